@@ -1,0 +1,1 @@
+namespace vz { int EngineStub() { return 0; } }
