@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace vz {
+
+struct RunOptions {
+    bool headless = false;
+    std::string dataDir;           // empty: the default data folder
+    std::string contentDir;        // empty: the shipped content
+    std::uint64_t seed = 1;
+    std::string scriptFile;
+    double until = -1;             // simulated seconds; < 0: until the script quits (or 10 s without a script)
+    int fps = 60;
+    std::string transcript;        // file, "-" for standard output, empty for none
+    bool summary = false;          // print the readable summary at the end
+    bool quiet = false;            // no console log
+};
+
+// The content folder the build shipped with.
+std::string ShippedContentDir();
+
+} // namespace vz

@@ -1,0 +1,12 @@
+#include "engine/EngineTypes.h"
+
+#include "engine/core/Register.h"
+
+namespace vz {
+
+void RegisterEngineTypes() {
+    // The runtime's components (colliders, animators, canvases …) register here as they land.
+    (void)TypeRegistry::Instance();
+}
+
+} // namespace vz

@@ -1,0 +1,64 @@
+#pragma once
+// Turns one scene or template file into a dormant object tree: objects in file order,
+// parents before children; templates used by an entry are copied in and their fields
+// overridden; then every field is read, so references may point anywhere in the file.
+#include "engine/core/DataContext.h"
+#include "engine/core/DataValue.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vz {
+
+class Content;
+class Runtime;
+class SceneObject;
+class Behaviour;
+class TypeInfo;
+
+class PrototypeBuilder final : public DataContext {
+public:
+    PrototypeBuilder(Content& content, Runtime& runtime, std::string file);
+
+    // Scene: `doc` is {"objects": [...]}; the roots go below a new container object.
+    SceneObject* BuildScene(const DataValue& doc, const std::string& name);
+    // Template: `doc` is one object description.
+    SceneObject* BuildTemplate(const DataValue& doc, const std::string& name);
+
+    SceneObject* ResolveObject(std::string_view ref, std::string_view* componentType) override;
+    SceneObject* ResolveTemplate(std::string_view name) override;
+    Asset* ResolveAsset(std::string_view name) override;
+    const void* ResolveCatalog(std::string_view catalog, std::string_view name) override;
+
+    // Reads the fields of a component description into `b` (also used for assets).
+    static void ReadFields(DataContext& ctx, void* typedSelfOfRoot, const TypeInfo& type, bool isAsset,
+                           const DataValue& desc, bool flattened);
+
+private:
+    struct PendingFields {
+        Behaviour* behaviour;
+        const DataValue* desc;   // component description (fields flattened or under "fields")
+        std::vector<std::string> path;
+    };
+    struct PendingOverride {
+        SceneObject* object;
+        const DataValue* set;
+        std::vector<std::string> path;
+    };
+
+    SceneObject* BuildObject(const DataValue& desc, SceneObject* parent);
+    void ApplyObjectProperties(SceneObject& o, const DataValue& desc, bool fromTemplate);
+    void AddComponents(SceneObject& o, const DataValue& components);
+    void ApplyOverrides(SceneObject& root, const DataValue& set);
+    void ApplyPending();
+
+    Content& _content;
+    Runtime& _runtime;
+    std::map<std::string, SceneObject*, std::less<>> _ids;
+    std::vector<SceneObject*> _roots;
+    std::vector<PendingFields> _pendingFields;
+    std::vector<PendingOverride> _pendingOverrides;
+};
+
+} // namespace vz

@@ -1,0 +1,36 @@
+#include "engine/core/MethodBinding.h"
+
+#include "engine/scene/Behaviour.h"
+
+namespace vz {
+
+bool MethodBinding::Invoke() const {
+    Behaviour* b = target.Get();
+    if (!b || !method || !owner) return false;
+    void* self = owner->fromBehaviour(b);
+    HookCaller::Guarded(*b, method->Name().c_str(), [&] { method->Invoke(self, arg); });
+    return true;
+}
+
+int InvokeByName(SceneObject& object, std::string_view methodName, const MethodArg& arg) {
+    int called = 0;
+    std::vector<Ref<Behaviour>> targets(object.Behaviours().begin(), object.Behaviours().end());
+    for (const auto& r : targets) {
+        Behaviour* b = r.Get();
+        if (!b) continue;
+        const TypeInfo* owner = nullptr;
+        const MethodBase* m = b->Type().FindMethod(methodName, &owner);
+        if (!m) continue;
+        MethodArg a = arg;
+        if (m->Kind() != arg.kind) {
+            // Data that passes nothing to a method that wants a value passes its default.
+            a.kind = m->Kind();
+        }
+        void* self = owner->fromBehaviour(b);
+        HookCaller::Guarded(*b, m->Name().c_str(), [&] { m->Invoke(self, a); });
+        ++called;
+    }
+    return called;
+}
+
+} // namespace vz

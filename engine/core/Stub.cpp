@@ -1,1 +1,0 @@
-namespace vz { int EngineStub() { return 0; } }

@@ -1,0 +1,202 @@
+// Scenes, templates and assets from data: what loads, and how broken data is reported.
+#include "Probes.h"
+#include "engine/content/Asset.h"
+#include "support/RuntimeFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace vz::test {
+namespace {
+
+VZ_ENUM_CLASS(Mood, CALM, ANGRY, SLEEPY)
+
+struct Entry {
+    std::string name;
+    int count = 0;
+    Mood mood = Mood::CALM;
+    static void Describe(Schema<Entry>& s) { s.Field("name", &Entry::name).Field("count", &Entry::count).Field("mood", &Entry::mood); }
+};
+
+class Tuning final : public Asset {
+    VZ_TYPE(Tuning, Asset)
+public:
+    float speed = 1.f;
+    AssetRef<Tuning> fallback;
+    TemplateRef spawn;
+    static void Describe(Schema<Tuning>& s) {
+        s.Field("speed", &Tuning::speed).Field("fallback", &Tuning::fallback).Field("spawn", &Tuning::spawn);
+    }
+};
+
+class Rich final : public Behaviour {
+    VZ_TYPE(Rich, Behaviour)
+public:
+    Mood mood = Mood::CALM;
+    Vec3 offset{0.f};
+    Quat turn = kIdentity;
+    Color tint;
+    std::vector<Entry> entries;
+    std::vector<ObjectRef> points;
+    AssetRef<Tuning> tuning;
+    TemplateRef spawn;
+    MethodBinding onClick;
+    static void Describe(Schema<Rich>& s) {
+        s.Field("mood", &Rich::mood)
+            .Field("offset", &Rich::offset)
+            .Field("turn", &Rich::turn)
+            .Field("tint", &Rich::tint)
+            .Field("entries", &Rich::entries)
+            .Field("points", &Rich::points)
+            .Field("tuning", &Rich::tuning)
+            .Field("spawn", &Rich::spawn)
+            .Field("onClick", &Rich::onClick);
+    }
+};
+
+class ContentLoading : public RuntimeFixture {
+protected:
+    void SetUp() override {
+        RuntimeFixture::SetUp();
+        RegisterProbes();
+        TypeRegistry::Instance().Add<Rich>();
+        TypeRegistry::Instance().Add<Tuning>();
+        content->AddAssets("assets/tuning.json", R"({"assets": [
+            {"type": "Tuning", "name": "Fast", "speed": 3, "fallback": "Slow", "spawn": "Spear"},
+            {"type": "Tuning", "name": "Slow", "speed": 0.5}]})");
+        content->AddTemplate("Spear", R"({"name": "Spear", "tag": "Trap", "layer": 6, "components": [{"type": "Probe", "number": 1}],
+            "children": [{"name": "Tip", "components": [{"type": "Quiet", "value": 5}]}]})");
+        content->AddTemplate("DoubleSpear", R"({"template": "Spear", "name": "DoubleSpear", "set": {":Probe": {"number": 2}},
+            "children": [{"name": "Second", "components": [{"type": "Quiet"}]}]})");
+        content->AddScene("Empty", R"({"objects": []})");
+    }
+};
+
+TEST_F(ContentLoading, EveryFieldKindReadsFromData) {
+    content->AddScene("Rich", R"({"objects": [
+        {"name": "R", "id": "r", "components": [{"type": "Rich", "mood": "angry", "offset": [1, 2, 3], "turn": [0, 90, 0],
+          "tint": "#ff000080", "entries": [{"name": "a", "count": 2, "mood": 2}], "points": ["p1", "/P2", null],
+          "tuning": "Fast", "spawn": "Spear",
+          "onClick": {"object": "r", "component": "Probe", "method": "PingInt", "arg": 4}}, {"type": "Probe"}]},
+        {"name": "P1", "id": "p1"}, {"name": "P2"}]})");
+    Runtime& rt = Start();
+    LoadNow("Rich");
+    ASSERT_EQ(rt.ActiveScene().name, "Rich") << (log.Lines().empty() ? "" : log.Lines()[0].text);
+    auto* r = rt.FindByPath("R")->GetComponent<Rich>();
+    EXPECT_EQ(r->mood, Mood::ANGRY);
+    EXPECT_EQ(r->offset, Vec3(1, 2, 3));
+    EXPECT_NEAR(QuatToEuler(r->turn).y, 90.f, 1e-3);
+    EXPECT_FLOAT_EQ(r->tint.a, 128.f / 255.f);
+    ASSERT_EQ(r->entries.size(), 1u);
+    EXPECT_EQ(r->entries[0].mood, Mood::SLEEPY);
+    ASSERT_EQ(r->points.size(), 3u);
+    EXPECT_EQ(r->points[0]->Name(), "P1");
+    EXPECT_EQ(r->points[1]->Name(), "P2");
+    EXPECT_FALSE(r->points[2]);
+    ASSERT_TRUE(r->tuning);
+    EXPECT_EQ(r->tuning->speed, 3.f);
+    EXPECT_EQ(r->tuning->fallback->speed, 0.5f);
+    EXPECT_EQ(r->tuning->spawn.name, "Spear");
+    EXPECT_EQ(r->spawn.root->FindChild("Tip")->GetComponent<Quiet>()->value, 5);
+    Journal::Clear();
+    EXPECT_TRUE(r->onClick.Invoke());
+    EXPECT_THAT(Journal::Entries(), ::testing::ElementsAre("R.PingInt 4"));
+}
+
+TEST_F(ContentLoading, TemplatesNestAndOverrideAndScenesPlaceThemInOneEntry) {
+    content->AddScene("Traps", R"({"objects": [
+        {"template": "DoubleSpear", "name": "Left", "position": [1, 0, 0], "set": {"Tip:Quiet": {"value": 9}, "Second": {"active": false}}},
+        {"template": "Spear", "position": [2, 0, 0]}]})");
+    Runtime& rt = Start();
+    LoadNow("Traps");
+    SceneObject* left = rt.FindByPath("Left");
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->Tag(), "Trap");
+    EXPECT_EQ(left->Layer(), 6);
+    EXPECT_EQ(left->Position(), Vec3(1, 0, 0));
+    EXPECT_EQ(left->GetComponent<Probe>()->number, 2);
+    EXPECT_EQ(left->FindChild("Tip")->GetComponent<Quiet>()->value, 9);
+    EXPECT_FALSE(left->FindChild("Second")->ActiveSelf());
+    SceneObject* plain = rt.FindByPath("Spear");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->GetComponent<Probe>()->number, 1);
+    EXPECT_EQ(plain->FindChild("Tip")->GetComponent<Quiet>()->value, 5);   // the template itself is untouched
+}
+
+// Each broken file names the file and the JSON path of the fault, and the game stays in
+// the scene it was in.
+TEST_F(ContentLoading, BrokenScenesReportFileAndPathAndLeaveTheGameWhereItWas) {
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"name": "X", "components": [{"type": "Probe", "nuber": 1}]}]})",
+         "scenes/Bad.json: /objects/0/components/0/nuber: unknown field \"nuber\" on Probe"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Prob"}]}]})",
+         "scenes/Bad.json: /objects/0/components/0/type: unknown behaviour type \"Prob\""},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Rich", "mood": "HAPPY"}]}]})",
+         "scenes/Bad.json: /objects/0/components/0/mood: unknown enumeration member \"HAPPY\""},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Rich", "points": ["nowhere"]}]}]})",
+         "scenes/Bad.json: /objects/0/components/0/points/0: no object \"nowhere\" in this file"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Rich", "tuning": "Turbo"}]}]})",
+         "scenes/Bad.json: /objects/0/components/0/tuning: unknown configuration asset \"Turbo\""},
+        {R"({"objects": [{"template": "Nope"}]})", "scenes/Bad.json: /objects/0/template: unknown or broken template \"Nope\""},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Probe", "number": "three"}]}]})",
+         "scenes/Bad.json: /objects/0/components/0/number: expected a number, found string"},
+        {R"({"objects": [{"name": "X", "colour": 1}]})", "scenes/Bad.json: /objects/0/colour: unknown object key \"colour\""},
+        {R"({"objects": [{"template": "Spear", "set": {"Tip:Quiet": {"valu": 1}}}]})",
+         "scenes/Bad.json: /objects/0/set/Tip:Quiet/valu: unknown field \"valu\" on Quiet"},
+        {R"({"objects": [)", "scenes/Bad.json: [json.exception.parse_error"},
+    };
+    for (const auto& c : cases) {
+        auto fresh = std::make_unique<Content>();
+        fresh->AddScene("Empty", R"({"objects": [{"name": "Stay"}]})");
+        fresh->AddScene("Bad", c.json);
+        fresh->AddTemplate("Spear", R"({"name": "Spear", "children": [{"name": "Tip", "components": [{"type": "Quiet"}]}]})");
+        fresh->AddAssets("assets/none.json", R"({"assets": []})");
+        runtime.reset();
+        runtime = std::make_unique<Runtime>(std::move(fresh));
+        LoadNow("Empty");
+        log.Clear();
+        ASSERT_TRUE(runtime->LoadScene("Bad"));
+        runtime->ApplyPendingLoad();
+        EXPECT_EQ(runtime->ActiveScene().name, "Empty") << c.json;
+        EXPECT_NE(runtime->FindByPath("Stay"), nullptr);
+        EXPECT_TRUE(log.Contains(c.message)) << "expected: " << c.message << "\nfirst line: " << (log.Lines().empty() ? "" : log.Lines()[0].text);
+        EXPECT_TRUE(log.Contains("Scene \"Bad\" failed to load; staying in \"Empty\""));
+    }
+}
+
+TEST_F(ContentLoading, UnknownScenesAndBuildIndicesAreRefused) {
+    content->SetBuildList({"Empty"});
+    Runtime& rt = Start();
+    EXPECT_FALSE(rt.LoadScene("Missing"));
+    EXPECT_TRUE(log.Contains("Scene \"Missing\" is not part of the content"));
+    EXPECT_FALSE(rt.LoadScene(3));
+    EXPECT_TRUE(rt.LoadScene(0));
+    rt.ApplyPendingLoad();
+    EXPECT_EQ(rt.ActiveScene().name, "Empty");
+    EXPECT_EQ(rt.ActiveScene().buildIndex, 0);
+}
+
+TEST_F(ContentLoading, BrokenAssetsAreReportedAndTheRestLoads) {
+    content->AddAssets("assets/broken.json", R"({"assets": [{"type": "Tuning", "name": "Odd", "sped": 2}, {"type": "Nope", "name": "X"},
+        {"type": "Tuning", "name": "Fast"}]})");
+    Runtime& rt = Start();
+    EXPECT_TRUE(log.Contains("assets/broken.json: /assets/0/sped: unknown field \"sped\" on Tuning"));
+    EXPECT_TRUE(log.Contains("unknown asset type \"Nope\""));
+    EXPECT_TRUE(log.Contains("the asset name \"Fast\" is used twice; the first is kept"));
+    ASSERT_NE(rt.GetContent().FindAsset<Tuning>("Fast"), nullptr);
+    EXPECT_EQ(rt.GetContent().FindAsset<Tuning>("Fast")->speed, 3.f);
+    EXPECT_NE(rt.GetContent().FindAsset<Tuning>("Odd"), nullptr);
+}
+
+TEST_F(ContentLoading, ATemplateThatUsesItselfIsAnError) {
+    content->AddTemplate("Loop", R"({"template": "Loop"})");
+    Runtime& rt = Start();
+    EXPECT_FALSE(rt.GetContent().FindTemplate("Loop"));
+    EXPECT_TRUE(log.Contains("the template uses itself"));
+}
+
+} // namespace
+} // namespace vz::test
