@@ -29,10 +29,15 @@ std::unique_ptr<IDataFolder> OpenDataFolder(const std::string& path);
 // In-memory folder for tests.
 std::unique_ptr<IDataFolder> MakeMemoryDataFolder();
 
-// `$XDG_DATA_HOME/vezer`, or `~/.local/share/vezer`.
+// `$XDG_DATA_HOME/vezer` (when set to an absolute path), or `~/.local/share/vezer`, or
+// `./vezer-data` when there is no home folder either.
 std::string DefaultDataFolderPath();
 
-// True when `name` is a plain file name (no separators, not "." or "..", not empty).
+// True when `name` is a plain file name (no separators, not "." or "..", not empty, no NUL).
 bool IsPlainFileName(std::string_view name);
+
+// The lines of a text as ReadLines gives them: split on LF, a CR before the LF dropped, no
+// final empty line for a text that ends with LF.
+std::vector<std::string> SplitLines(std::string_view text);
 
 } // namespace vz

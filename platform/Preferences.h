@@ -1,6 +1,10 @@
 #pragma once
 // The preferences store: typed int, float and string values by key that survive restarts.
 // Reads with a default when the key is absent; writes are durable once the call returns.
+// A key holds one type at a time: writing another type replaces the value, and a read of
+// another type than the stored one answers the default. A write the disk refuses is logged
+// with the key and leaves the old value, so reads always tell what the next start will see.
+// Non-finite floats are refused (logged). Main thread only.
 #include <memory>
 #include <string>
 #include <string_view>
