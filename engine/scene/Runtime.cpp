@@ -3,6 +3,7 @@
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ObjectCloner.h"
+#include "engine/scene/SystemCatalog.h"
 #include "engine/time/Scheduler.h"
 #include "platform/Log.h"
 #include "platform/Transcript.h"
@@ -29,6 +30,9 @@ Runtime::Runtime(std::unique_ptr<Content> content)
         frame = _time.frame;
     });
     _content->Attach(*this);
+    for (const auto& entry : SystemCatalog::All()) {
+        if (auto system = entry.factory(*this)) _systems.push_back(std::move(system));
+    }
 }
 
 Runtime::~Runtime() {
