@@ -4,10 +4,6 @@
 
 namespace vz {
 
-namespace {
-bool ByOrder(const auto& a, const auto& b) { return a.order < b.order; }
-}
-
 void DispatchList::Add(Behaviour* b, std::uint64_t order) { _adds.push_back({order, b}); }
 
 void DispatchList::Remove(Behaviour* b, std::uint64_t order) {
@@ -16,24 +12,48 @@ void DispatchList::Remove(Behaviour* b, std::uint64_t order) {
             _adds.erase(it);
             return;
         }
-    auto it = std::lower_bound(_items.begin(), _items.end(), Entry{order, nullptr}, ByOrder<Entry, Entry>);
-    if (it != _items.end() && it->order == order && it->behaviour == b) {
-        it->behaviour = nullptr;
-        _holes = true;
-    }
+    auto it = std::lower_bound(_orders.begin(), _orders.end(), order);
+    if (it == _orders.end() || *it != order) return;
+    std::size_t i = static_cast<std::size_t>(it - _orders.begin());
+    if (_behaviours[i] != b) return;
+    _behaviours[i] = nullptr;
+    _holes = true;
 }
 
 void DispatchList::Settle() {
     if (_walking) return;
     if (_holes) {
-        std::erase_if(_items, [](const Entry& e) { return e.behaviour == nullptr; });
+        std::size_t w = 0;
+        for (std::size_t r = 0; r < _behaviours.size(); ++r)
+            if (_behaviours[r]) {
+                _behaviours[w] = _behaviours[r];
+                _orders[w] = _orders[r];
+                ++w;
+            }
+        _behaviours.resize(w);
+        _orders.resize(w);
         _holes = false;
     }
     if (!_adds.empty()) {
-        std::sort(_adds.begin(), _adds.end(), ByOrder<Entry, Entry>);
-        const auto mid = static_cast<std::ptrdiff_t>(_items.size());
-        _items.insert(_items.end(), _adds.begin(), _adds.end());
-        std::inplace_merge(_items.begin(), _items.begin() + mid, _items.end(), ByOrder<Entry, Entry>);
+        std::sort(_adds.begin(), _adds.end(), [](const Pending& a, const Pending& b) { return a.order < b.order; });
+        // Merge from the back so the existing entries move at most once.
+        std::size_t n = _behaviours.size(), k = _adds.size();
+        _behaviours.resize(n + k);
+        _orders.resize(n + k);
+        std::size_t i = n, j = k, out = n + k;
+        while (j > 0) {
+            if (i > 0 && _orders[i - 1] > _adds[j - 1].order) {
+                --i;
+                --out;
+                _orders[out] = _orders[i];
+                _behaviours[out] = _behaviours[i];
+            } else {
+                --j;
+                --out;
+                _orders[out] = _adds[j].order;
+                _behaviours[out] = _adds[j].behaviour;
+            }
+        }
         _adds.clear();
     }
 }

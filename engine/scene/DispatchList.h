@@ -13,25 +13,30 @@ class DispatchList {
 public:
     void Add(Behaviour* b, std::uint64_t order);
     void Remove(Behaviour* b, std::uint64_t order);
-    std::size_t Size() const { return _items.size() + _adds.size(); }
+    std::size_t Size() const { return _behaviours.size() + _adds.size(); }
 
     template <class F> void ForEach(F&& f) {
         Settle();
         ++_walking;
-        const std::size_t n = _items.size();
-        for (std::size_t i = 0; i < n; ++i)
-            if (Behaviour* b = _items[i].behaviour) f(*b);
+        // Nothing reallocates the list during a walk (additions wait in _adds), so the
+        // walk can keep a plain pointer; removals null their entry in place.
+        Behaviour* const* it = _behaviours.data();
+        Behaviour* const* end = it + _behaviours.size();
+        for (; it != end; ++it)
+            if (Behaviour* b = *it) f(*b);
         --_walking;
     }
 
 private:
-    struct Entry {
+    struct Pending {
         std::uint64_t order;
-        Behaviour* behaviour;   // null: removed, waiting to be settled
+        Behaviour* behaviour;
     };
     void Settle();
-    std::vector<Entry> _items;   // sorted by creation order
-    std::vector<Entry> _adds;
+    // Parallel arrays sorted by creation order: the walk reads only the pointers.
+    std::vector<std::uint64_t> _orders;
+    std::vector<Behaviour*> _behaviours;   // null: removed, waiting to be settled
+    std::vector<Pending> _adds;
     int _walking = 0;
     bool _holes = false;
 };

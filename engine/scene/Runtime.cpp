@@ -68,6 +68,11 @@ void Runtime::RunFor(double seconds) {
     while (_time.realTime < end && !_quitRequested) Frame();
 }
 
+void Runtime::RunFrameHooks() {
+    // The list holds exactly the enabled behaviours; one disabled mid-walk leaves a hole.
+    _frameList.ForEach([](Behaviour& b) { HookCaller::Guarded(b, "OnFrame", [&] { b.OnFrame(); }); });
+}
+
 void Runtime::Frame() {
     _time.BeginFrame(_clock->NextFrame(_time.targetFrameRate));
     _input->BeginFrame();
@@ -87,14 +92,10 @@ void Runtime::Frame() {
     }
 
     RunPendingStarts();
-    _frameList.ForEach([](Behaviour& b) {
-        if (b._enabledHookRan) HookCaller::Guarded(b, "OnFrame", [&] { b.OnFrame(); });
-    });
+    RunFrameHooks();
     _scheduler->ResumeDue();
     for (auto& s : _systems) s->OnAnimate();
-    _afterFrameList.ForEach([](Behaviour& b) {
-        if (b._enabledHookRan) HookCaller::Guarded(b, "OnAfterFrame", [&] { b.OnAfterFrame(); });
-    });
+    _afterFrameList.ForEach([](Behaviour& b) { HookCaller::Guarded(b, "OnAfterFrame", [&] { b.OnAfterFrame(); }); });
     for (auto& s : _systems) s->OnPresent();
 
     ProcessDestroys();

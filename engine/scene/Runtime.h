@@ -61,6 +61,8 @@ public:
     void RunFrames(int count);
     // Runs frames until `seconds` of real time have passed (simulated clocks: exact).
     void RunFor(double seconds);
+    // The every-frame hooks alone (one phase of Frame; benchmarks measure it).
+    void RunFrameHooks();
 
     // ---- systems
     template <class T, class... A> T& AddSystem(A&&... args) {

@@ -149,6 +149,38 @@ TEST_F(Lifecycle, DisablingABehaviourRunsItsDisabledHookOnly) {
     EXPECT_THAT(Journal::Entries(), ElementsAre("Second.OnDisabled", "P.OnFrame", "P.OnAfterFrame"));
 }
 
+// A behaviour that turns others on and off from its own every-frame hook, as the game's
+// screens do: one switched off later in the list does not run that frame; one switched
+// back on runs from the next frame.
+class Switcher final : public Behaviour {
+    VZ_TYPE(Switcher, Behaviour)
+public:
+    Ref<Probe> target;
+    int frames = 0;
+    static void Describe(Schema<Switcher>& s) { s.Field("target", &Switcher::target); }
+protected:
+    void OnFrame() override {
+        ++frames;
+        Journal::Add("Switcher.OnFrame");
+        if (Probe* p = target.Get()) p->SetEnabled(!p->Enabled());
+    }
+};
+
+TEST_F(Lifecycle, SwitchingBehavioursDuringAFrameTakesEffectInOrder) {
+    TypeRegistry::Instance().Add<Switcher>();
+    content->AddScene("A", R"({"objects": [{"name": "S", "components": [{"type": "Switcher", "target": "p"}]},
+        {"name": "T", "id": "p", "components": [{"type": "Probe"}]}]})");
+    Runtime& rt = Start();
+    LoadNow("A");
+    rt.Frame();   // first frame: the switcher turns T off before T's turn
+    EXPECT_THAT(Journal::With("T.On"), ElementsAre("T.OnCreated", "T.OnEnabled", "T.OnBeforeFirstFrame", "T.OnDisabled"));
+    Journal::Clear();
+    rt.Frame();   // T is turned on again: its every-frame hook waits for the next frame,
+                  // its after-frame hook (a later phase) runs in this one
+    rt.Frame();   // T is turned off before its turn
+    EXPECT_THAT(Journal::Entries(), ElementsAre("Switcher.OnFrame", "T.OnEnabled", "T.OnAfterFrame", "Switcher.OnFrame", "T.OnDisabled"));
+}
+
 TEST_F(Lifecycle, DestroyingAnObjectDestroysItsSubtreeAtTheEndOfTheFrame) {
     content->AddScene("A", R"({"objects": [{"name": "P", "components": [{"type": "Probe"}], "children": [
         {"name": "C", "components": [{"type": "Probe"}]}]}]})");

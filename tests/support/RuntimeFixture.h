@@ -39,6 +39,11 @@ protected:
     void LoadNow(const std::string& scene) {
         ASSERT_TRUE(runtime->LoadScene(scene));
         runtime->ApplyPendingLoad();
+        if (runtime->ActiveScene().name != scene) {
+            std::string lines;
+            for (const auto& l : log.Lines()) lines += l.text + "\n";
+            FAIL() << "scene " << scene << " did not load:\n" << lines;
+        }
     }
 
     std::unique_ptr<Content> content;

@@ -1,0 +1,78 @@
+// The vezer executable: exit codes and a transcript that repeats byte for byte.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Vezer() { return std::string(VZ_TEST_BIN_DIR) + "/vezer"; }
+
+int RunVezer(const std::string& args) {
+    int status = std::system((Vezer() + " " + args + " >/dev/null 2>&1").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class Runner : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("vezer-runner-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+
+TEST_F(Runner, ExitCodesTellBadArgumentsBadScriptsAndFailedStarts) {
+    std::ofstream(dir / "bad.txt") << "1 jump\n";
+    std::ofstream(dir / "good.txt") << "0.5 tap 10 10\n1 quit\n";
+    struct Case {
+        std::string args;
+        int code;
+    };
+    const Case cases[] = {
+        {"--headless --until 0.1 --data-dir " + (dir / "d1").string(), 0},
+        {"--headless --script " + (dir / "good.txt").string() + " --data-dir " + (dir / "d2").string(), 0},
+        {"--help", 0},
+        {"--version", 0},
+        {"--no-such-option", 2},
+        {"--fps 0", 2},
+        {"--headless --script " + (dir / "bad.txt").string(), 2},
+        {"--headless --script " + (dir / "missing.txt").string(), 2},
+        {"--headless --until 1 --content " + (dir / "nowhere").string() + " --data-dir " + (dir / "d3").string(), 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RunVezer(c.args), c.code) << c.args;
+}
+
+TEST_F(Runner, TheSameSeedScriptAndContentGiveTheSameTranscript) {
+    std::ofstream(dir / "play.txt") << "0.2 tap 540 960\n0.5 down 100 100\n0.6 move 120 130\n0.7 up 120 130\n1 focus lost\n1.2 focus gained\n2 quit\n";
+    for (int i = 0; i < 2; ++i) {
+        std::string args = "--headless --seed 42 --script " + (dir / "play.txt").string() + " --data-dir " +
+                           (dir / ("data" + std::to_string(i))).string() + " --transcript " +
+                           (dir / ("t" + std::to_string(i) + ".jsonl")).string();
+        ASSERT_EQ(RunVezer(args), 0) << args;
+    }
+    std::string a = ReadAll(dir / "t0.jsonl"), b = ReadAll(dir / "t1.jsonl");
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a.find("\"kind\":\"scene\""), std::string::npos);
+    EXPECT_NE(a.find("\"kind\":\"input\""), std::string::npos);
+}
+
+} // namespace
