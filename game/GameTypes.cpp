@@ -1,5 +1,10 @@
 #include "game/GameTypes.h"
 
+#include "game/core/CoreTypes.h"
+
 void RegisterGameTypes() {
-    // Each subsystem adds its registration call here as it lands.
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterCoreTypes();
 }

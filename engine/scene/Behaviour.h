@@ -13,7 +13,9 @@
 //
 // plus trigger contacts in 3D and 2D, app focus, app pause and app quit.
 #include "engine/core/Ref.h"
+#include "engine/core/Schema.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/scene/SceneInfo.h"
 #include "engine/scene/SceneObject.h"
 
 #include <cstdint>

@@ -14,6 +14,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/DispatchList.h"
 #include "engine/scene/RuntimeSystem.h"
+#include "engine/scene/SceneInfo.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "platform/Clock.h"
@@ -30,12 +31,6 @@ class Content;
 class Scheduler;
 class InputState;
 
-struct SceneInfo {
-    std::string name;
-    int buildIndex = -1;
-};
-
-VZ_ENUM_CLASS(SceneLoadMode, Single)
 
 class Runtime {
 public:

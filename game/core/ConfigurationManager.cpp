@@ -1,0 +1,20 @@
+#include "game/core/ConfigurationManager.h"
+
+#include "engine/scene/Objects.h"
+#include "game/core/ConfigurationPath.h"
+#include "game/core/InGameEvents.h"
+#include "game/core/ScenesInGames.h"
+
+void ConfigurationManager::OnCreated() { vz::Objects::MakePersistent(&Object()); }
+void ConfigurationManager::OnEnabled() { GetRuntime().SceneLoaded.Add<&ConfigurationManager::OnSceneWasLoaded>(this); }
+void ConfigurationManager::OnDisabled() { GetRuntime().SceneLoaded.Remove<&ConfigurationManager::OnSceneWasLoaded>(this); }
+
+void ConfigurationManager::OnSceneWasLoaded(const vz::SceneInfo&, vz::SceneLoadMode) {
+    _configurationPaths.clear();
+    for (ConfigurationPath* p : vz::Objects::FindAll<ConfigurationPath>()) _configurationPaths.emplace_back(p);
+    if (_configurationPaths.empty()) return;
+    ScenesInGames* scenes = ScenesInGames::Instance.Get();
+    const ScenesForSingleGame* room = scenes ? scenes->CurrentRoomRecord() : nullptr;
+    if (!room) return;
+    InGameEvents::OnSetConfigurationType(room->ConfigurationPathType);
+}

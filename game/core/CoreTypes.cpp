@@ -1,0 +1,19 @@
+#include "game/core/CoreTypes.h"
+
+#include "engine/core/Register.h"
+#include "game/core/ConfigurationManager.h"
+#include "game/core/ConfigurationPath.h"
+#include "game/core/InstantiateRequiredObjects.h"
+#include "game/core/NextLevel.h"
+#include "game/core/SceneLoader.h"
+#include "game/core/ScenesInGames.h"
+
+void RegisterCoreTypes() {
+    auto& r = vz::TypeRegistry::Instance();
+    r.Add<ScenesInGames>();
+    r.Add<SceneLoader>();
+    r.Add<NextLevel>();
+    r.Add<ConfigurationManager>();
+    r.Add<ConfigurationPath>();
+    r.Add<InstantiateRequiredObjects>();
+}

@@ -1,0 +1,19 @@
+#include "game/core/InstantiateRequiredObjects.h"
+
+#include "engine/scene/Objects.h"
+
+void InstantiateRequiredObjects::OnCreated() {
+    if (!Instance) Instance = this;
+    vz::Objects::MakePersistent(&Object());
+}
+
+void InstantiateRequiredObjects::InstantiateObjectsForScene() {
+    for (const auto& t : _listForInstantiateObjectsInScene)
+        if (vz::SceneObject* copy = vz::Objects::Spawn(t, vz::Vec3(0.f), vz::kIdentity)) _objectsOnScene.emplace_back(copy);
+}
+
+void InstantiateRequiredObjects::DestroyInstantiatedObjectsOnscene() {
+    for (const auto& o : _objectsOnScene)
+        if (vz::SceneObject* obj = o.Get()) vz::Objects::Destroy(obj);
+    _objectsOnScene.clear();
+}

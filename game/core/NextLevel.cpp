@@ -1,0 +1,17 @@
+#include "game/core/NextLevel.h"
+
+#include "engine/scene/Runtime.h"
+#include "game/core/InGameEvents.h"
+#include "game/core/SceneLoader.h"
+
+void NextLevel::OnEnabled() { GetRuntime().SceneLoaded.Add<&NextLevel::OnSceneWasLoaded>(this); }
+void NextLevel::OnDisabled() { GetRuntime().SceneLoaded.Remove<&NextLevel::OnSceneWasLoaded>(this); }
+void NextLevel::OnSceneWasLoaded(const vz::SceneInfo&, vz::SceneLoadMode) { _reached = false; }
+
+void NextLevel::OnTriggerEnter(vz::Collider&) {
+    if (_reached) return;
+    _reached = true;
+    SceneLoader* loader = SceneLoader::Instance.Get();
+    if (loader && loader->CurrentScene() < loader->SceneCount()) InGameEvents::OnReachNextlevel();
+    else InGameEvents::OnPuzzleOn();
+}

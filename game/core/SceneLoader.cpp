@@ -1,0 +1,68 @@
+#include "game/core/SceneLoader.h"
+
+#include "engine/content/Content.h"
+#include "engine/scene/Objects.h"
+#include "game/core/InstantiateRequiredObjects.h"
+#include "platform/Log.h"
+
+void SceneLoader::OnCreated() {
+    if (Instance && Instance.Get() != this) {
+        // A second copy of the sequencing objects (the start-up scene loaded again) goes.
+        _duplicate = true;
+        vz::Objects::Destroy(&Object());
+        return;
+    }
+    Instance = this;
+    vz::Objects::MakePersistent(&Object());
+}
+
+void SceneLoader::OnBeforeFirstFrame() {
+    if (_duplicate) return;
+    _currentScene = 0;
+}
+
+void SceneLoader::LoadScene() {
+    if (_currentScene < 0 || _currentScene >= SceneCount()) {
+        vz::Log::Error("The room has no scene number {} (it has {})", _currentScene + 1, SceneCount());
+        return;
+    }
+    _sceneNumberToTryAgain = _currentScene;
+    vz::Scenes::Load(_sceneNames[static_cast<std::size_t>(_currentScene)]);
+    ++_currentScene;
+}
+
+void SceneLoader::LoadCurrentScene() {
+    if (_sceneNumberToTryAgain < 0 || _sceneNumberToTryAgain >= SceneCount()) {
+        vz::Log::Error("The room has no scene number {} to retry", _sceneNumberToTryAgain + 1);
+        return;
+    }
+    vz::Scenes::Load(_sceneNames[static_cast<std::size_t>(_sceneNumberToTryAgain)]);
+}
+
+void SceneLoader::LoadMenuScene() {
+    vz::Scenes::Load("MenuScene");
+    _currentScene = 0;
+    if (auto* required = InstantiateRequiredObjects::Instance.Get()) required->DestroyInstantiatedObjectsOnscene();
+}
+
+void SceneLoader::LoadBuildingScene() {
+    vz::Scenes::Load("BuildingScene");
+    _currentScene = 0;
+    if (auto* required = InstantiateRequiredObjects::Instance.Get()) required->DestroyInstantiatedObjectsOnscene();
+}
+
+void SceneLoader::StartRoom(const ScenesForSingleGame& room, int roomIndex) {
+    const vz::Content& content = GetRuntime().GetContent();
+    std::string problem;
+    if (room.SceneNames.empty()) problem = "it has no scenes";
+    for (const auto& name : room.SceneNames)
+        if (problem.empty() && !content.HasScene(name)) problem = "its scene \"" + name + "\" is not in the build";
+    if (!problem.empty()) {
+        vz::Log::Error("Room {} cannot be played: {}; opening the menu", roomIndex, problem);
+        vz::Scenes::Load("MenuScene");
+        return;
+    }
+    SetLevelsToLoad(room.SceneNames);
+    if (auto* required = InstantiateRequiredObjects::Instance.Get()) required->InstantiateObjectsForScene();
+    LoadScene();
+}

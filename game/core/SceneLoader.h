@@ -1,0 +1,42 @@
+#pragma once
+// Loads the scenes of the room being played, one after another, and the menu and village.
+#include "engine/scene/Behaviour.h"
+#include "game/core/ScenesForSingleGame.h"
+
+#include <string>
+#include <vector>
+
+class SceneLoader final : public vz::Behaviour {
+    VZ_TYPE(SceneLoader, vz::Behaviour)
+public:
+    static inline vz::Ref<SceneLoader> Instance;
+
+    // Sets the scene to play back to the room's last one, loads it, and counts it.
+    void LoadScene();
+    // Loads the scene being played again (a retry after a defeat).
+    void LoadCurrentScene();
+    void SetLevelsToLoad(std::vector<std::string> sceneNames) { _sceneNames = std::move(sceneNames); }
+    void LoadMenuScene();
+    void LoadBuildingScene();
+
+    // Starting a room, always in this order: the room's scene names, the room's objects,
+    // its first scene, the in-game music. A room without scenes, or naming a scene the
+    // build lacks, is reported and the menu opens instead, with nothing spawned.
+    void StartRoom(const ScenesForSingleGame& room, int roomIndex);
+
+    int CurrentScene() const { return _currentScene; }
+    void SetCurrentScene(int v) { _currentScene = v; }
+    int SceneCount() const { return static_cast<int>(_sceneNames.size()); }
+    const std::vector<std::string>& SceneNames() const { return _sceneNames; }
+    int SceneNumberToTryAgain() const { return _sceneNumberToTryAgain; }
+
+protected:
+    void OnCreated() override;
+    void OnBeforeFirstFrame() override;
+
+private:
+    std::vector<std::string> _sceneNames;
+    int _currentScene = 0;
+    int _sceneNumberToTryAgain = 0;
+    bool _duplicate = false;
+};

@@ -1,0 +1,214 @@
+// The room list, the shuffled replay, chapters.txt and the room-advance rule.
+#include "game/GameTypes.h"
+#include "game/core/ChaptersFile.h"
+#include "game/core/InGameEvents.h"
+#include "game/core/PlayerData.h"
+#include "game/core/ScenesInGames.h"
+#include "support/RuntimeFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <map>
+
+namespace vz::test {
+namespace {
+
+// A room list of `counts` rooms per chapter after room 0 (a jungle room), and a pattern.
+std::string ManagerScene(const std::vector<int>& counts, const std::string& pattern) {
+    static const char* const kChapter[] = {"JUNGLE", "DESERT", "SNOW"};
+    std::string rooms = R"({"Chapter": "JUNGLE", "SceneNames": ["R0"]})";
+    int n = 1;
+    for (int c = 0; c < 3; ++c)
+        for (int i = 0; i < counts[static_cast<std::size_t>(c)]; ++i, ++n)
+            rooms += std::string(R"(, {"Chapter": ")") + kChapter[c] + R"(", "SceneNames": ["R)" + std::to_string(n) + R"("]})";
+    return R"({"objects": [{"name": "Sequencing", "components": [{"type": "ScenesInGames", "_scenesForSingleGame": [)" + rooms +
+           R"(], "_shuffledChapters": )" + pattern + "}]}]}";
+}
+
+const std::string kJDS = R"([{"Chapter": "JUNGLE"}, {"Chapter": "DESERT"}, {"Chapter": "SNOW"}])";
+
+class Sequencing : public RuntimeFixture {
+protected:
+    void SetUp() override {
+        RuntimeFixture::SetUp();
+        RegisterGameTypes();
+        ScenesInGames::Instance = nullptr;
+    }
+    void TearDown() override {
+        ScenesInGames::Instance = nullptr;
+        RuntimeFixture::TearDown();
+    }
+    // Starts the game with the manager scene, keeping the data folder and store of the
+    // previous start when `restart` (an app restart).
+    ScenesInGames& Boot(const std::vector<int>& counts, const std::string& pattern = kJDS) {
+        runtime.reset();
+        ScenesInGames::Instance = nullptr;
+        content = std::make_unique<Content>();
+        content->AddScene("Boot", ManagerScene(counts, pattern));
+        Start();
+        LoadNow("Boot");
+        runtime->Frame();
+        return *ScenesInGames::Instance;
+    }
+    std::vector<int> FileOrder() {
+        auto lines = Platform::Files().ReadLines(ChaptersFile::FileName);
+        std::vector<int> order;
+        if (lines)
+            for (auto& l : *lines) order.push_back(std::stoi(l));
+        return order;
+    }
+};
+
+TEST_F(Sequencing, ThePatternPlacesWholePassesAndLeavesTheRestOut) {
+    Random::Seed(7);
+    ScenesInGames& s = Boot({10, 10, 9});
+    const auto& order = s.ShuffledScenesToPlay();
+    ASSERT_EQ(order.size(), 27u);
+    std::map<int, int> seen;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        int room = order[i];
+        EXPECT_NE(room, 0);
+        EXPECT_EQ(++seen[room], 1) << "room " << room << " twice";
+        EXPECT_EQ(static_cast<int>(s.ScenesSingleGame()[static_cast<std::size_t>(room)].Chapter), static_cast<int>(i % 3)) << i;
+    }
+    int jungle = 0, desert = 0;
+    for (int r = 1; r <= 10; ++r) jungle += !seen.count(r);
+    for (int r = 11; r <= 20; ++r) desert += !seen.count(r);
+    EXPECT_EQ(jungle, 1);
+    EXPECT_EQ(desert, 1);
+    EXPECT_EQ(FileOrder(), order);
+    EXPECT_EQ(Platform::Files().ReadText(ChaptersFile::FileName)->back(), '\n');
+}
+
+TEST_F(Sequencing, RestartsDrawAnewInTheRegularOrderAndKeepTheOrderInTheReplay) {
+    Random::Seed(1);
+    std::vector<int> first = Boot({3, 3, 3}).ShuffledScenesToPlay();
+    std::vector<int> second = Boot({3, 3, 3}).ShuffledScenesToPlay();
+    EXPECT_FALSE(ScenesInGames::Instance->ShuffledScenesOn());
+    EXPECT_NE(first, second);   // a new order at every start while the regular order runs
+    PlayerData::SetShuffledRoomsOn(1);
+    PlayerData::SetCurrentShuffledRoom(2);
+    std::vector<int> kept = Boot({3, 3, 3}).ShuffledScenesToPlay();
+    EXPECT_EQ(kept, second);
+    EXPECT_TRUE(ScenesInGames::Instance->ShuffledScenesOn());
+    EXPECT_EQ(Boot({3, 3, 3}).ShuffledScenesToPlay(), second);
+    EXPECT_EQ(PlayerData::CurrentShuffledRoom(), 2);
+    EXPECT_EQ(ScenesInGames::Instance->CurrentRoomIndex(), second[2]);
+}
+
+TEST_F(Sequencing, WinningTheLastRegularRoomTurnsTheReplayOn) {
+    ScenesInGames& s = Boot({2, 2, 2});
+    PlayerData::SetCurrentRoom(6);   // the last of 7 rooms
+    s.AdvanceRoom();
+    EXPECT_EQ(PlayerData::CurrentRoom(), 6);
+    EXPECT_EQ(PlayerData::ShuffledRoomsOn(), 1);
+    EXPECT_TRUE(s.ShuffledScenesOn());
+    EXPECT_EQ(PlayerData::NumberOfTimesAllChaptersPassed(), 2);
+    EXPECT_EQ(PlayerData::ProgressRoom(), 1);
+    EXPECT_EQ(PlayerData::CurrentShuffledRoom(), 0);
+    EXPECT_EQ(s.CurrentRoomIndex(), s.ShuffledScenesToPlay()[0]);
+}
+
+TEST_F(Sequencing, WinningTheLastShuffledRoomDrawsANewOrder) {
+    PlayerData::SetShuffledRoomsOn(1);
+    ScenesInGames& s = Boot({2, 2, 2});
+    ASSERT_TRUE(s.ShuffledScenesOn());
+    int length = static_cast<int>(s.ShuffledScenesToPlay().size());
+    ASSERT_GT(length, 0);
+    PlayerData::SetCurrentRoom(6);
+    PlayerData::SetCurrentShuffledRoom(length - 1);
+    PlayerData::SetNumberOfUnlockedRelics(4);
+    s.AdvanceRoom();
+    EXPECT_EQ(PlayerData::CurrentShuffledRoom(), 0);
+    EXPECT_EQ(PlayerData::NumberOfTimesAllChaptersPassed(), 2);
+    EXPECT_EQ(PlayerData::NumberOfUnlockedRelics(), 0);
+    EXPECT_EQ(PlayerData::CurrentRoom(), 6);
+    EXPECT_EQ(FileOrder(), s.ShuffledScenesToPlay());
+    EXPECT_EQ(static_cast<int>(s.ShuffledScenesToPlay().size()), length);
+}
+
+// chapters.txt that cannot be trusted is replaced whole, and the position starts over.
+TEST_F(Sequencing, ADamagedChaptersFileIsDiscardedWhole) {
+    const char* const bad[] = {"3\n\n5\n", "3\nx\n", "0\n2\n", "3\n99\n", "", "-2\n", "+3\n", "3 \n"};
+    for (const char* text : bad) {
+        PlayerData::SetShuffledRoomsOn(1);
+        Platform::Files().WriteText(ChaptersFile::FileName, text);
+        PlayerData::SetCurrentShuffledRoom(1);
+        log.Clear();
+        ScenesInGames& s = Boot({2, 2, 2});
+        EXPECT_TRUE(log.Contains("chapters.txt cannot be trusted")) << text;
+        EXPECT_EQ(PlayerData::CurrentShuffledRoom(), 0) << text;
+        EXPECT_EQ(FileOrder(), s.ShuffledScenesToPlay()) << text;
+    }
+    // A final empty line and CR LF endings are fine.
+    Platform::Files().WriteText(ChaptersFile::FileName, "3\r\n5\r\n6\r\n");
+    PlayerData::SetCurrentShuffledRoom(1);
+    log.Clear();
+    ScenesInGames& s = Boot({2, 2, 2});
+    EXPECT_FALSE(log.Contains("cannot be trusted"));
+    EXPECT_THAT(s.ShuffledScenesToPlay(), ::testing::ElementsAre(3, 5, 6));
+    EXPECT_EQ(PlayerData::CurrentShuffledRoom(), 1);
+}
+
+// Data that breaks the pattern's requirement ends the draw instead of hanging.
+TEST_F(Sequencing, AShuffleThatCannotBeFilledStopsInsteadOfHanging) {
+    ScenesInGames& s = Boot({4, 0, 4});   // no desert room at all
+    EXPECT_TRUE(log.Contains("No room of chapter DESERT is left for the shuffled order"));
+    EXPECT_EQ(s.ShuffledScenesToPlay().size(), 1u);   // the jungle slot of the first pass
+    EXPECT_EQ(FileOrder(), s.ShuffledScenesToPlay());
+    log.Clear();
+    Boot({2, 2, 2}, "[]");
+    EXPECT_TRUE(log.Contains("no chapter pattern"));
+    EXPECT_TRUE(log.Contains("The shuffled order is empty"));
+}
+
+TEST_F(Sequencing, TooFewRoomsLeaveTheReplayOffAndTheLastRoomPlays) {
+    ScenesInGames& s = Boot({1, 1, 1});   // 3 rooms left, 3 slots: no pass fits
+    EXPECT_TRUE(s.ShuffledScenesToPlay().empty());
+    PlayerData::SetCurrentRoom(3);
+    s.AdvanceRoom();
+    EXPECT_FALSE(s.ShuffledScenesOn());
+    EXPECT_EQ(s.CurrentRoomIndex(), 3);
+    EXPECT_TRUE(log.Contains("the replay stays off"));
+}
+
+TEST_F(Sequencing, StoredIndicesOutOfRangeAreBroughtBack) {
+    ScenesInGames& s = Boot({2, 2, 2});
+    struct Case { int stored; int used; };
+    for (Case c : {Case{-3, 0}, Case{7, 6}, Case{100, 6}, Case{4, 4}}) {
+        PlayerData::SetCurrentRoom(c.stored);
+        log.Clear();
+        EXPECT_EQ(s.CurrentRoomIndex(), c.used);
+        EXPECT_EQ(log.Contains("outside the room list"), c.stored != c.used);
+    }
+    // Far past the end, the advance rule still finds the end of the list.
+    PlayerData::SetCurrentRoom(9);
+    s.AdvanceRoom();
+    EXPECT_EQ(PlayerData::CurrentRoom(), 6);
+    EXPECT_TRUE(s.ShuffledScenesOn());
+    // A shuffled position past the end of the order ends the pass.
+    PlayerData::SetCurrentShuffledRoom(50);
+    int room = s.CurrentRoomIndex();
+    EXPECT_EQ(PlayerData::CurrentShuffledRoom(), 0);
+    EXPECT_EQ(room, s.ShuffledScenesToPlay()[0]);
+}
+
+TEST_F(Sequencing, ResetShuffleTurnsTheReplayOffForThisRunOnly) {
+    PlayerData::SetShuffledRoomsOn(1);
+    ScenesInGames& s = Boot({2, 2, 2});
+    InGameEvents::OnResetShuffle();
+    EXPECT_FALSE(s.ShuffledScenesOn());
+    EXPECT_TRUE(Boot({2, 2, 2}).ShuffledScenesOn());
+}
+
+TEST_F(Sequencing, ASecondCopyOfTheManagerRemovesItself) {
+    ScenesInGames& s = Boot({2, 2, 2});
+    LoadNow("Boot");   // the start-up scene again: its copy goes, the first stays
+    runtime->Frame();
+    EXPECT_EQ(ScenesInGames::Instance.Get(), &s);
+    EXPECT_EQ(runtime->FindAll<ScenesInGames>().size(), 1u);
+}
+
+} // namespace
+} // namespace vz::test
