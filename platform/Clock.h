@@ -47,18 +47,22 @@ public:
     virtual LocalDateTime Now() const = 0;
     // Moves the clock (a script's "clock +N"); real clocks keep the shift on top of the system.
     virtual void Shift(double seconds) = 0;
+    // Told the real seconds of each frame; a simulated clock moves with them, so the wall
+    // clock of a headless run keeps pace with its frames.
+    virtual void FramePassed(double /*realSeconds*/) {}
 };
 
 // The system's clock and time zone, plus any scripted shift.
 std::unique_ptr<IWallClock> MakeSystemWallClock();
 
-// A clock that starts at `start` and advances only by Advance() and Shift().
+// A clock that starts at `start` and advances with the frames, Advance() and Shift().
 class SimulatedWallClock final : public IWallClock {
 public:
     explicit SimulatedWallClock(LocalDateTime start) : _now(start) {}
     LocalDateTime Now() const override { return _now; }
     void Shift(double seconds) override;
     void Advance(double seconds) { Shift(seconds); }
+    void FramePassed(double realSeconds) override { Shift(realSeconds); }
 private:
     LocalDateTime _now;
 };

@@ -73,9 +73,7 @@ std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options, std::
     Platform::SetPrefs(OpenSqlitePreferences(s->_dataDir));
     Platform::SetFiles(OpenDataFolder(s->_dataDir));
     Platform::SetResources(OpenResources(contentDir));
-    auto clock = std::make_unique<SimulatedWallClock>(LocalDateTime{kSimulatedStartMicros, 0});
-    s->_wallClock = clock.get();
-    Platform::SetWallClock(std::move(clock));
+    Platform::SetWallClock(std::make_unique<SimulatedWallClock>(LocalDateTime{kSimulatedStartMicros, 0}));
     Random::Seed(options.seed);
 
     RegisterEngineTypes();
@@ -114,10 +112,7 @@ GameSession::~GameSession() {
     Platform::Reset();
 }
 
-void GameSession::Frame() {
-    _runtime->Frame();
-    if (_wallClock) _wallClock->Advance(_runtime->GetTime().realDelta);
-}
+void GameSession::Frame() { _runtime->Frame(); }
 
 int RunHeadless(const RunOptions& options) {
     std::optional<Script> script;

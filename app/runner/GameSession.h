@@ -12,8 +12,6 @@
 
 namespace vz {
 
-class SimulatedWallClock;
-
 class GameSession {
 public:
     // Null with `error` set when the game cannot start (exit code 1).
@@ -22,7 +20,6 @@ public:
 
     Runtime& GetRuntime() { return *_runtime; }
     RunObserver& Observer() { return _observer; }
-    // One frame, with the simulated wall clock kept in step.
     void Frame();
     const std::string& DataDir() const { return _dataDir; }
 
@@ -32,7 +29,6 @@ private:
     std::ofstream _transcriptFile;
     RunObserver _observer;
     std::unique_ptr<Runtime> _runtime;
-    SimulatedWallClock* _wallClock = nullptr;
 };
 
 // Runs headless: the script, until the script quits or `until` seconds pass; prints the

@@ -6,6 +6,7 @@
 #include "engine/scene/SystemCatalog.h"
 #include "engine/time/Scheduler.h"
 #include "platform/Log.h"
+#include "platform/Platform.h"
 #include "platform/Transcript.h"
 
 #include <algorithm>
@@ -75,6 +76,7 @@ void Runtime::RunFrameHooks() {
 
 void Runtime::Frame() {
     _time.BeginFrame(_clock->NextFrame(_time.targetFrameRate));
+    Platform::WallClock().FramePassed(_time.realDelta);
     _input->BeginFrame();
     for (auto& s : _systems) s->OnFrameBegin();
 

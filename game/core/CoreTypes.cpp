@@ -7,6 +7,7 @@
 #include "game/core/NextLevel.h"
 #include "game/core/SceneLoader.h"
 #include "game/core/ScenesInGames.h"
+#include "game/core/TimerManager.h"
 
 void RegisterCoreTypes() {
     auto& r = vz::TypeRegistry::Instance();
@@ -16,4 +17,5 @@ void RegisterCoreTypes() {
     r.Add<ConfigurationManager>();
     r.Add<ConfigurationPath>();
     r.Add<InstantiateRequiredObjects>();
+    r.Add<TimerManager>();
 }
