@@ -134,6 +134,7 @@ std::string SceneObject::PathName() const {
 
 void SceneObject::MarkPoseDirty() {
     if (_poseDirty) return;
+    _poseDirty = true;
     for (SceneObject* c : _children) c->MarkPoseDirty();
 }
 

@@ -1,0 +1,5 @@
+#pragma once
+namespace vz {
+// Registers the animator, the animation controller asset and the animation system.
+void RegisterAnimationTypes();
+}
