@@ -5,6 +5,7 @@
 #include "game/core/ConfigurationPath.h"
 #include "game/core/InstantiateRequiredObjects.h"
 #include "game/core/NextLevel.h"
+#include "game/core/PoolManager.h"
 #include "game/core/SceneLoader.h"
 #include "game/core/ScenesInGames.h"
 #include "game/core/TimerManager.h"
@@ -18,4 +19,5 @@ void RegisterCoreTypes() {
     r.Add<ConfigurationPath>();
     r.Add<InstantiateRequiredObjects>();
     r.Add<TimerManager>();
+    r.Add<PoolManager>();
 }

@@ -1,0 +1,3 @@
+#include "game/core/Utility.h"
+
+bool Utility::IsTypeChildOf(const vz::TypeInfo& childType, const vz::TypeInfo& parentType) { return childType.IsA(parentType); }
