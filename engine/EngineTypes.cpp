@@ -1,6 +1,7 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/async/AsyncTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/Register.h"
 
 namespace vz {
@@ -9,6 +10,7 @@ void RegisterEngineTypes() {
     // The runtime's components (colliders, animators, canvases …) register here as they land.
     (void)TypeRegistry::Instance();
     RegisterAsyncTypes();
+    RegisterAudioTypes();
 }
 
 } // namespace vz
