@@ -3,6 +3,7 @@
 #include "engine/async/AsyncTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Register.h"
+#include "engine/graphics/GraphicsTypes.h"
 
 namespace vz {
 
@@ -10,6 +11,7 @@ void RegisterEngineTypes() {
     // The runtime's components (colliders, animators, canvases …) register here as they land.
     (void)TypeRegistry::Instance();
     RegisterAsyncTypes();
+    RegisterGraphicsTypes();
     RegisterAudioTypes();
 }
 
