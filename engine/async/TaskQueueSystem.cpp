@@ -22,7 +22,9 @@ void TaskQueueSystem::OnFrameBegin() {
 
     const double now = _runtime.GetTime().realTime;
     std::vector<Timer> due, waiting;
-    for (auto& t : _timers) (now + 1e-9 >= t.due ? due : waiting).push_back(std::move(t));
+    // A delay often comes from a designer's float (0.3 is a hair above 0.3 s): within a
+    // microsecond of its end it is due.
+    for (auto& t : _timers) (now + 1e-6 >= t.due ? due : waiting).push_back(std::move(t));
     _timers.swap(waiting);
     for (auto& t : due) t.promise.SetResult();
 

@@ -14,6 +14,9 @@ namespace vz {
 
 namespace {
 constexpr double kDefaultLength = 1.0;
+// Lengths and fades are designer floats (0.3 is a hair above 0.3 s): a voice within this
+// of its end has ended.
+constexpr double kEndSlack = 1e-6;
 
 // A sound file must stay inside the content folder: no absolute paths, no way up.
 bool IsContentPath(std::string_view path) {
@@ -108,8 +111,8 @@ void AudioSystem::Remix() {
 void AudioSystem::StopVoice(const Voice& v) { _output->Stop(v.id); }
 
 bool AudioSystem::Alive(const Voice& v, double now) {
-    const bool fadedOut = v.fadeEnd > v.fadeStart && now + 1e-9 >= v.fadeEnd;
-    return now + 1e-9 < v.endTime && !fadedOut;
+    const bool fadedOut = v.fadeEnd > v.fadeStart && now + kEndSlack >= v.fadeEnd;
+    return now + kEndSlack < v.endTime && !fadedOut;
 }
 
 void AudioSystem::OnFrameBegin() {

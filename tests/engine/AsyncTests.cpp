@@ -199,11 +199,11 @@ TEST_F(Async, AContinuationGuardedByARefSkipsADestroyedBehaviour) {
 TEST_F(Async, ADelayCompletesInRealTimeWhileTheGameIsPaused) {
     Time::SetScale(0.f);
     long long completedIn = -1;
-    Task<void> wait = Delay(0.25);
+    Task<void> wait = Delay(0.3f);   // a designer's float, a hair above 0.3 s
     wait.Then([&] { completedIn = Time::FrameCount(); });
     runtime->RunFrames(2);
     EXPECT_FALSE(wait.IsDone());
-    runtime->Frame();   // real time reaches 0.3 s in frame 3; the continuation runs in the same pump
+    runtime->Frame();   // real time reaches 0.3 s in frame 3; the continuation runs in that pump
     EXPECT_TRUE(wait.IsCompleted());
     EXPECT_EQ(completedIn, 3);
     EXPECT_EQ(Time::SinceStart(), 0.f);

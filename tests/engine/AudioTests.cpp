@@ -46,6 +46,7 @@ protected:
             "Ambient":    {"category": "Ambient", "loop": true},
             "ColectCoin": {"category": "Player", "volume": 0.5, "length": 0.5},
             "SpearUp":    {"category": "Traps"},
+            "Spikes_Up":  {"category": "Traps", "length": 0.3},
             "Escape":     {"category": "Other", "file": "../../etc/passwd"},
             "Rooted":     {"category": "Other", "file": "/tmp/x.ogg"}}})");
         content->AddCatalog("audio_categories", R"({"entries": {"Music": {"volume": 1}, "Player": {"volume": 0.8}}})");
@@ -142,8 +143,11 @@ TEST_F(AudioToolkit, OneShotsEndAfterTheirLengthInRealTimeAndLoopsPlayOnWhilePau
     Time::SetScale(0.f);
     Audio::Play("ColectCoin");   // 0.5 s
     Audio::Play("SpearUp");      // no length: 1 s
+    Audio::Play("Spikes_Up");    // 0.3 s, which as a float is a hair more
     Audio::Play("GameMusic");    // loops
-    runtime->RunFrames(4);       // 0.4 s
+    runtime->RunFrames(3);
+    EXPECT_FALSE(Audio::IsPlaying("Spikes_Up"));
+    runtime->Frame();            // 0.4 s
     EXPECT_TRUE(Audio::IsPlaying("ColectCoin"));
     runtime->Frame();            // 0.5 s
     EXPECT_FALSE(Audio::IsPlaying("ColectCoin"));
