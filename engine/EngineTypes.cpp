@@ -3,6 +3,7 @@
 #include "engine/async/AsyncTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Register.h"
+#include "engine/effects/EffectsTypes.h"
 #include "engine/graphics/GraphicsTypes.h"
 
 namespace vz {
@@ -13,6 +14,7 @@ void RegisterEngineTypes() {
     RegisterAsyncTypes();
     RegisterGraphicsTypes();
     RegisterAudioTypes();
+    RegisterEffectsTypes();
 }
 
 } // namespace vz
