@@ -1,10 +1,10 @@
 #pragma once
 // Asynchronous operations whose answers continue on the main thread.
 //
-//     Net::IsConnectedAsync(1).Then([self = Ref<FirebaseService>(this)](const Task<bool>& t) {
+//     Net::IsConnectedAsync(1).Then([self = Ref<CloudService>(this)](const Task<bool>& t) {
 //         auto* s = self.Get();
 //         if (!s || !t.IsCompleted() || !t.Result()) return;   // gone, failed or offline
-//         s->InitFirebase();
+//         s->InitCloud();
 //     });
 //
 // A Promise<T> is the producing side (an SDK stand-in, a worker, the delay timer); its
@@ -58,9 +58,14 @@ template <class F, class T> decltype(auto) CallContinuation(F& f, const Task<T>&
     else return f();
 }
 
-template <class T> class TaskState {
+// Continuations are kept without a handle to the task they wait on (they are handed one
+// when they run), so a task that never ends holds no cycle and is freed with its last
+// handle.
+template <class T> class TaskState : public std::enable_shared_from_this<TaskState<T>> {
 public:
     using Value = typename TaskValueOf<T>::type;
+    using Continuation = std::function<void(const Task<T>&)>;
+    using Forward = std::function<void(const TaskState&)>;
 
     TaskStatus Status() const {
         std::lock_guard lock(_mutex);
@@ -68,7 +73,8 @@ public:
     }
     // Ends the task; only the first call counts (the others answer false).
     bool Finish(TaskStatus status, Value value, std::string error) {
-        std::vector<std::function<void()>> posted, inlined;
+        std::vector<Continuation> posted;
+        std::vector<Forward> forwards;
         {
             std::lock_guard lock(_mutex);
             if (_status != TaskStatus::Pending) return false;
@@ -76,14 +82,14 @@ public:
             _value = std::move(value);
             _error = std::move(error);
             posted.swap(_posted);
-            inlined.swap(_inline);
+            forwards.swap(_forwards);
         }
-        for (auto& f : inlined) f();
-        for (auto& f : posted) MainThread::Post(std::move(f));
+        for (auto& f : forwards) f(*this);
+        for (auto& f : posted) Post(std::move(f));
         return true;
     }
     // `f` is posted to the main thread when the task ends (at once when it has ended).
-    void WhenDone(std::function<void()> f) {
+    void WhenDone(Continuation f) {
         {
             std::lock_guard lock(_mutex);
             if (_status == TaskStatus::Pending) {
@@ -91,31 +97,35 @@ public:
                 return;
             }
         }
-        MainThread::Post(std::move(f));
+        Post(std::move(f));
     }
     // `f` runs on whichever thread ends the task: only for handing one task's end to
     // another, which is thread-safe by itself.
-    void WhenDoneInline(std::function<void()> f) {
+    void WhenDoneInline(Forward f) {
         {
             std::lock_guard lock(_mutex);
             if (_status == TaskStatus::Pending) {
-                _inline.push_back(std::move(f));
+                _forwards.push_back(std::move(f));
                 return;
             }
         }
-        f();
+        f(*this);
     }
     // Fixed once the status has left Pending; read them only after seeing that.
     const Value& ValueRef() const { return _value; }
     const std::string& ErrorRef() const { return _error; }
 
 private:
+    void Post(Continuation f) {
+        MainThread::Post([state = this->shared_from_this(), f = std::move(f)] { f(Task<T>(state)); });
+    }
+
     mutable std::mutex _mutex;
     TaskStatus _status = TaskStatus::Pending;
     Value _value{};
     std::string _error;
-    std::vector<std::function<void()>> _posted;
-    std::vector<std::function<void()>> _inline;
+    std::vector<Continuation> _posted;
+    std::vector<Forward> _forwards;
 };
 
 } // namespace detail
@@ -156,6 +166,7 @@ public:
 
 private:
     friend class Promise<T>;
+    friend class detail::TaskState<T>;
     explicit Task(std::shared_ptr<detail::TaskState<T>> state) : _state(std::move(state)) {}
     std::shared_ptr<detail::TaskState<T>> _state;
 };
@@ -191,11 +202,9 @@ public:
             SetCanceled();
             return;
         }
-        auto source = other._state;
-        auto target = _state;
-        source->WhenDoneInline([source, target] {
-            const TaskStatus s = source->Status();
-            target->Finish(s, s == TaskStatus::Completed ? source->ValueRef() : Value{}, source->ErrorRef());
+        other._state->WhenDoneInline([target = _state](const detail::TaskState<T>& source) {
+            const TaskStatus s = source.Status();
+            target->Finish(s, s == TaskStatus::Completed ? source.ValueRef() : Value{}, source.ErrorRef());
         });
     }
 
@@ -243,15 +252,15 @@ auto Task<T>::Then(F f) const {
     using U = typename detail::ThenResult<Raw>::type;
     Promise<U> next;
     const Task self = _state ? *this : FromCanceled();
-    self._state->WhenDone([self, next, f = std::move(f)]() mutable {
+    self._state->WhenDone([next, f = std::move(f)](const Task<T>& done) mutable {
         try {
             if constexpr (kUnwrap) {
-                next.CompleteFrom(detail::CallContinuation(f, self));
+                next.CompleteFrom(detail::CallContinuation(f, done));
             } else if constexpr (std::is_void_v<Raw>) {
-                detail::CallContinuation(f, self);
+                detail::CallContinuation(f, done);
                 next.SetResult();
             } else {
-                next.SetResult(detail::CallContinuation(f, self));
+                next.SetResult(detail::CallContinuation(f, done));
             }
         } catch (const std::exception& e) {
             detail::ReportContinuationFailure(e.what());

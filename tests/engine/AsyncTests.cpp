@@ -167,6 +167,21 @@ TEST_F(Async, ThenChainsResultsAndFollowsReturnedTasks) {
     EXPECT_THAT(seen, ElementsAre("doubled 42", "inner signed in"));
 }
 
+TEST_F(Async, ATaskThatNeverEndsIsFreedWithItsLastHandle) {
+    // An SDK that never answers must not keep its continuations (and what they hold) alive.
+    auto token = std::make_shared<int>(0);
+    std::weak_ptr<int> held = token;
+    {
+        Promise<int> never;
+        Promise<int> innerNever;
+        never.GetTask().Then([token](const Task<int>&) {}).Then([token] {});
+        Task<int>::FromResult(1).Then([token, innerNever] { return innerNever.GetTask(); });
+        runtime->Frame();   // the last one runs and follows a task that never ends
+    }
+    token.reset();
+    EXPECT_TRUE(held.expired());
+}
+
 TEST_F(Async, AThrowingContinuationFaultsTheTaskItReturns) {
     Task<void> next = Task<int>::FromResult(1).Then([](const Task<int>&) -> void { throw std::runtime_error("bad record"); });
     std::string error;
