@@ -133,6 +133,8 @@ std::string SceneObject::PathName() const {
 // ---- pose
 
 void SceneObject::MarkPoseDirty() {
+    // A clean object has clean ancestors (updating it updates them first), so a dirty one
+    // already has dirty descendants.
     if (_poseDirty) return;
     _poseDirty = true;
     for (SceneObject* c : _children) c->MarkPoseDirty();

@@ -1,0 +1,5 @@
+#pragma once
+namespace vz {
+// Declares the main-thread task queue (once per process).
+void RegisterAsyncTypes();
+}

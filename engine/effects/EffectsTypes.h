@@ -1,0 +1,5 @@
+#pragma once
+namespace vz {
+// Registers particle effects, trails and lines (once per process).
+void RegisterEffectsTypes();
+}
