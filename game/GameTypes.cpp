@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "game/audio_quality/AudioQualityTypes.h"
 #include "game/core/CoreTypes.h"
 
 void RegisterGameTypes() {
@@ -7,4 +8,5 @@ void RegisterGameTypes() {
     if (done) return;
     done = true;
     RegisterCoreTypes();
+    RegisterAudioQualityTypes();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/scene/Objects.h"
+#include "game/audio_quality/MusicAndSoundControl.h"
 #include "game/core/InstantiateRequiredObjects.h"
 #include "platform/Log.h"
 
@@ -65,4 +66,5 @@ void SceneLoader::StartRoom(const ScenesForSingleGame& room, int roomIndex) {
     SetLevelsToLoad(room.SceneNames);
     if (auto* required = InstantiateRequiredObjects::Instance.Get()) required->InstantiateObjectsForScene();
     LoadScene();
+    MusicAndSoundControl::WithInstance(&MusicAndSoundControl::StartInGameMusic);
 }
