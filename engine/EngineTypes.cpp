@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/camera/CameraTypes.h"
 #include "engine/core/Register.h"
 
 namespace vz {
@@ -7,6 +8,7 @@ namespace vz {
 void RegisterEngineTypes() {
     // The runtime's components (colliders, animators, canvases …) register here as they land.
     (void)TypeRegistry::Instance();
+    RegisterCameraTypes();
 }
 
 } // namespace vz
