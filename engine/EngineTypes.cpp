@@ -2,6 +2,7 @@
 
 #include "engine/camera/CameraTypes.h"
 #include "engine/core/Register.h"
+#include "engine/ui/UiTypes.h"
 
 namespace vz {
 
@@ -9,6 +10,7 @@ void RegisterEngineTypes() {
     // The runtime's components (colliders, animators, canvases …) register here as they land.
     (void)TypeRegistry::Instance();
     RegisterCameraTypes();
+    RegisterUiTypes();
 }
 
 } // namespace vz
