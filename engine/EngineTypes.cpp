@@ -3,9 +3,11 @@
 #include "engine/animation/AnimationTypes.h"
 #include "engine/async/AsyncTypes.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/camera/CameraTypes.h"
 #include "engine/core/Register.h"
 #include "engine/effects/EffectsTypes.h"
 #include "engine/graphics/GraphicsTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace vz {
 
@@ -13,6 +15,8 @@ void RegisterEngineTypes() {
     (void)TypeRegistry::Instance();
     RegisterAsyncTypes();
     RegisterGraphicsTypes();
+    RegisterCameraTypes();
+    RegisterUiTypes();
     RegisterAnimationTypes();
     RegisterAudioTypes();
     RegisterEffectsTypes();

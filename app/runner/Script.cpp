@@ -3,6 +3,7 @@
 #include "engine/core/MethodBinding.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
+#include "engine/ui/UiSystem.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/Simulation.h"
@@ -176,6 +177,27 @@ void RegisterBuiltinScriptCommands() {
                                   // Down this frame, up the next: the input snapshot splits them.
                                   r.runtime.GetInput().TouchDown(TouchIdOf(c), PointOf(c));
                                   r.runtime.GetInput().TouchUp(TouchIdOf(c), PointOf(c));
+                              }});
+    ScriptCommands::Register({"press", "press OBJECT/PATH (taps the centre of a UI element)", [](A a) { return CheckCount(a, 1, 1); },
+                              [](ScriptRun& r, const ScriptCommand& c) {
+                                  SceneObject* o = r.runtime.FindByPath(c.args[0]);
+                                  if (!o) {
+                                      Log::Error("Script line {}: no object \"{}\"", c.line, c.args[0]);
+                                      return;
+                                  }
+                                  auto at = UiSystem::ScreenCenterOf(*o);
+                                  const Vec2 screen = r.runtime.GetInput().ScreenSize();
+                                  if (!at || at->x < 0.f || at->y < 0.f || at->x > screen.x || at->y > screen.y) {
+                                      Log::Error("Script line {}: \"{}\" is not on screen", c.line, c.args[0]);
+                                      return;
+                                  }
+                                  // A person's tap: down this frame, up the next, with a finger
+                                  // that is not already on the screen.
+                                  int id = 0;
+                                  const auto& touches = r.runtime.GetInput().Touches();
+                                  while (std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.id == id; })) ++id;
+                                  r.runtime.GetInput().TouchDown(id, *at);
+                                  r.runtime.GetInput().TouchUp(id, *at);
                               }});
     ScriptCommands::Register({"key", "key NAME (escape, s, f1, space, enter, left, right, up, down, backspace)",
                               [](A a) -> std::string {
