@@ -2,6 +2,7 @@
 
 #include "game/audio_quality/AudioQualityTypes.h"
 #include "game/core/CoreTypes.h"
+#include "game/menu/MenuTypes.h"
 
 void RegisterGameTypes() {
     static bool done = false;
@@ -9,4 +10,5 @@ void RegisterGameTypes() {
     done = true;
     RegisterCoreTypes();
     RegisterAudioQualityTypes();
+    RegisterMenuTypes();
 }

@@ -1,0 +1,9 @@
+#include "game/menu/MenuTypes.h"
+
+#include "engine/core/Register.h"
+#include "game/menu/CustomScreen.h"
+
+void RegisterMenuTypes() {
+    auto& r = vz::TypeRegistry::Instance();
+    r.Add<CustomScreen>();
+}
