@@ -3,6 +3,7 @@
 #include "game/audio_quality/AudioQualityTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/menu/MenuTypes.h"
+#include "game/services/ServicesTypes.h"
 
 void RegisterGameTypes() {
     static bool done = false;
@@ -11,4 +12,5 @@ void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterAudioQualityTypes();
     RegisterMenuTypes();
+    RegisterServicesTypes();
 }
