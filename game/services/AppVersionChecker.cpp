@@ -82,11 +82,11 @@ void AppVersionChecker::OnDefaultsSet(const vz::Task<void>& task) {
 
 void AppVersionChecker::OnFetched(const vz::Task<void>& task) {
     vz::Log::Info("FETCH TASK STATUS: {}", StatusName(task));
+    const vz::sdk::FetchStatus status = CloudRemoteConfig::Instance().LastFetchStatus();
+    vz::Log::Info("STATUS: {}", vz::sdk::FetchStatusName(status));
     if (!task.IsCompleted()) {
         OnRemoteConfigUnavailable(task.IsFaulted() ? task.Error() : "the fetch was cancelled");
     } else {
-        const vz::sdk::FetchStatus status = CloudRemoteConfig::Instance().LastFetchStatus();
-        vz::Log::Info("STATUS: {}", vz::sdk::FetchStatusName(status));
         switch (status) {
         case vz::sdk::FetchStatus::Success:
             CloudRemoteConfig::Instance().Activate([self = vz::Ref<AppVersionChecker>(this)](bool) {
