@@ -54,8 +54,8 @@ template <class T> T SettingsService::LoadSettings(std::string_view path) {
             vz::Log::Warning("The settings file \"{}\" has an unknown member \"{}\"; it is ignored", path, key);
             continue;
         }
-        if (const auto* text = std::get_if<std::string T::*>(&member->field)) {
-            if (value.is_string()) settings.*(*text) = value.template get<std::string>();
+        if (const auto* textField = std::get_if<std::string T::*>(&member->field)) {
+            if (value.is_string()) settings.*(*textField) = value.template get<std::string>();
             else vz::Log::Error("The settings file \"{}\": \"{}\" must be text; it keeps its default", path, key);
         } else {
             const auto flag = std::get<bool T::*>(member->field);

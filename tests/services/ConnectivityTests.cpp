@@ -230,5 +230,19 @@ TEST_F(Connectivity, AProbeThatNeverEndsCountsAsFailedAfterItsTimeOut) {
     EXPECT_EQ(probe.Result().error, "no answer within 2 s");
 }
 
+TEST_F(Connectivity, EnteringTheWaitAgainWithTheConnectionConfirmedMovesOnAtOnce) {
+    Bootstrapper::InitNecessary();
+    content->AddScene("After", R"({"objects": [{"name": "Thing"}]})");
+    content->AddScene("Wait", R"({"objects": [{"name": "Wait", "components": [{"type": "InternetCheckLoadNextScene"}]}]})");
+    content->SetBuildList({"Check", "Wait", "After"});
+    StartOn("Check", CheckScene());
+    runtime->RunFor(0.5);
+    ASSERT_TRUE(InternetChecker::HasInternet);
+    // No change of status comes any more, yet the wait does not hold the start-up.
+    runtime->LoadScene("Wait");
+    runtime->RunFor(0.1);
+    EXPECT_EQ(runtime->ActiveScene().name, "After");
+}
+
 } // namespace
 } // namespace vz::test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -118,6 +119,19 @@ TEST_F(StartupChain, WithoutTheConnectionTheRunStaysAtTheWait) {
     ASSERT_FALSE(story.empty());
     EXPECT_EQ(story.back(), "popup shown");
     EXPECT_EQ(TimeOf(records, "scene", "name", "VersionCheckScene"), -1);
+}
+
+TEST_F(StartupChain, AnOutdatedBuildStopsAtTheUpdatePopupWhoseButtonOpensTheStorePage) {
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "remote_config.json") << R"({"minimum_app_version": "9.0.0"})";
+    const auto records = Run("--until 3", "2 press ServicesCanvas/UpdatePopup/Panel/UpdateButton\n");
+    const auto story = Story(records);
+    const auto update = std::find(story.begin(), story.end(), "UPDATE: True");
+    ASSERT_NE(update, story.end());
+    ASSERT_NE(update + 1, story.end());
+    EXPECT_EQ(*(update + 1), "popup shown");
+    EXPECT_EQ(TimeOf(records, "scene", "name", "LoadingScene"), -1);
+    EXPECT_GE(TimeOf(records, "device", "url", "https://store.example.com/apps/vezer"), 2.0);
 }
 
 } // namespace
