@@ -225,5 +225,15 @@ TEST_F(CloudAndAttribution, TheStartUpRunsOnceEvenWhenTheFirstSceneIsEnteredAgai
     EXPECT_TRUE(log.Contains("The services are already running"));
 }
 
+TEST_F(CloudAndAttribution, TheVerboseAttributionModeIsForDevelopmentBuildsOnly) {
+    resources->Set("appsflyer_settings", R"({"devKey": "k", "appID": "id", "isDebug": true})");
+    Boot();
+#ifdef NDEBUG
+    EXPECT_FALSE(AttributionSdk::Instance().IsDebug());
+#else
+    EXPECT_TRUE(AttributionSdk::Instance().IsDebug());
+#endif
+}
+
 } // namespace
 } // namespace vz::test
