@@ -1,4 +1,5 @@
 #include "game/core/SceneLoader.h"
+#include "game/core/PersistentInstance.h"
 
 #include "engine/content/Content.h"
 #include "engine/scene/Objects.h"
@@ -6,16 +7,7 @@
 #include "game/core/InstantiateRequiredObjects.h"
 #include "platform/Log.h"
 
-void SceneLoader::OnCreated() {
-    if (Instance && Instance.Get() != this) {
-        // A second copy of the sequencing objects (the start-up scene loaded again) goes.
-        _duplicate = true;
-        vz::Objects::Destroy(&Object());
-        return;
-    }
-    Instance = this;
-    vz::Objects::MakePersistent(&Object());
-}
+void SceneLoader::OnCreated() { _duplicate = !ClaimPersistentInstance(Instance, *this); }
 
 void SceneLoader::OnBeforeFirstFrame() {
     if (_duplicate) return;
