@@ -133,7 +133,8 @@ std::string SceneObject::PathName() const {
 // ---- pose
 
 void SceneObject::MarkPoseDirty() {
-    if (_poseDirty) return;
+    if (_poseDirty) return;   // a dirty object's subtree is dirty already
+    _poseDirty = true;
     for (SceneObject* c : _children) c->MarkPoseDirty();
 }
 
