@@ -7,7 +7,7 @@
 #include "engine/core/Register.h"
 #include "engine/effects/EffectsTypes.h"
 #include "engine/graphics/GraphicsTypes.h"
-#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/RegisterPhysics.h"
 #include "engine/ui/UiTypes.h"
 
 namespace vz {
