@@ -5,6 +5,7 @@
 #include "engine/scene/Objects.h"
 #include "game/audio_quality/MusicAndSoundControl.h"
 #include "game/core/InstantiateRequiredObjects.h"
+#include "game/core/ScenesInGames.h"
 #include "platform/Log.h"
 
 void SceneLoader::OnCreated() { _duplicate = !ClaimPersistentInstance(Instance, *this); }
@@ -59,4 +60,13 @@ void SceneLoader::StartRoom(const ScenesForSingleGame& room, int roomIndex) {
     if (auto* required = InstantiateRequiredObjects::Instance.Get()) required->InstantiateObjectsForScene();
     LoadScene();
     MusicAndSoundControl::WithInstance(&MusicAndSoundControl::StartInGameMusic);
+}
+
+void SceneLoader::StartRoomByIndex(int index) {
+    ScenesInGames* scenes = ScenesInGames::Instance.Get();
+    if (!scenes || index < 0 || index >= scenes->RoomCount()) {
+        vz::Log::Error("There is no room {} to start", index);
+        return;
+    }
+    StartRoom(scenes->ScenesSingleGame()[static_cast<std::size_t>(index)], index);
 }
