@@ -7,6 +7,7 @@
 #include "engine/core/Register.h"
 #include "engine/effects/EffectsTypes.h"
 #include "engine/graphics/GraphicsTypes.h"
+#include "engine/physics/RegisterPhysics.h"
 #include "engine/ui/UiTypes.h"
 
 namespace vz {
@@ -17,6 +18,7 @@ void RegisterEngineTypes() {
     RegisterGraphicsTypes();
     RegisterCameraTypes();
     RegisterUiTypes();
+    RegisterPhysicsTypes();
     RegisterAnimationTypes();
     RegisterAudioTypes();
     RegisterEffectsTypes();

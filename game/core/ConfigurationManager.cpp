@@ -3,11 +3,18 @@
 #include "engine/scene/Objects.h"
 #include "game/core/ConfigurationPath.h"
 #include "game/core/InGameEvents.h"
+#include "game/core/PersistentInstance.h"
 #include "game/core/ScenesInGames.h"
 
-void ConfigurationManager::OnCreated() { vz::Objects::MakePersistent(&Object()); }
-void ConfigurationManager::OnEnabled() { GetRuntime().SceneLoaded.Add<&ConfigurationManager::OnSceneWasLoaded>(this); }
-void ConfigurationManager::OnDisabled() { GetRuntime().SceneLoaded.Remove<&ConfigurationManager::OnSceneWasLoaded>(this); }
+void ConfigurationManager::OnCreated() { _duplicate = !ClaimPersistentInstance(_first, *this); }
+
+void ConfigurationManager::OnEnabled() {
+    if (!_duplicate) GetRuntime().SceneLoaded.Add<&ConfigurationManager::OnSceneWasLoaded>(this);
+}
+
+void ConfigurationManager::OnDisabled() {
+    if (!_duplicate) GetRuntime().SceneLoaded.Remove<&ConfigurationManager::OnSceneWasLoaded>(this);
+}
 
 void ConfigurationManager::OnSceneWasLoaded(const vz::SceneInfo&, vz::SceneLoadMode) {
     _configurationPaths.clear();

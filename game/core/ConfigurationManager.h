@@ -19,4 +19,6 @@ protected:
 private:
     void OnSceneWasLoaded(const vz::SceneInfo& scene, vz::SceneLoadMode mode);
     std::vector<vz::Ref<ConfigurationPath>> _configurationPaths;
+    static inline vz::Ref<ConfigurationManager> _first;   // one manager for the whole run
+    bool _duplicate = false;
 };

@@ -3,6 +3,8 @@
 #include "engine/core/Register.h"
 #include "game/core/ConfigurationManager.h"
 #include "game/core/ConfigurationPath.h"
+#include "game/core/GameControl.h"
+#include "game/core/GameControlManager.h"
 #include "game/core/InstantiateRequiredObjects.h"
 #include "game/core/NextLevel.h"
 #include "game/core/PoolManager.h"
@@ -20,4 +22,6 @@ void RegisterCoreTypes() {
     r.Add<InstantiateRequiredObjects>();
     r.Add<TimerManager>();
     r.Add<PoolManager>();
+    r.Add<DefaultGameControl>();
+    r.Add<GameControlManager>();
 }

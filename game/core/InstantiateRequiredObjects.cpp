@@ -1,11 +1,9 @@
 #include "game/core/InstantiateRequiredObjects.h"
 
 #include "engine/scene/Objects.h"
+#include "game/core/PersistentInstance.h"
 
-void InstantiateRequiredObjects::OnCreated() {
-    if (!Instance) Instance = this;
-    vz::Objects::MakePersistent(&Object());
-}
+void InstantiateRequiredObjects::OnCreated() { ClaimPersistentInstance(Instance, *this); }
 
 void InstantiateRequiredObjects::InstantiateObjectsForScene() {
     for (const auto& t : _listForInstantiateObjectsInScene)

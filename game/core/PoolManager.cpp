@@ -1,17 +1,10 @@
 #include "game/core/PoolManager.h"
+#include "game/core/PersistentInstance.h"
 
 #include "engine/scene/Objects.h"
 #include "platform/Log.h"
 
-void PoolManager::OnCreated() {
-    if (Instance && Instance.Get() != this) {
-        _duplicate = true;
-        vz::Objects::Destroy(&Object());
-        return;
-    }
-    Instance = this;
-    vz::Objects::MakePersistent(&Object());
-}
+void PoolManager::OnCreated() { _duplicate = !ClaimPersistentInstance(Instance, *this); }
 
 void PoolManager::OnEnabled() { GetRuntime().SceneLoaded.Add<&PoolManager::OnSceneWasLoaded>(this); }
 void PoolManager::OnDisabled() { GetRuntime().SceneLoaded.Remove<&PoolManager::OnSceneWasLoaded>(this); }

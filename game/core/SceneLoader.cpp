@@ -1,21 +1,14 @@
 #include "game/core/SceneLoader.h"
+#include "game/core/PersistentInstance.h"
 
 #include "engine/content/Content.h"
 #include "engine/scene/Objects.h"
 #include "game/audio_quality/MusicAndSoundControl.h"
 #include "game/core/InstantiateRequiredObjects.h"
+#include "game/core/ScenesInGames.h"
 #include "platform/Log.h"
 
-void SceneLoader::OnCreated() {
-    if (Instance && Instance.Get() != this) {
-        // A second copy of the sequencing objects (the start-up scene loaded again) goes.
-        _duplicate = true;
-        vz::Objects::Destroy(&Object());
-        return;
-    }
-    Instance = this;
-    vz::Objects::MakePersistent(&Object());
-}
+void SceneLoader::OnCreated() { _duplicate = !ClaimPersistentInstance(Instance, *this); }
 
 void SceneLoader::OnBeforeFirstFrame() {
     if (_duplicate) return;
@@ -67,4 +60,13 @@ void SceneLoader::StartRoom(const ScenesForSingleGame& room, int roomIndex) {
     if (auto* required = InstantiateRequiredObjects::Instance.Get()) required->InstantiateObjectsForScene();
     LoadScene();
     MusicAndSoundControl::WithInstance(&MusicAndSoundControl::StartInGameMusic);
+}
+
+void SceneLoader::StartRoomByIndex(int index) {
+    ScenesInGames* scenes = ScenesInGames::Instance.Get();
+    if (!scenes || index < 0 || index >= scenes->RoomCount()) {
+        vz::Log::Error("There is no room {} to start", index);
+        return;
+    }
+    StartRoom(scenes->ScenesSingleGame()[static_cast<std::size_t>(index)], index);
 }

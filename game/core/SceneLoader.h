@@ -11,6 +11,13 @@ class SceneLoader final : public vz::Behaviour {
 public:
     static inline vz::Ref<SceneLoader> Instance;
 
+    static void Describe(vz::Schema<SceneLoader>& s) {
+        s.Method("LoadScene", &SceneLoader::LoadScene)
+            .Method("LoadCurrentScene", &SceneLoader::LoadCurrentScene)
+            .Method("LoadMenuScene", &SceneLoader::LoadMenuScene)
+            .Method("StartRoomByIndex", &SceneLoader::StartRoomByIndex);
+    }
+
     // Sets the scene to play back to the room's last one, loads it, and counts it.
     void LoadScene();
     // Loads the scene being played again (a retry after a defeat).
@@ -23,6 +30,8 @@ public:
     // its first scene, the in-game music. A room without scenes, or naming a scene the
     // build lacks, is reported and the menu opens instead, with nothing spawned.
     void StartRoom(const ScenesForSingleGame& room, int roomIndex);
+    // Starts room `index` of the room list (developer tools, scripts).
+    void StartRoomByIndex(int index);
 
     int CurrentScene() const { return _currentScene; }
     void SetCurrentScene(int v) { _currentScene = v; }

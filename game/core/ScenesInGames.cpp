@@ -1,4 +1,5 @@
 #include "game/core/ScenesInGames.h"
+#include "game/core/PersistentInstance.h"
 
 #include "engine/scene/Objects.h"
 #include "game/core/ChaptersFile.h"
@@ -8,16 +9,7 @@
 #include "platform/Platform.h"
 #include "platform/Random.h"
 
-void ScenesInGames::OnCreated() {
-    if (Instance && Instance.Get() != this) {
-        // A second copy of the sequencing objects (the start-up scene loaded again) goes.
-        _duplicate = true;
-        vz::Objects::Destroy(&Object());
-        return;
-    }
-    Instance = this;
-    vz::Objects::MakePersistent(&Object());
-}
+void ScenesInGames::OnCreated() { _duplicate = !ClaimPersistentInstance(Instance, *this); }
 
 void ScenesInGames::OnEnabled() {
     if (_duplicate) return;

@@ -1,4 +1,5 @@
 #include "game/core/TimerManager.h"
+#include "game/core/PersistentInstance.h"
 
 #include "engine/scene/Objects.h"
 #include "platform/DateTime.h"
@@ -7,14 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-void TimerManager::OnCreated() {
-    if (Instance && Instance.Get() != this) {
-        _duplicate = true;
-        return;
-    }
-    Instance = this;
-    vz::Objects::MakePersistent(&Object());
-}
+void TimerManager::OnCreated() { _duplicate = !ClaimPersistentInstance(Instance, *this); }
 
 void TimerManager::OnBeforeFirstFrame() {
     if (_duplicate) return;

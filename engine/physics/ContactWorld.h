@@ -1,0 +1,87 @@
+#pragma once
+// The colliders of one kind (3D or 2D) and the contacts between them. Each physics step
+// poses every live collider from its object, finds the overlapping pairs (a grid over
+// their bounds, then the exact shape test), and compares them with the last step's
+// pairs: a pair that is new reports an enter, one that is gone an exit.
+//
+// A pair takes part when both colliders are enabled on active objects (not waiting to be
+// destroyed), they lie on different objects, at least one is a trigger, and the layer
+// matrix lets their layers meet. Switching a collider off (or its object) ends its pairs
+// at the next step; switching it off and on again between two steps ends them and starts
+// new ones. A destroyed collider's pairs end when the destruction takes effect, at the end
+// of the frame: the other side hears the exit then, the destroyed object's behaviours do
+// not. In one step every exit is delivered before every enter, pairs in the order of their
+// colliders' creation; within a pair the earlier collider's object hears first.
+#include "engine/core/Ref.h"
+#include "engine/physics/BroadPhase.h"
+#include "engine/physics/Shapes.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace vz {
+
+class PhysicsLayers;
+class SceneObject;
+
+// Instantiated for Collider and Collider2D (ContactWorld.cpp).
+template <class C> class ContactWorld {
+public:
+    using Shape = typename C::Shape;
+
+    // Joins `collider` to the world of its runtime's physics system (none: it stays out).
+    static ContactWorld* Join(C& collider);
+    void Add(C& collider);
+    // The collider (or its object) was switched on: its pairs start over.
+    void Restart(C& collider);
+    // The collider is being destroyed: its pairs end now.
+    void Remove(C& collider);
+
+    void Step(const PhysicsLayers& layers);
+
+    // Every collider that can be hit now (enabled, active, not waiting to be destroyed), in
+    // no particular order, with its live shape; used by the ray and point queries.
+    template <class F> void ForEachLive(F&& visit) const {
+        for (const Body& body : _bodies)
+            if (body.collider && Live(*body.collider)) visit(*body.collider);
+    }
+    std::size_t ColliderCount() const { return _bodies.size() - _free.size(); }
+    std::size_t ContactCount() const { return _contacts.size(); }
+
+    static bool Live(const C& collider);
+
+private:
+    struct Body {
+        C* collider = nullptr;          // null in a free slot
+        Id id;
+        std::uint64_t order = 0;        // creation order of the collider
+        std::uint32_t epoch = 0;        // bumped each time the collider is switched on
+        const SceneObject* object = nullptr;
+        bool trigger = false;
+        int layer = 0;
+        Shape shape;
+        Aabb box;
+    };
+    struct Pair {
+        std::uint64_t orderA, orderB;   // orderA < orderB
+        std::uint32_t epochA, epochB;
+        Id a, b;
+        std::uint32_t slotA, slotB;
+    };
+    static bool Before(const Pair& x, const Pair& y);
+    Pair MakePair(std::uint32_t i, std::uint32_t j) const;
+    void FindPairs(const PhysicsLayers& layers);
+    void Deliver(const Pair& pair, bool enter, bool fromDestroy);
+    static void Tell(C& self, C& other, bool enter, bool fromDestroy);
+
+    std::vector<Body> _bodies;
+    std::vector<std::uint32_t> _free;
+    std::vector<Pair> _contacts;     // this step's pairs, sorted
+    std::vector<Pair> _found;        // scratch: pairs being found
+    std::vector<BroadProxy> _proxies;        // scratch: the live bodies' bounds …
+    std::vector<std::uint32_t> _proxySlots;  // … and their slots
+    BroadPhase _broad;
+    std::vector<Pair> _exits, _enters;
+};
+
+} // namespace vz
