@@ -11,6 +11,8 @@
 #include "game/core/PlayerPrefsKeys.h"
 #include "game/core/SceneLoader.h"
 #include "game/core/ScenesInGames.h"
+#include "game/services/AnalyticEvents.h"
+#include "game/services/AnalyticsManager.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 
@@ -62,9 +64,9 @@ void BenchmarkScene::Choose() {
     _decided = true;
     VideoQualitySettings* settings = Settings();
     const QualityPresetData* preset = settings ? settings->Preset(_qualityLevel) : nullptr;
+    if (preset) AnalyticsManager::LogEvent(AnalyticEvents::E_device_quality, AnalyticEvents::P_quality_mode, vz::EnumName(preset->VideoQuality()));
     if (settings) settings->SetGameQuality(_qualityLevel);
     else PlayerData::SetBenchmarkQualitySet(_qualityLevel);
-    (void)preset;
     CheckIfTutorialFinished();
     MusicAndSoundControl::WithInstance(&MusicAndSoundControl::StartInGameMusic);
     vz::Audio::SetGlobalVolume(1.f);

@@ -10,6 +10,7 @@
 #include "game/core/PoolManager.h"
 #include "game/core/SceneLoader.h"
 #include "game/core/ScenesInGames.h"
+#include "game/core/SetLoadingFlow.h"
 #include "game/core/TimerManager.h"
 
 void RegisterCoreTypes() {
@@ -24,4 +25,5 @@ void RegisterCoreTypes() {
     r.Add<PoolManager>();
     r.Add<DefaultGameControl>();
     r.Add<GameControlManager>();
+    r.Add<SetLoadingFlow>();
 }

@@ -6,7 +6,6 @@
 #include "game/menu/CustomScreen.h"
 #include "game/services/ISettingsService.h"
 #include "game/services/InternetChecker.h"
-#include "game/services/PopupRecord.h"
 #include "game/services/ServiceLocator.h"
 #include "game/services/ServicesCanvas.h"
 #include "game/services/VersionNumber.h"
@@ -150,7 +149,7 @@ void AppVersionChecker::ShowUpdatePopup() {
         return;
     }
     if (auto* button = popup->GetComponentInChildren<vz::Button>(true)) button->OnClick().Add<&AppVersionChecker::GoToStore>(this);
-    ShowServicePopup(popup, true);
+    popup->Show();
 }
 
 void AppVersionChecker::GoToStore() {

@@ -14,4 +14,7 @@ struct BrimloSettings {
     std::string storePageAddress;
     // The package of the native plug-in's classes, with its final dot.
     std::string nativePluginPackage;
+    // Pages opened from the terms pop-up and the menu (http or https).
+    std::string termsOfServiceAddress;
+    std::string privacyPolicyAddress;
 };

@@ -4,7 +4,6 @@
 #include "engine/time/Time.h"
 #include "game/menu/CustomScreen.h"
 #include "game/services/NetService.h"
-#include "game/services/PopupRecord.h"
 #include "platform/Log.h"
 
 #include <cmath>
@@ -58,7 +57,7 @@ void InternetChecker::OnProbeAnswered(const ProbeOutcome& outcome) {
             vz::Log::Info("No internet connection: {}", outcome.error);
             _previousHasConnection = InternetStatus::NO_CONNECTION;
             OnInternetConnectionChanged.Raise(InternetStatus::NO_CONNECTION);
-            ShowServicePopup(_connectionPopupCustomScreen.Get(), true);
+            if (CustomScreen* popupScreen = _connectionPopupCustomScreen.Get()) popupScreen->Show();
         }
         return;
     }
@@ -66,6 +65,6 @@ void InternetChecker::OnProbeAnswered(const ProbeOutcome& outcome) {
     if (_previousHasConnection != InternetStatus::HAS_CONNECTION) {
         _previousHasConnection = InternetStatus::HAS_CONNECTION;
         OnInternetConnectionChanged.Raise(InternetStatus::HAS_CONNECTION);
-        ShowServicePopup(_connectionPopupCustomScreen.Get(), false);
+        if (CustomScreen* popupScreen = _connectionPopupCustomScreen.Get()) popupScreen->Hide();
     }
 }

@@ -21,7 +21,9 @@ std::vector<Member<BrimloSettings>> MembersOf(const BrimloSettings*) {
             {"firebaseUserIdSameAsAppsFlyer", &S::firebaseUserIdSameAsAppsFlyer},
             {"probeAddress", &S::probeAddress},
             {"storePageAddress", &S::storePageAddress},
-            {"nativePluginPackage", &S::nativePluginPackage}};
+            {"nativePluginPackage", &S::nativePluginPackage},
+            {"termsOfServiceAddress", &S::termsOfServiceAddress},
+            {"privacyPolicyAddress", &S::privacyPolicyAddress}};
 }
 
 std::vector<Member<AppsFlyerSettings>> MembersOf(const AppsFlyerSettings*) {

@@ -59,7 +59,8 @@ protected:
             else if (kind == "sdk" && (r["call"] == "start" || r["call"] == "sign_in"))
                 out.push_back(r["sdk"].get<std::string>() + " " + r["call"].get<std::string>());
             else if (kind == "event" && r["hub"] == "InternetChecker") out.push_back("net " + r["arg"].get<std::string>());
-            else if (kind == "ui" && r.contains("popup")) out.push_back(std::string("popup ") + (r["shown"].get<bool>() ? "shown" : "hidden"));
+            else if (kind == "ui" && r.contains("popup") && r["popup"].get<std::string>().rfind("ServicesCanvas/", 0) == 0)
+                out.push_back(std::string("popup ") + (r["shown"].get<bool>() ? "shown" : "hidden"));
             else if (kind == "log" && r["text"].get<std::string>().rfind("UPDATE: ", 0) == 0) out.push_back(r["text"]);
         }
         return out;
