@@ -6,6 +6,8 @@
 #include "engine/scene/ObjectCloner.h"
 #include "engine/scene/Runtime.h"
 
+#include <fmt/format.h>
+
 namespace vz {
 
 namespace {
@@ -279,7 +281,7 @@ void PrototypeBuilder::ApplyOverrides(SceneObject& root, const DataValue& set) {
                 break;
             }
         if (!found) {
-            Error("\"" + std::string(path) + "\" has no " + std::string(typeName));
+            Error(fmt::format("\"{}\" has no {}", path, typeName));
             continue;
         }
         if (!value.IsObject()) {
