@@ -3,6 +3,8 @@
 #include "game/audio_quality/AudioQualityTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/menu/MenuTypes.h"
+#include "game/player/PlayerTypes.h"
+#include "game/traps/TrapTypes.h"
 
 void RegisterGameTypes() {
     static bool done = false;
@@ -11,4 +13,6 @@ void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterAudioQualityTypes();
     RegisterMenuTypes();
+    RegisterPlayerTypes();
+    RegisterTrapTypes();
 }
