@@ -13,8 +13,8 @@ using ::testing::ElementsAre;
 class Lives : public RoomFixture {
 protected:
     Animator& Anim() { return *Controller().AnimationController(); }
-    void EnterRoom(const std::string& heroineParameters = "", const std::string& controller = "") {
-        Heroine(heroineParameters, controller);
+    void EnterRoom() {
+        Heroine();
         Room("Room", {.points = StraightPath(6)});
         Enter("Room");
     }

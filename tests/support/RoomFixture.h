@@ -97,26 +97,24 @@ inline std::string HeroineController() {
        "layers": ["Default", "", "", "", "", "UI", "TrapZone", "Player", "Wall", "Exit", "Trap"]}]})";
 }
 
-// `movement` lists the adapter's entries ("GRID_MOVE", …); `parameters` and `controller`
-// are extra fields of those components.
-inline std::string HeroineTemplate(const std::string& parameters = "", const std::string& controller = "",
-                                   const std::vector<std::string>& movement = {"GRID_MOVE", "FREE_MOVE", "CHECKPOINT_MOVE"}) {
+// `movement` lists the adapter's entries ("GRID_MOVE", …).
+inline std::string HeroineTemplate(const std::vector<std::string>& movement = {"GRID_MOVE", "FREE_MOVE", "CHECKPOINT_MOVE"}) {
     std::string entries;
     for (const auto& m : movement) {
         const char* component = m == "GRID_MOVE" ? "MoveOnGrid" : m == "FREE_MOVE" ? "MoveOnTap" : "MoveOnCheckpoint";
         entries += fmt::format(R"({}{{"movementType": "{}", "_moveCharacter": "h:{}"}})", entries.empty() ? "" : ",", m, component);
     }
     return fmt::format(R"({{"name": "Heroine", "id": "h", "tag": "Player", "layer": 7, "components": [
-        {{"type": "PlayerParameters", "_movementSpeed": 1, "_rotationSpeed": 720, "_movebackSpeed": 10, "_maxHp": 3{}}},
+        {{"type": "PlayerParameters", "_movementSpeed": 1, "_rotationSpeed": 720, "_movebackSpeed": 10, "_maxHp": 3}},
         {{"type": "DamageControl"}},
         {{"type": "MoveOnGrid", "enabled": false}}, {{"type": "MoveOnTap", "enabled": false}}, {{"type": "MoveOnCheckpoint", "enabled": false}},
         {{"type": "MovementAdapter", "_movementData": [{}], "_playerController": "h:PlayerController"}},
         {{"type": "PlayerController", "_slowMovementSpeed": 0.5, "_speedChangeFactor": 5, "_slowTime": 0.5,
-          "_footstepOffset": [0.15, 0, 0.1], "_flyPetPosition": "h/PetPoint"{}}},
+          "_footstepOffset": [0.15, 0, 0.1], "_flyPetPosition": "h/PetPoint"}},
         {{"type": "Animator", "controller": "TestHeroine"}},
         {{"type": "CapsuleCollider", "radius": 0.3, "height": 1.6, "center": [0, 0.8, 0]}}],
       "children": [{{"name": "PetPoint", "position": [0.6, 1.8, -0.4]}}]}})",
-                       parameters, entries, controller);
+                       entries);
 }
 
 // Path points along `points`, the start marker at `start` (none when empty), checkpoints
@@ -155,6 +153,7 @@ protected:
     void SetUp() override {
         RuntimeFixture::SetUp();
         RegisterGameTypes();
+        log.Clear();   // tables of cases run SetUp again
         auto& r = TypeRegistry::Instance();
         r.Add<ProbeTrap>();
         r.Add<ProbeDealer>();
@@ -194,10 +193,11 @@ protected:
         GameControl::Instance = nullptr;
     }
 
-    // Adds the heroine template (call before Enter, unless a test adds its own).
-    void Heroine(const std::string& parameters = "", const std::string& controller = "",
-                 const std::vector<std::string>& movement = {"GRID_MOVE", "FREE_MOVE", "CHECKPOINT_MOVE"}) {
-        content->AddTemplate("Heroine", HeroineTemplate(parameters, controller, movement));
+    // Adds the heroine template (call before Enter). `set` overrides fields of the
+    // template as a scene entry's "set" does: {":PlayerParameters": {"_maxHp": 5}}.
+    void Heroine(const std::string& set = "{}", const std::vector<std::string>& movement = {"GRID_MOVE", "FREE_MOVE", "CHECKPOINT_MOVE"}) {
+        content->AddTemplate("HeroineBase", HeroineTemplate(movement));
+        content->AddTemplate("Heroine", R"({"template": "HeroineBase", "name": "Heroine", "set": )" + set + "}");
     }
     void Room(const std::string& name, const RoomSpec& spec) { content->AddScene(name, RoomJson(spec)); }
 
