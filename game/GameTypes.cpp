@@ -5,6 +5,7 @@
 #include "game/menu/MenuTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/traps/TrapTypes.h"
+#include "game/services/ServicesTypes.h"
 
 void RegisterGameTypes() {
     static bool done = false;
@@ -15,4 +16,5 @@ void RegisterGameTypes() {
     RegisterMenuTypes();
     RegisterPlayerTypes();
     RegisterTrapTypes();
+    RegisterServicesTypes();
 }

@@ -32,7 +32,12 @@ public:
     // layer are not consulted; Physics::Raycast does that).
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) const;
 
-    static void Describe(Schema<Collider>& s) { s.Field("isTrigger", &Collider::_isTrigger); }
+    // Designers switch colliders from animation events and button bindings.
+    static void Describe(Schema<Collider>& s) {
+        s.Field("isTrigger", &Collider::_isTrigger).Method("SwitchOn", &Collider::SwitchOn).Method("SwitchOff", &Collider::SwitchOff);
+    }
+    void SwitchOn() { SetEnabled(true); }
+    void SwitchOff() { SetEnabled(false); }
 
 protected:
     Collider() = default;

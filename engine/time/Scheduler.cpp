@@ -73,11 +73,11 @@ SequenceHandle Scheduler::Start(Behaviour& owner, Sequence sequence) {
     return SequenceHandle{t.id};
 }
 
-void Scheduler::Suspend(SequenceTask& task, Sequence::Handle leaf, const WaitAwaiter& wait) {
+void Scheduler::Suspend(SequenceTask& task, Sequence::Handle leaf, WaitAwaiter& wait) {
     task.leaf = leaf;
     task.wait = wait.kind;
     task.waitFrame = _time.frame;
-    task.condition = wait.condition;
+    task.condition = std::move(wait.condition);
     switch (wait.kind) {
     case WaitKind::GameSeconds: task.until = _time.time + wait.seconds; break;
     case WaitKind::RealSeconds: task.until = _time.realTime + wait.seconds; break;

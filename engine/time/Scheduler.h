@@ -42,7 +42,7 @@ public:
     int ActiveCount() const;
     bool IsRunning(SequenceHandle handle) const;
 
-    void Suspend(SequenceTask& task, Sequence::Handle leaf, const WaitAwaiter& wait);
+    void Suspend(SequenceTask& task, Sequence::Handle leaf, WaitAwaiter& wait);
 
 private:
     void Run(SequenceTask& task, std::coroutine_handle<> h);

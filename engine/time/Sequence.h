@@ -12,6 +12,15 @@
 //
 // Every wait yields at least to the next frame, even a wait of 0 s. A wait of t resumes
 // in the first frame in which the time waited reaches t.
+//
+// Careful with temporaries inside a co_await expression: the compiler we build with
+// (g++ 12) destroys the temporaries of such an expression twice. A lambda that captures
+// something owning memory (a string, a shared_ptr, a task) or a std::string argument
+// built in the expression corrupts the heap. Name it first:
+//
+//     auto ready = [task] { return task.IsDone(); };   // a named local: safe
+//     co_await vz::Until(ready);
+//     co_await vz::Until([this] { return _ready; });   // capturing only `this`: safe
 #include <coroutine>
 #include <cstdint>
 #include <functional>

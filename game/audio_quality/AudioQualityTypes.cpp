@@ -2,7 +2,9 @@
 
 #include "engine/core/Register.h"
 #include "game/audio_quality/AudioControl.h"
+#include "game/audio_quality/BenchmarkScene.h"
 #include "game/audio_quality/MusicAndSoundControl.h"
+#include "game/audio_quality/VideoQualitySettings.h"
 
 void RegisterAudioQualityTypes() {
     auto& r = vz::TypeRegistry::Instance();
@@ -10,4 +12,9 @@ void RegisterAudioQualityTypes() {
     r.Add<AudioControl>();
     r.Add<ButtonClickSound>();
     r.Add<SoundThemeName>();
+    r.Add<QualityPresetData>();
+    r.Add<VideoQualitySettings>();
+    r.Add<BenchmarkScene>();
+    r.Add<PostProcessSettings>();
+    r.Add<TakeScreenshot>();
 }

@@ -12,6 +12,7 @@
 #include "game/core/PoolManager.h"
 #include "game/core/SceneLoader.h"
 #include "game/core/ScenesInGames.h"
+#include "game/core/SetLoadingFlow.h"
 #include "game/core/TimerManager.h"
 
 void RegisterCoreTypes() {
@@ -28,4 +29,5 @@ void RegisterCoreTypes() {
     r.Add<GameControlManager>();
     r.Add<CheckPointsManager>();
     r.Add<Checkpoint>();
+    r.Add<SetLoadingFlow>();
 }

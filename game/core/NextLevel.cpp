@@ -3,6 +3,8 @@
 #include "engine/scene/Runtime.h"
 #include "game/core/InGameEvents.h"
 #include "game/core/SceneLoader.h"
+#include "game/services/AnalyticEvents.h"
+#include "game/services/AnalyticsManager.h"
 
 void NextLevel::OnEnabled() { GetRuntime().SceneLoaded.Add<&NextLevel::OnSceneWasLoaded>(this); }
 void NextLevel::OnDisabled() { GetRuntime().SceneLoaded.Remove<&NextLevel::OnSceneWasLoaded>(this); }
@@ -14,4 +16,5 @@ void NextLevel::OnTriggerEnter(vz::Collider&) {
     SceneLoader* loader = SceneLoader::Instance.Get();
     if (loader && loader->CurrentScene() < loader->SceneCount()) InGameEvents::OnReachNextlevel();
     else InGameEvents::OnPuzzleOn();
+    AnalyticsManager::LogEvent(AnalyticEvents::E_battle_room_win);
 }

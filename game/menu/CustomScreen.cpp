@@ -2,6 +2,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "platform/Log.h"
+#include "platform/Transcript.h"
 
 void CustomScreen::OnCreated() {
     _canvasGroup = GetComponent<vz::CanvasGroup>();
@@ -10,20 +11,19 @@ void CustomScreen::OnCreated() {
 
 vz::CanvasGroup* CustomScreen::GetCanvasGroup() const { return _canvasGroup.Get(); }
 
-void CustomScreen::Show() {
-    if (vz::CanvasGroup* g = _canvasGroup.Get()) {
-        g->SetAlpha(1.f);
-        g->SetBlocksRaycasts(true);
-        g->SetInteractable(true);
-    }
-}
+void CustomScreen::Show() { Switch(true); }
+void CustomScreen::Hide() { Switch(false); }
 
-void CustomScreen::Hide() {
-    if (vz::CanvasGroup* g = _canvasGroup.Get()) {
-        g->SetAlpha(0.f);
-        g->SetBlocksRaycasts(false);
-        g->SetInteractable(false);
-    }
+void CustomScreen::Switch(bool shown) {
+    vz::CanvasGroup* g = _canvasGroup.Get();
+    if (!g) return;
+    const bool changed = IsShown() != shown;
+    g->SetAlpha(shown ? 1.f : 0.f);
+    g->SetBlocksRaycasts(shown);
+    g->SetInteractable(shown);
+    // Every screen the player is shown or loses is told in the transcript.
+    if (changed && vz::Transcript::Enabled())
+        vz::Transcript::Record("ui", {{_screenType == ::ScreenType::POPUP ? "popup" : "screen", Object().PathName()}, {"shown", shown}});
 }
 
 bool CustomScreen::IsShown() const {

@@ -26,6 +26,7 @@ protected:
     void OnCreated() override;
 
 private:
+    void Switch(bool shown);
     ::ScreenType _screenType = ::ScreenType::NONE;
     vz::Ref<vz::CanvasGroup> _canvasGroup;
 };

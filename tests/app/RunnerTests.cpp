@@ -76,3 +76,27 @@ TEST_F(Runner, TheSameSeedScriptAndContentGiveTheSameTranscript) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Runner, TheDemonstrationShowsContactsAnimationEventsAndAClick) {
+    std::string fixture = std::string(VZ_TEST_FIXTURES_DIR) + "/demo";
+    std::string transcript = (dir / "demo.jsonl").string();
+    ASSERT_EQ(RunVezer("--headless --content " + fixture + " --script " + fixture + "/play.txt --data-dir " + (dir / "d").string() +
+                       " --transcript " + transcript),
+              0);
+    std::string t = ReadAll(transcript);
+    auto count = [&](const std::string& needle) {
+        int n = 0;
+        for (std::size_t p = t.find(needle); p != std::string::npos; p = t.find(needle, p + 1)) ++n;
+        return n;
+    };
+    EXPECT_GE(count(R"("contact":"enter")"), 2) << t;   // enters, leaves when the gate blinks off, enters again
+    EXPECT_GE(count(R"("contact":"exit")"), 2);
+    EXPECT_GE(count(R"("kind":"anim")"), 4);
+    EXPECT_NE(t.find(R"("event":"SwitchOff")"), std::string::npos);
+    EXPECT_EQ(count(R"("kind":"ui")"), 1);
+    EXPECT_NE(t.find(R"("click":"Canvas/PlayButton")"), std::string::npos);
+}
+
+} // namespace

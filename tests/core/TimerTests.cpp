@@ -96,10 +96,11 @@ TEST_F(Timers, TheFileKeepsItsFormatAcrossRestarts) {
     auto text = *Platform::Files().ReadText("timers.txt");
     EXPECT_THAT(text, ::testing::MatchesRegex(
                           R"(\[\{"TimerTag":"SpinningWheel","EndTime":"2026-01-02T00:00:00\.[0-9]{7}\+00:00","RemainingTimeText":null,"IsTimerFinished":false\}\])"));
+    const LocalDateTime end = m.GetTimer("SpinningWheel")->EndTime();
     runtime->Frame();
     TimerManager& again = Boot();
     ASSERT_NE(again.GetTimer("SpinningWheel"), nullptr);
-    EXPECT_EQ(again.GetTimer("SpinningWheel")->EndTime(), m.GetTimer("SpinningWheel") ? m.GetTimer("SpinningWheel")->EndTime() : again.GetTimer("SpinningWheel")->EndTime());
+    EXPECT_EQ(again.GetTimer("SpinningWheel")->EndTime(), end);
 }
 
 TEST_F(Timers, ADamagedFileIsMovedAsideAndBadEntriesAreDropped) {

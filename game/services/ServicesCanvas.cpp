@@ -1,0 +1,17 @@
+#include "game/services/ServicesCanvas.h"
+
+#include "engine/scene/Objects.h"
+#include "game/menu/CustomScreen.h"
+
+void ServicesCanvas::OnCreated() {
+    if (Instance && Instance.Get() != this) {
+        vz::Objects::Destroy(&Object());
+        return;
+    }
+    Instance = this;
+    vz::Objects::MakePersistent(&Object().Root());
+}
+
+void ServicesCanvas::OnDestroyed() {
+    if (Instance.Get() == this) Instance = nullptr;
+}
