@@ -4,6 +4,7 @@
 #include "engine/time/Time.h"
 #include "game/core/InGameEvents.h"
 #include "game/player/CustomInput.h"
+#include "game/services/InternetChecker.h"
 #include "platform/Log.h"
 
 #include <glm/geometric.hpp>
@@ -23,11 +24,13 @@ constexpr float kStandingAtPoint = 0.05f;
 void MoveOnCheckpoint::OnEnabled() {
     MoveOnPath::OnEnabled();
     InGameEvents::AdFinished.Add<&MoveOnCheckpoint::OnAdFinished>(this);
+    InternetChecker::OnInternetConnectionChanged.Add<&MoveOnCheckpoint::OnInternetConnectionChanged>(this);
 }
 
 void MoveOnCheckpoint::OnDisabled() {
     MoveOnPath::OnDisabled();
     InGameEvents::AdFinished.Remove<&MoveOnCheckpoint::OnAdFinished>(this);
+    InternetChecker::OnInternetConnectionChanged.Remove<&MoveOnCheckpoint::OnInternetConnectionChanged>(this);
 }
 
 void MoveOnCheckpoint::OnSceneWasLoaded(const vz::SceneInfo& scene, vz::SceneLoadMode mode) {

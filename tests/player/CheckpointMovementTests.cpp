@@ -1,6 +1,7 @@
 // The checkpoint scheme: a tap walks to the next checkpoint, highlighting moves along,
 // push-back to the last checkpoint reached, and walks frozen by pauses resume.
 #include "engine/time/Scheduler.h"
+#include "game/services/InternetChecker.h"
 #include "support/RoomFixture.h"
 
 #include <gmock/gmock.h>
@@ -143,7 +144,7 @@ TEST_F(Checkpoints, AResumeWhileALegRunsNeverStartsASecondLeg) {
     ASSERT_TRUE(Walker().WalkSequenceRunning());
     InGameEvents::OnAdFinished();
     InGameEvents::OnAdFinished();
-    Walker().OnInternetConnectionChanged(InternetStatus::HAS_CONNECTION);
+    InternetChecker::OnInternetConnectionChanged.Raise(InternetStatus::HAS_CONNECTION);
     EXPECT_EQ(runtime->GetScheduler().ActiveCount(), 1);
     ASSERT_TRUE(WalkUntilStopped());
     EXPECT_EQ(Position(), Vec3(0, 0, 3));
@@ -156,11 +157,11 @@ TEST_F(Checkpoints, ALostConnectionStopsTheWalkAndARegainedOneWalksItOn) {
     EnterRoom();
     Tap();
     Seconds(0.3);
-    Walker().OnInternetConnectionChanged(InternetStatus::NO_CONNECTION);
+    InternetChecker::OnInternetConnectionChanged.Raise(InternetStatus::NO_CONNECTION);
     const Vec3 stopped = Position();
     Seconds(0.5);
     EXPECT_EQ(Position(), stopped);
-    Walker().OnInternetConnectionChanged(InternetStatus::HAS_CONNECTION);
+    InternetChecker::OnInternetConnectionChanged.Raise(InternetStatus::HAS_CONNECTION);
     ASSERT_TRUE(WalkUntilStopped());
     EXPECT_EQ(Position(), Vec3(0, 0, 3));
 }
