@@ -4,6 +4,12 @@
 #include "engine/audio/Audio.h"
 #include "game/traps/TrapMotion.h"
 
+void TrapSpear::OnCreated() {
+    // Contacts are found before the first frame's hooks: a collider left on in the data
+    // would hurt in the room's first physics step.
+    TurnColliderOff();
+}
+
 void TrapSpear::OnBeforeFirstFrame() {
     TurnColliderOff();
     if (vz::SceneObject* down = _spearDown.Get()) _spearDownStartPos = down->LocalPosition();
@@ -46,7 +52,8 @@ vz::Sequence TrapSpear::DownRetract() {
 }
 
 vz::Sequence TrapSpear::UpDelay() {
-    co_await vz::Seconds(_delayForUpSpear);
+    // Every wait lasts at least a frame: without a delay the two sets start together.
+    if (_delayForUpSpear > 0.f) co_await vz::Seconds(_delayForUpSpear);
     Start(UpThrust());
 }
 

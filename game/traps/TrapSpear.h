@@ -26,6 +26,7 @@ public:
     vz::Vec3 SpearUpStartPos() const { return _spearUpStartPos; }
 
 protected:
+    void OnCreated() override;
     void OnBeforeFirstFrame() override;
 
 private:

@@ -4,6 +4,13 @@
 #include "engine/audio/Audio.h"
 #include "game/traps/TrapMotion.h"
 
+void TrapSpike::OnCreated() {
+    // Contacts are found before the first frame's hooks: the bed's first state must
+    // already hold in the room's first physics step.
+    if (_spikePosition == Enumerations::SpikePositon::UP) TurnColliderOff();
+    else TurnColliderOn();
+}
+
 void TrapSpike::OnBeforeFirstFrame() {
     vz::SceneObject* spikes = _spikes.Get();
     if (_spikePosition == Enumerations::SpikePositon::UP) {

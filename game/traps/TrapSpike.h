@@ -26,6 +26,7 @@ public:
     }
 
 protected:
+    void OnCreated() override;
     void OnBeforeFirstFrame() override;
 
 private:
