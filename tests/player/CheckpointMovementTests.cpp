@@ -68,6 +68,14 @@ TEST_F(Checkpoints, HighlightingMovesAlongAndTheLastCheckpointStaysLit) {
     EXPECT_EQ(Position(), Vec3(0, 0, 9));
 }
 
+TEST_F(Checkpoints, NamingAnObjectThatIsNoCheckpointTurnsEveryHighlightOff) {
+    EnterRoom();
+    ASSERT_TRUE(Lit("C0"));
+    InGameEvents::OnCheckpointStartAnimation(&Her());
+    EXPECT_FALSE(Lit("C0"));
+    EXPECT_FALSE(Lit("C1"));
+}
+
 TEST_F(Checkpoints, AHitPushesHerBackToTheLastCheckpointReached) {
     EnterRoom();
     Tap();
