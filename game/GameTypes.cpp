@@ -3,6 +3,8 @@
 #include "game/audio_quality/AudioQualityTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/menu/MenuTypes.h"
+#include "game/player/PlayerTypes.h"
+#include "game/traps/TrapTypes.h"
 #include "game/services/ServicesTypes.h"
 
 void RegisterGameTypes() {
@@ -12,5 +14,7 @@ void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterAudioQualityTypes();
     RegisterMenuTypes();
+    RegisterPlayerTypes();
+    RegisterTrapTypes();
     RegisterServicesTypes();
 }

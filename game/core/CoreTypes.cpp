@@ -1,6 +1,8 @@
 #include "game/core/CoreTypes.h"
 
 #include "engine/core/Register.h"
+#include "game/core/CheckPointsManager.h"
+#include "game/core/Checkpoint.h"
 #include "game/core/ConfigurationManager.h"
 #include "game/core/ConfigurationPath.h"
 #include "game/core/GameControl.h"
@@ -25,5 +27,7 @@ void RegisterCoreTypes() {
     r.Add<PoolManager>();
     r.Add<DefaultGameControl>();
     r.Add<GameControlManager>();
+    r.Add<CheckPointsManager>();
+    r.Add<Checkpoint>();
     r.Add<SetLoadingFlow>();
 }

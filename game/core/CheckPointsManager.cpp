@@ -1,0 +1,17 @@
+#include "game/core/CheckPointsManager.h"
+
+#include "engine/scene/Objects.h"
+
+void CheckPointsManager::OnBeforeFirstFrame() { vz::Objects::MakePersistent(&Object()); }
+
+void CheckPointsManager::OnEnabled() { GetRuntime().SceneLoaded.Add<&CheckPointsManager::OnSceneWasLoaded>(this); }
+void CheckPointsManager::OnDisabled() { GetRuntime().SceneLoaded.Remove<&CheckPointsManager::OnSceneWasLoaded>(this); }
+
+void CheckPointsManager::OnSceneWasLoaded(const vz::SceneInfo&, vz::SceneLoadMode) {
+    _checkpoints.clear();
+    _checkpointsToMove.clear();
+    for (vz::SceneObject* o : vz::Objects::FindAllWithTag("Checkpoint")) {
+        _checkpoints.emplace_back(o);
+        _checkpointsToMove.emplace_back(o);
+    }
+}

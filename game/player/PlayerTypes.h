@@ -1,0 +1,3 @@
+#pragma once
+// Registers the heroine's types.
+void RegisterPlayerTypes();

@@ -1,0 +1,27 @@
+#include "game/traps/TrapController.h"
+
+#include "engine/physics/Collider.h"
+#include "game/core/GameConfiguration.h"
+#include "game/core/InGameEvents.h"
+#include "game/player/PlayerController.h"
+
+void TrapController::HurtPlayerOnContact(vz::Collider& other, int damage, EntityController& dealer) {
+    if (!other.Object().CompareTag("Player")) return;
+    if (GameConfiguration::Invincibility()) return;
+    if (PlayerController* player = PlayerController::Instance.Get()) player->OnTakeDamage(std::make_unique<InstantDamage>(damage), dealer);
+}
+
+void TrapController::OnEnabled() {
+    InGameEvents::PlayerDie.Add<&TrapController::DisableTrap>(this);
+    InGameEvents::PuzzleOn.Add<&TrapController::DisableTrap>(this);
+}
+
+void TrapController::OnDisabled() {
+    InGameEvents::PlayerDie.Remove<&TrapController::DisableTrap>(this);
+    InGameEvents::PuzzleOn.Remove<&TrapController::DisableTrap>(this);
+}
+
+void TrapController::DisableTrap() {
+    SetEnabled(false);
+    StopAllSequences();
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the trap types.
+void RegisterTrapTypes();

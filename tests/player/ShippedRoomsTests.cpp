@@ -1,0 +1,134 @@
+// The shipped rooms keep the scene-data rules the walk and the coin placement rely on,
+// in the layout variant their room plays: start at the origin, each next point strictly
+// the nearest, checkpoints on path points, traps on the trap layer, an exit only the
+// heroine opens, and a room camera.
+#include "engine/camera/Camera.h"
+#include "engine/content/Content.h"
+#include "engine/physics/Physics.h"
+#include "game/core/CheckPointsManager.h"
+#include "game/core/NextLevel.h"
+#include "game/core/ScenesInGames.h"
+#include "game/player/PathManager.h"
+#include "game/player/StartPath.h"
+#include "support/RoomFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <limits>
+#include <set>
+
+namespace vz::test {
+namespace {
+
+class ShippedRooms : public RoomFixture {
+protected:
+    void SetUp() override {
+        RoomFixture::SetUp();
+        ScenesInGames::Instance = nullptr;
+        content = Content::FromFolder(VZ_TEST_CONTENT_DIR);
+        content->AddScene("RoomsBoot", R"({"objects": [{"template": "Sequencing"}, {"name": "Services", "components": [
+            {"type": "InstantiateRequiredObjects", "_listForInstantiateObjectsInScene": ["PlayerControlManager", "PathManager", "CheckPointsManager"]},
+            {"type": "PoolManager", "_pools": [{"Name": "Footstep", "Template": "Footstep", "Size": 6}]},
+            {"type": "ParticleManager", "_effects": ["PlayerHit"]}]}]})");
+        Start();
+        LoadNow("RoomsBoot");
+        runtime->Frame();
+    }
+    void TearDown() override {
+        ScenesInGames::Instance = nullptr;
+        RoomFixture::TearDown();
+    }
+    const std::vector<ScenesForSingleGame>& RoomList() { return ScenesInGames::Instance->ScenesSingleGame(); }
+};
+
+TEST_F(ShippedRooms, TheRoomListHasNineRoomsOfThreeScenesAndAShuffleOfTwoWholePasses) {
+    using Enumerations::Chapters;
+    const auto& rooms = RoomList();
+    ASSERT_GE(rooms.size(), 9u);
+    std::vector<Chapters> chapters;
+    for (const auto& r : rooms) {
+        chapters.push_back(r.Chapter);
+        EXPECT_EQ(r.SceneNames.size(), 3u);   // one relic piece per scene on the victory screen
+        for (const auto& s : r.SceneNames) {
+            EXPECT_TRUE(runtime->GetContent().HasScene(s)) << s;
+            EXPECT_GE(runtime->GetContent().BuildIndexOf(s), 0) << s;
+            EXPECT_NE(s, "Jungle01");
+        }
+    }
+    EXPECT_THAT(std::vector<Chapters>(chapters.begin(), chapters.begin() + 9),
+                ::testing::ElementsAre(Chapters::JUNGLE, Chapters::JUNGLE, Chapters::JUNGLE, Chapters::JUNGLE, Chapters::DESERT,
+                                       Chapters::DESERT, Chapters::DESERT, Chapters::SNOW, Chapters::SNOW));
+    EXPECT_NE(rooms.back().ConfigurationPathType, Enumerations::ConfigurationPathType::PATH_0);
+    // Rooms 1 to 8 in a jungle–desert–snow pattern: two passes of three.
+    EXPECT_EQ(ScenesInGames::Instance->ShuffledScenesToPlay().size(), 6u);
+}
+
+TEST_F(ShippedRooms, EverySceneKeepsTheSceneDataRulesInItsRoomsLayout) {
+    InstantiateRequiredObjects::Instance->InstantiateObjectsForScene();
+    const int exitLayer = Physics::NameToLayer("Exit"), playerLayer = Physics::NameToLayer("Player"),
+              trapLayer = Physics::NameToLayer("Trap");
+    ASSERT_GE(exitLayer, 0);
+    ASSERT_GE(playerLayer, 0);
+    ASSERT_GE(trapLayer, 0);
+    EXPECT_EQ(Physics::NameToLayer("TrapZone"), 6);
+    EXPECT_EQ(Physics::NameToLayer("Wall"), 8);
+    for (int layer = 0; layer < 32; ++layer) EXPECT_EQ(Physics::LayersCollide(exitLayer, layer), layer == playerLayer) << layer;
+
+    std::vector<int> trapsPerRoom;
+    const auto rooms = RoomList();
+    for (std::size_t r = 0; r < rooms.size(); ++r) {
+        PlayerData::SetCurrentRoom(static_cast<int>(r));   // the layout variant follows the current room
+        int traps = 0;
+        for (const auto& scene : rooms[r].SceneNames) {
+            SCOPED_TRACE(scene);
+            log.Clear();
+            LoadNow(scene);
+            runtime->Frame();
+            EXPECT_EQ(log.CountAtLeast(LogLevel::Warning), 0) << log.Lines().front().text;
+
+            auto starts = runtime->FindAll<StartPath>();
+            ASSERT_EQ(starts.size(), 1u);
+            EXPECT_EQ(starts[0]->Object().Position(), Vec3(0.f));
+            const auto& points = runtime->FindFirst<PathManager>()->PathToMove();
+            EXPECT_GE(points.size(), 20u);
+            const auto& ordered = Path().AllPathsByOrder();
+            ASSERT_EQ(ordered.size(), points.size());
+            EXPECT_EQ(ordered[0], Vec3(0.f));
+            for (std::size_t i = 0; i < ordered.size(); ++i) {
+                for (std::size_t j = i + 1; j < ordered.size(); ++j) EXPECT_GT(glm::distance(ordered[i], ordered[j]), 0.2f);
+                if (i + 2 > ordered.size()) continue;
+                const float next = glm::distance(ordered[i], ordered[i + 1]);
+                float other = std::numeric_limits<float>::infinity();
+                for (std::size_t j = i + 2; j < ordered.size(); ++j) other = std::min(other, glm::distance(ordered[i], ordered[j]));
+                EXPECT_LT(next + 0.2f, other) << "after point " << i;   // strictly the nearest, with room to spare
+            }
+            const auto& checkpoints = runtime->FindFirst<CheckPointsManager>()->CheckpointToMove();
+            EXPECT_GE(checkpoints.size(), 3u);
+            EXPECT_EQ(Path().PositionsToMoveIfIsHit().size(), checkpoints.size());
+            for (const Vec3& c : Path().PositionsToMoveIfIsHit()) {
+                bool onPoint = false;
+                for (std::size_t i = 1; i + 1 < ordered.size(); ++i) onPoint = onPoint || glm::distance(c, ordered[i]) < 1e-4f;
+                EXPECT_TRUE(onPoint) << c.x << " " << c.z;
+            }
+            auto exits = runtime->FindAll<NextLevel>();
+            ASSERT_EQ(exits.size(), 1u);
+            EXPECT_EQ(exits[0]->Object().Layer(), exitLayer);
+            auto trapList = runtime->FindAll<TrapController>();
+            EXPECT_GE(trapList.size(), 1u);
+            for (TrapController* t : trapList) EXPECT_EQ(t->Object().Layer(), trapLayer) << t->Object().Name();
+            traps += static_cast<int>(trapList.size());
+            Camera* camera = Camera::Main();
+            ASSERT_NE(camera, nullptr);
+            EXPECT_TRUE(camera->Object().CompareTag("MainCamera"));
+            EXPECT_GT(glm::dot(camera->Object().Forward(), Vec3(0, 0, 1)), 0.3f);   // looking along the path
+            EXPECT_LT(camera->Object().Forward().y, -0.3f);                          // from above
+            EXPECT_EQ(Position(), Vec3(0.f));
+        }
+        trapsPerRoom.push_back(traps);
+    }
+    for (std::size_t r = 1; r < trapsPerRoom.size(); ++r) EXPECT_GE(trapsPerRoom[r], trapsPerRoom[r - 1]) << "room " << r;
+    EXPECT_GT(trapsPerRoom.back(), trapsPerRoom.front());
+}
+
+} // namespace
+} // namespace vz::test
