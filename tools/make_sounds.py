@@ -12,6 +12,7 @@ music loop. Only the standard library is used.
 """
 
 import argparse
+import functools
 import math
 import os
 import struct
@@ -53,11 +54,12 @@ def add(into, sound, at=0.0, gain=1.0):
 def envelope(n, attack, decay_rate):
     """A quick rise and an exponential fall, `decay_rate` per second."""
     a = max(1, samples(attack))
-    out = []
+    fall = math.exp(-decay_rate / RATE)
+    out = [0.0] * n
+    level = 1.0
     for i in range(n):
-        t = i / RATE
-        rise = min(1.0, i / a)
-        out.append(rise * math.exp(-decay_rate * t))
+        out[i] = level * (i / a if i < a else 1.0)
+        level *= fall
     return out
 
 
@@ -69,8 +71,10 @@ def fade_end(sound, seconds=0.01):
     return sound
 
 
+@functools.lru_cache(maxsize=None)
 def tone(freq, seconds, shape="sine", attack=0.002, decay=8.0, sweep_to=None):
-    """One voice; with `sweep_to` its pitch glides there over the sound."""
+    """One voice; with `sweep_to` its pitch glides there over the sound. (Kept: music
+    repeats its notes; callers never change what they are given.)"""
     n = samples(seconds)
     env = envelope(n, attack, decay)
     out = []
@@ -88,7 +92,7 @@ def tone(freq, seconds, shape="sine", attack=0.002, decay=8.0, sweep_to=None):
         else:
             raise ValueError(shape)
         out.append(v * env[i])
-    return out
+    return tuple(out)
 
 
 def noise(seconds, seed, decay=20.0, smooth=0.0, attack=0.001):
@@ -130,21 +134,21 @@ def normalise(sound, peak=0.85):
 
 def player_move():
     # A soft footstep: a low thump under a short scuff.
-    s = tone(85, 0.09, "sine", decay=45.0, sweep_to=55)
+    s = list(tone(85, 0.09, "sine", decay=45.0, sweep_to=55))
     add(s, noise(0.06, seed=11, decay=70.0, smooth=0.7), gain=0.5)
     return fade_end(normalise(s, 0.7))
 
 
 def player_hit():
     # A falling buzz with a crack on top.
-    s = tone(320, 0.3, "square", decay=9.0, sweep_to=110)
+    s = list(tone(320, 0.3, "square", decay=9.0, sweep_to=110))
     add(s, noise(0.12, seed=23, decay=30.0, smooth=0.3), gain=0.8)
     return fade_end(normalise(s))
 
 
 def colect_coin():
     # Two bright notes, B5 then E6.
-    s = tone(988, 0.08, "square", decay=25.0)
+    s = list(tone(988, 0.08, "square", decay=25.0))
     add(s, tone(1319, 0.22, "square", decay=14.0), at=0.07)
     return fade_end(normalise(s, 0.6))
 
@@ -169,7 +173,7 @@ def spikes(up):
 
 
 def button_click():
-    s = tone(1500, 0.05, "sine", attack=0.0005, decay=90.0)
+    s = list(tone(1500, 0.05, "sine", attack=0.0005, decay=90.0))
     add(s, noise(0.008, seed=53, decay=400.0), gain=0.3)
     return fade_end(normalise(s, 0.6))
 
@@ -246,7 +250,8 @@ SOUNDS = {
 
 
 def write_wav(path, sound):
-    data = bytes(max(0, min(255, int(round(128 + 127 * v)))) for v in sound)
+    # Every sound is normalised below full scale, so no sample leaves 0 … 255.
+    data = bytes([int(128.5 + 127.0 * v) for v in sound])
     with wave.open(path, "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(1)

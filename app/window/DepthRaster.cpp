@@ -1,6 +1,7 @@
 #include "app/window/DepthRaster.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 
@@ -9,12 +10,41 @@ namespace vz {
 namespace {
 
 constexpr float kFar = std::numeric_limits<float>::infinity();
+// Corners are placed on a grid of 1/256 pixel and edges worked in whole numbers, so two
+// triangles sharing an edge agree exactly on which side every pixel lies.
+constexpr std::int64_t kSub = 256;
+// Corners further out than this are pulled in (they only arise for shapes grazing the
+// near plane far to the side); it keeps the products of the edge tests in 64 bits.
+constexpr float kLimit = 2.0e6f;
+
+struct Point {
+    std::int64_t x, y;
+};
+
+Point Snap(Vec2 p) {
+    auto snap = [](float v) { return static_cast<std::int64_t>(std::llround(std::clamp(v, -kLimit, kLimit) * kSub)); };
+    return {snap(p.x), snap(p.y)};
+}
 
 // Positive on the inside of edge p → q (for a triangle turned the way Fill makes them).
-float Edge(Vec2 p, Vec2 q, float x, float y) { return (q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x); }
+std::int64_t Edge(Point p, Point q, std::int64_t x, std::int64_t y) { return (q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x); }
 
-// An edge whose inside lies to its right or below: pixel centres exactly on it are filled.
-bool TopLeft(float stepX, float stepY) { return stepX > 0.f || (stepX == 0.f && stepY > 0.f); }
+// An edge whose inside lies to its right or below: pixel centres exactly on it are filled
+// (by this triangle, and so not by its neighbour across the edge).
+bool TopLeft(Point p, Point q) {
+    const std::int64_t gx = -(q.y - p.y), gy = q.x - p.x;
+    return gx > 0 || (gx == 0 && gy > 0);
+}
+
+// The first and last pixel whose centre (x + 0.5) lies within [lo, hi] (in 1/256 pixel).
+int FirstCentre(std::int64_t lo) {
+    const std::int64_t v = lo - kSub / 2;
+    return static_cast<int>(v >= 0 ? (v + kSub - 1) / kSub : -((-v) / kSub));
+}
+int LastCentre(std::int64_t hi) {
+    const std::int64_t v = hi - kSub / 2;
+    return static_cast<int>(v >= 0 ? v / kSub : -((-v + kSub - 1) / kSub));
+}
 
 std::uint8_t Blend(std::uint8_t src, std::uint8_t dst, unsigned alpha) {
     return static_cast<std::uint8_t>((src * alpha + dst * (255u - alpha) + 127u) / 255u);
@@ -42,46 +72,48 @@ void DepthRaster::ClearDepth() { std::fill(_depth.begin(), _depth.end(), kFar); 
 
 void DepthRaster::Fill(const ScreenTriangle& t, bool seeThrough) {
     ScreenVertex a = t.v[0], b = t.v[1], c = t.v[2];
-    float area = Edge(a.p, b.p, c.p.x, c.p.y);
-    if (!(std::fabs(area) > 1e-9f)) return;   // no area (or not a number)
-    if (area < 0.f) {
+    for (const ScreenVertex* v : {&a, &b, &c})
+        if (!std::isfinite(v->p.x) || !std::isfinite(v->p.y) || !std::isfinite(v->z)) return;
+    Point pa = Snap(a.p), pb = Snap(b.p), pc = Snap(c.p);
+    std::int64_t area = Edge(pa, pb, pc.x, pc.y);
+    if (area == 0) return;
+    if (area < 0) {
         std::swap(b, c);
+        std::swap(pb, pc);
         area = -area;
     }
-    // Pixels whose centres may lie inside, kept on the picture (far-off corners are clamped
-    // before they become integers).
-    auto lowest = [](float v, float limit) { return static_cast<int>(std::floor(std::clamp(v - 0.5f, -1.f, limit))); };
-    auto highest = [](float v, float limit) { return static_cast<int>(std::ceil(std::clamp(v - 0.5f, -1.f, limit))); };
-    const float maxX = static_cast<float>(_width), maxY = static_cast<float>(_height);
-    const int x0 = std::max(0, lowest(std::min({a.p.x, b.p.x, c.p.x}), maxX));
-    const int x1 = std::min(_width - 1, highest(std::max({a.p.x, b.p.x, c.p.x}), maxX));
-    const int y0 = std::max(0, lowest(std::min({a.p.y, b.p.y, c.p.y}), maxY));
-    const int y1 = std::min(_height - 1, highest(std::max({a.p.y, b.p.y, c.p.y}), maxY));
+    const int x0 = std::max(0, FirstCentre(std::min({pa.x, pb.x, pc.x})));
+    const int x1 = std::min(_width - 1, LastCentre(std::max({pa.x, pb.x, pc.x})));
+    const int y0 = std::max(0, FirstCentre(std::min({pa.y, pb.y, pc.y})));
+    const int y1 = std::min(_height - 1, LastCentre(std::max({pa.y, pb.y, pc.y})));
     if (x0 > x1 || y0 > y1) return;
 
-    // wa, wb, wc: each corner's share times the area (the edge opposite it).
-    const float ax = -(c.p.y - b.p.y), ay = c.p.x - b.p.x;
-    const float bx = -(a.p.y - c.p.y), by = a.p.x - c.p.x;
-    const float cx = -(b.p.y - a.p.y), cy = b.p.x - a.p.x;
-    const bool ta = TopLeft(ax, ay), tb = TopLeft(bx, by), tc = TopLeft(cx, cy);
-    const float inv = 1.f / area;
-    const float zx = (ax * a.z + bx * b.z + cx * c.z) * inv;
+    // wa, wb, wc: each corner's share times the area (from the edge opposite it), less one
+    // on edges that are not top-left, so "inside" is simply all three at 0 or above.
+    const std::int64_t ax = -(pc.y - pb.y) * kSub, bx = -(pa.y - pc.y) * kSub, cx = -(pb.y - pa.y) * kSub;
+    const std::int64_t biasA = TopLeft(pb, pc) ? 0 : 1, biasB = TopLeft(pc, pa) ? 0 : 1, biasC = TopLeft(pa, pb) ? 0 : 1;
+    const double inv = 1.0 / static_cast<double>(area);
+    const double zx = (static_cast<double>(ax) * a.z + static_cast<double>(bx) * b.z + static_cast<double>(cx) * c.z) * inv;
     const bool flat = a.c == b.c && b.c == c.c;
     const Rgba8 flatColor = a.c;
 
     for (int y = y0; y <= y1; ++y) {
-        const float py = static_cast<float>(y) + 0.5f, px = static_cast<float>(x0) + 0.5f;
-        float wa = Edge(b.p, c.p, px, py), wb = Edge(c.p, a.p, px, py), wc = Edge(a.p, b.p, px, py);
-        float z = (wa * a.z + wb * b.z + wc * c.z) * inv;
+        const std::int64_t py = static_cast<std::int64_t>(y) * kSub + kSub / 2, px = static_cast<std::int64_t>(x0) * kSub + kSub / 2;
+        std::int64_t wa = Edge(pb, pc, px, py), wb = Edge(pc, pa, px, py), wc = Edge(pa, pb, px, py);
+        double z = (static_cast<double>(wa) * a.z + static_cast<double>(wb) * b.z + static_cast<double>(wc) * c.z) * inv;
+        wa -= biasA;
+        wb -= biasB;
+        wc -= biasC;
         const std::size_t row = static_cast<std::size_t>(y) * _width;
         for (int x = x0; x <= x1; ++x, wa += ax, wb += bx, wc += cx, z += zx) {
-            const bool inside = (wa > 0.f || (wa == 0.f && ta)) && (wb > 0.f || (wb == 0.f && tb)) && (wc > 0.f || (wc == 0.f && tc));
-            if (!inside) continue;
+            if ((wa | wb | wc) < 0) continue;
             const std::size_t i = row + static_cast<std::size_t>(x);
-            if (!(z < _depth[i])) continue;
+            const float depth = static_cast<float>(z);
+            if (!(depth < _depth[i])) continue;
             Rgba8 src = flatColor;
             if (!flat) {
-                const float ka = wa * inv, kb = wb * inv, kc = wc * inv;
+                const float ka = static_cast<float>((wa + biasA) * inv), kb = static_cast<float>((wb + biasB) * inv),
+                            kc = static_cast<float>((wc + biasC) * inv);
                 auto mix = [&](std::uint8_t va, std::uint8_t vb, std::uint8_t vc) {
                     return static_cast<std::uint8_t>(std::clamp(ka * va + kb * vb + kc * vc + 0.5f, 0.f, 255.f));
                 };
@@ -93,7 +125,7 @@ void DepthRaster::Fill(const ScreenTriangle& t, bool seeThrough) {
                 dst = {Blend(src.r, dst.r, alpha), Blend(src.g, dst.g, alpha), Blend(src.b, dst.b, alpha), 255};
             } else {
                 dst = {src.r, src.g, src.b, 255};
-                _depth[i] = z;
+                _depth[i] = depth;
             }
         }
     }
