@@ -25,16 +25,14 @@ void FrameRenderer::Draw(Runtime& runtime, Vec2 targetSize) {
     _triangleCount = 0;
     _raster.Resize(static_cast<int>(targetSize.x), static_cast<int>(targetSize.y));
     Camera* main = Camera::Main();
-    _raster.Clear(main ? ToRgba8(main->ClearColor()) : kNoCamera);
     if (main) {
         const GraphicsSystem* graphics = runtime.GetSystem<GraphicsSystem>();
         const bool fog = graphics && graphics->Fog();
-        DrawCamera(runtime, *main, targetSize, fog);
+        DrawCamera(runtime, *main, targetSize, fog, DepthRaster::Start::ClearAll);
         for (const Camera* overlay : main->Overlays())
-            if (overlay->IsActive()) {
-                _raster.ClearDepth();
-                DrawCamera(runtime, *overlay, targetSize, fog);
-            }
+            if (overlay->IsActive()) DrawCamera(runtime, *overlay, targetSize, fog, DepthRaster::Start::ClearDepth);
+    } else {
+        _raster.Clear(kNoCamera);
     }
     CopyWorld();
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
@@ -42,11 +40,10 @@ void FrameRenderer::Draw(Runtime& runtime, Vec2 targetSize) {
     _textures.EndFrame();
 }
 
-void FrameRenderer::DrawCamera(Runtime& runtime, const Camera& camera, Vec2 targetSize, bool fog) {
+void FrameRenderer::DrawCamera(Runtime& runtime, const Camera& camera, Vec2 targetSize, bool fog, DepthRaster::Start start) {
     _world.Collect(runtime, camera, targetSize, fog);
     _triangleCount += _world.TriangleCount();
-    for (const ScreenTriangle& t : _world.Opaque()) _raster.Fill(t, false);
-    for (const ScreenTriangle& t : _world.SeeThrough()) _raster.Fill(t, true);
+    _raster.Render(start, ToRgba8(camera.ClearColor()), _world.Opaque(), _world.SeeThrough());
 }
 
 void FrameRenderer::CopyWorld() {

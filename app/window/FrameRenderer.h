@@ -37,7 +37,7 @@ public:
     TextureCache& Textures() { return _textures; }
 
 private:
-    void DrawCamera(Runtime& runtime, const Camera& camera, Vec2 targetSize, bool fog);
+    void DrawCamera(Runtime& runtime, const Camera& camera, Vec2 targetSize, bool fog, DepthRaster::Start start);
     void CopyWorld();
 
     SDL_Renderer* _renderer;

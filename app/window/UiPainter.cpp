@@ -173,11 +173,41 @@ void UiPainter::DrawPiece(const SceneObject& o, const Piece& piece, Rgba8 color,
     // Lower-left, upper-left, upper-right, lower-right, and where each is on the texture.
     const Vec2 local[4] = {r.Min(), {r.x, r.y + r.height}, r.Max(), {r.x + r.width, r.y}};
     const Vec2 uv[4] = {{piece.u0, piece.v1}, {piece.u0, piece.v0}, {piece.u1, piece.v0}, {piece.u1, piece.v1}};
-    SDL_Vertex v[4];
+    Vec2 at[4];
     for (int i = 0; i < 4; ++i) {
         auto p = ToTarget(o, local[i]);
         if (!p) return;
-        v[i].position = {p->x, p->y};
+        at[i] = *p;
+    }
+    // Most of the UI stands upright: a plain rectangle or copy is much cheaper than
+    // triangles on the software renderer.
+    constexpr float kFlat = 1e-3f;
+    const bool upright = std::fabs(at[0].x - at[1].x) < kFlat && std::fabs(at[2].x - at[3].x) < kFlat &&
+                         std::fabs(at[1].y - at[2].y) < kFlat && std::fabs(at[0].y - at[3].y) < kFlat && at[3].x > at[0].x &&
+                         at[0].y > at[1].y;
+    if (upright) {
+        const SDL_FRect box{at[1].x, at[1].y, at[3].x - at[1].x, at[3].y - at[1].y};
+        if (!texture) {
+            SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+            SDL_RenderFillRectF(_renderer, &box);
+            return;
+        }
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        const SDL_Rect from{static_cast<int>(std::lround(piece.u0 * w)), static_cast<int>(std::lround(piece.v0 * h)),
+                            static_cast<int>(std::lround((piece.u1 - piece.u0) * w)), static_cast<int>(std::lround((piece.v1 - piece.v0) * h))};
+        if (from.w > 0 && from.h > 0) {
+            SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(texture, color.a);
+            SDL_RenderCopyF(_renderer, texture, &from, &box);
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+            return;
+        }
+    }
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i].position = {at[i].x, at[i].y};
         v[i].color = {color.r, color.g, color.b, color.a};
         v[i].tex_coord = {uv[i].x, uv[i].y};
     }

@@ -11,11 +11,13 @@
 #include "engine/graphics/GraphicsSystem.h"
 #include "engine/scene/Runtime.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/Platform.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -62,14 +64,42 @@ Vec2 WindowSize(SDL_Window* window) {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-// Frame times for the overlay, smoothed over a few dozen frames.
+// Frame times: smoothed over a few dozen frames for the overlay, and over the run. A
+// frame's making is the game's frame, drawing it, and handing it to the screen.
 struct FrameStats {
-    double busy = 0.0;       // seconds a frame takes to make
-    double interval = 0.0;   // seconds between frames
-    void Add(double busySeconds, double intervalSeconds) {
-        constexpr double k = 0.05;
-        busy = busy > 0.0 ? busy + (busySeconds - busy) * k : busySeconds;
-        interval = interval > 0.0 ? interval + (intervalSeconds - interval) * k : intervalSeconds;
+    struct Part {
+        double smooth = 0.0;
+        double total = 0.0;
+        void Add(double seconds) {
+            constexpr double k = 0.05;
+            smooth = smooth > 0.0 ? smooth + (seconds - smooth) * k : seconds;
+            total += seconds;
+        }
+    };
+    Part game, draw, present, busy, interval;
+    long long frames = 0;
+    double longest = 0.0;
+    void Add(double gameSeconds, double drawSeconds, double presentSeconds, double intervalSeconds) {
+        const double made = gameSeconds + drawSeconds + presentSeconds;
+        game.Add(gameSeconds);
+        draw.Add(drawSeconds);
+        present.Add(presentSeconds);
+        busy.Add(made);
+        interval.Add(intervalSeconds);
+        ++frames;
+        longest = std::max(longest, made);
+    }
+    std::string Overlay(const Runtime& rt, std::size_t triangles) const {
+        return fmt::format("{:.1f} ms a frame ({:.1f} game, {:.1f} draw, {:.1f} show), {:.0f} fps\nscene {}\n{} triangles",
+                           busy.smooth * 1000.0, game.smooth * 1000.0, draw.smooth * 1000.0, present.smooth * 1000.0,
+                           interval.smooth > 0.0 ? 1.0 / interval.smooth : 0.0, rt.ActiveScene().name, triangles);
+    }
+    void Report(const Runtime& rt) const {
+        if (frames == 0) return;
+        const double n = static_cast<double>(frames) / 1000.0;
+        Log::Info("The window showed {} frames in {:.1f} s; a frame took {:.2f} ms to make on average ({:.2f} game, {:.2f} draw, "
+                  "{:.2f} show), {:.2f} ms at most",
+                  frames, rt.GetTime().realTime, busy.total / n, game.total / n, draw.total / n, present.total / n, longest * 1000.0);
     }
 };
 
@@ -143,6 +173,8 @@ std::optional<int> RunWindow(const RunOptions& options, const WindowOptions& win
         std::cerr << "vezer: cannot draw in the window: " << SDL_GetError() << "\n";
         return std::nullopt;
     }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer.get(), &info) == 0) Log::Info("The window draws with SDL's {} renderer", info.name);
     std::unique_ptr<IAudioOutput> sound = MixerAudioOutput::Open();
     Vec2 pixels = OutputSize(renderer.get());
     auto pacedClock = std::make_unique<PacedClock>();
@@ -183,15 +215,16 @@ std::optional<int> RunWindow(const RunOptions& options, const WindowOptions& win
 
         const auto start = Clock::now();
         session->Frame();
+        const double game = Since(start) - clock->Waited();
+        const auto drawStart = Clock::now();
         frame.Draw(rt, pixels);
-        if (overlay)
-            frame.DrawOverlay(fmt::format("{:.1f} ms a frame, {:.0f} fps\nscene {}\n{} triangles", stats.busy * 1000.0,
-                                          stats.interval > 0.0 ? 1.0 / stats.interval : 0.0, rt.ActiveScene().name,
-                                          frame.TriangleCount()),
-                              pixels);
+        if (overlay) frame.DrawOverlay(stats.Overlay(rt, frame.TriangleCount()), pixels);
+        const double draw = Since(drawStart);
+        const auto presentStart = Clock::now();
         SDL_RenderPresent(renderer.get());
-        stats.Add(Since(start) - clock->Waited(), rt.GetTime().realDelta);
+        stats.Add(game, draw, Since(presentStart), rt.GetTime().realDelta);
     }
+    stats.Report(rt);
     return 0;
 }
 

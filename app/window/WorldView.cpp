@@ -43,7 +43,7 @@ Color Shade(Color base, Vec3 normal) {
 }
 
 Rgba8 ToRgba8(Color c) {
-    auto to = [](float v) { return static_cast<std::uint8_t>(std::lround(Channel(v) * 255.f)); };
+    auto to = [](float v) { return static_cast<std::uint8_t>(Channel(v) * 255.f + 0.5f); };
     return {to(c.r), to(c.g), to(c.b), to(c.a)};
 }
 
@@ -143,8 +143,8 @@ void WorldView::AddMesh(const MeshRenderer& r) {
         break;
     }
     case MeshPrimitive::Capsule: {
-        if (outline) AddShape(MakeCapsule(size + grow), pose, line, Faces::Back, false);
-        AddShape(MakeCapsule(size), pose, color, Faces::Front, true);
+        if (outline) AddShape(Capsule(size + grow), pose, line, Faces::Back, false);
+        AddShape(Capsule(size), pose, color, Faces::Front, true);
         break;
     }
     case MeshPrimitive::Plane:
@@ -155,6 +155,15 @@ void WorldView::AddMesh(const MeshRenderer& r) {
         break;
     }
     }
+}
+
+const Mesh& WorldView::Capsule(Vec3 size) {
+    // A room has a few capsule sizes (the heroine, pets); keep their meshes.
+    if (_capsules.size() > 64) _capsules.clear();
+    const auto key = std::make_tuple(size.x, size.y, size.z);
+    auto it = _capsules.find(key);
+    if (it == _capsules.end()) it = _capsules.emplace(key, MakeCapsule(size)).first;
+    return it->second;
 }
 
 void WorldView::AddShape(const Mesh& mesh, const Mat4& model, Color color, Faces faces, bool lit) {

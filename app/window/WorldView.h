@@ -21,6 +21,8 @@
 #include "engine/core/Math.h"
 
 #include <cstdint>
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace vz {
@@ -77,6 +79,7 @@ private:
     };
 
     void AddMesh(const MeshRenderer& renderer);
+    const Mesh& Capsule(Vec3 size);
     void AddShape(const Mesh& mesh, const Mat4& model, Color color, Faces faces, bool lit);
     void AddParticles(const ParticleEffect& effect);
     void AddLine(const LineRenderer& line);
@@ -97,6 +100,7 @@ private:
     std::vector<ScreenTriangle> _opaque;
     std::vector<ScreenTriangle> _seeThrough;
     Mesh _scratch;
+    std::map<std::tuple<float, float, float>, Mesh> _capsules;
     std::uint32_t _order = 0;
 };
 

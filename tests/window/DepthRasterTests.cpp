@@ -39,8 +39,8 @@ TEST(DepthRaster, TrianglesSharingEdgesFillEachPixelOnce) {
             }
         }
     for (int y = 4; y < 60; ++y)
-        for (int x = 4; x < 60; ++x) ASSERT_EQ(r.Pixels()[y * 64 + x].r, 128) << x << "," << y;
-    EXPECT_EQ(r.Pixels()[0].r, 0);
+        for (int x = 4; x < 60; ++x) ASSERT_EQ(r.Pixel(x, y).r, 128) << x << "," << y;
+    EXPECT_EQ(r.Pixel(0, 0).r, 0);
 }
 
 TEST(DepthRaster, TheNearestOpaqueWinsAndSeeThroughNeverHides) {
@@ -50,23 +50,23 @@ TEST(DepthRaster, TheNearestOpaqueWinsAndSeeThroughNeverHides) {
     const Vec2 a{0, 0}, b{8, 0}, c{0, 8}, d{8, 8};
     r.Fill(Tri(a, b, c, 0.2f, {0, 0, 255, 255}), false);
     r.Fill(Tri(a, b, c, 0.5f, {255, 0, 0, 255}), false);   // behind: hidden
-    EXPECT_EQ(r.Pixels()[9], (Rgba8{0, 0, 255, 255}));
+    EXPECT_EQ(r.Pixel(1, 1), (Rgba8{0, 0, 255, 255}));
     r.Fill(Tri(a, b, c, -0.5f, {0, 255, 0, 255}), true);   // in front, see-through with full alpha
     r.Fill(Tri(a, b, c, 0.0f, {255, 0, 0, 255}), false);   // …hides nothing: this still shows
-    EXPECT_EQ(r.Pixels()[9], (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(r.Pixel(1, 1), (Rgba8{255, 0, 0, 255}));
     // Depth varies across a triangle: a floor tilted through a wall is cut where they cross.
     r.Clear({0, 0, 0, 255});
     r.Fill(Tri(a, b, d, 0.f, {0, 0, 255, 255}), false);
     r.Fill(Tri(a, d, c, 0.f, {0, 0, 255, 255}), false);
     ScreenTriangle tilted{{{a, -1.f, {255, 0, 0, 255}}, {b, -1.f, {255, 0, 0, 255}}, {c, 1.f, {255, 0, 0, 255}}}, 0.f, 0};
     r.Fill(tilted, false);
-    EXPECT_EQ(r.Pixels()[0 * 8 + 1].r, 255);   // top rows: the tilted one is nearer
-    EXPECT_EQ(r.Pixels()[6 * 8 + 0].b, 255);   // bottom rows: the wall is nearer
+    EXPECT_EQ(r.Pixel(1, 0).r, 255);   // top rows: the tilted one is nearer
+    EXPECT_EQ(r.Pixel(0, 6).b, 255);   // bottom rows: the wall is nearer
     // Off the picture, or with no area: nothing, and nothing breaks.
     r.Fill(Tri({-100, -100}, {-50, -100}, {-100, -50}, 0.f, {1, 2, 3, 255}), false);
     r.Fill(Tri({1, 1}, {1, 1}, {5, 5}, -1.f, {1, 2, 3, 255}), false);
     r.Fill(Tri({1e30f, 1}, {NAN, 1}, {5, 5}, -1.f, {1, 2, 3, 255}), false);
-    for (int i = 0; i < 64; ++i) EXPECT_NE(r.Pixels()[i], (Rgba8{1, 2, 3, 255}));
+    for (int i = 0; i < 64; ++i) EXPECT_NE(r.Pixel(i % 8, i / 8), (Rgba8{1, 2, 3, 255}));
 }
 
 } // namespace
