@@ -69,5 +69,39 @@ TEST(DepthRaster, TheNearestOpaqueWinsAndSeeThroughNeverHides) {
     for (int i = 0; i < 64; ++i) EXPECT_NE(r.Pixel(i % 8, i / 8), (Rgba8{1, 2, 3, 255}));
 }
 
+TEST(DepthRaster, BandsOnSeveralThreadsDrawTheSamePictureAsOne) {
+    // Overlapping triangles of every kind, crossing band edges: opaque ones at random depths,
+    // see-through ones over them, blended colours.
+    std::vector<ScreenTriangle> opaque, seeThrough;
+    std::uint32_t seed = 12345;
+    auto next = [&](float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    auto color = [&](std::uint8_t alpha) {
+        return Rgba8{static_cast<std::uint8_t>(next(0, 255)), static_cast<std::uint8_t>(next(0, 255)), static_cast<std::uint8_t>(next(0, 255)), alpha};
+    };
+    for (int i = 0; i < 300; ++i) {
+        ScreenTriangle t{};
+        for (auto& v : t.v) v = {{next(-20, 120), next(-20, 220)}, next(-1, 1), color(255)};
+        if (i % 3 == 0) {
+            for (auto& v : t.v) v.c.a = 120;
+            seeThrough.push_back(t);
+        } else {
+            opaque.push_back(t);
+        }
+    }
+    DepthRaster one(1), several(5);
+    for (DepthRaster* r : {&one, &several}) {
+        r->Resize(100, 200);
+        r->Render(DepthRaster::Start::ClearAll, {9, 9, 9, 255}, opaque, seeThrough);
+        r->Render(DepthRaster::Start::ClearDepth, {0, 0, 0, 255}, {opaque.begin(), opaque.begin() + 20}, {});   // an overlay camera
+    }
+    int differ = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 100; ++x) differ += !(one.Pixel(x, y) == several.Pixel(x, y));
+    EXPECT_EQ(differ, 0);
+}
+
 } // namespace
 } // namespace vz
