@@ -7,9 +7,9 @@ namespace vz {
 
 namespace {
 
-constexpr int kSegments = 12;        // around the axis
-constexpr int kSphereRings = 8;      // pole to pole
-constexpr int kCapRings = 4;         // pole to equator of a capsule's end
+constexpr int kFineSegments = 12;    // around the axis, up close
+constexpr int kMediumSegments = 8;
+constexpr int kCoarseSegments = 6;
 constexpr float kCellSize = 1.f;     // world units
 constexpr int kMaxCells = 16;
 constexpr float kPi = 3.14159265358979323846f;
@@ -30,16 +30,16 @@ void AddTriangle(Mesh& out, Vec3 a, Vec3 b, Vec3 c) {
 }
 
 // A shape turned about Y through `rings` from top to bottom, radii rx and rz across.
-Mesh Lathe(const std::vector<Ring>& rings, float rx, float rz) {
+Mesh Lathe(const std::vector<Ring>& rings, float rx, float rz, int segments) {
     Mesh out;
     auto at = [&](const Ring& r, int segment) {
-        const float a = 2.f * kPi * static_cast<float>(segment % kSegments) / kSegments;
+        const float a = 2.f * kPi * static_cast<float>(segment % segments) / static_cast<float>(segments);
         return Vec3{std::cos(a) * r.radius * rx, r.y, std::sin(a) * r.radius * rz};
     };
     for (std::size_t i = 0; i + 1 < rings.size(); ++i) {
         const Ring& top = rings[i];
         const Ring& bottom = rings[i + 1];
-        for (int s = 0; s < kSegments; ++s) {
+        for (int s = 0; s < segments; ++s) {
             const Vec3 a = at(top, s), b = at(top, s + 1), c = at(bottom, s), d = at(bottom, s + 1);
             if (top.radius > 0.f) AddTriangle(out, a, b, d);
             if (bottom.radius > 0.f) AddTriangle(out, a, d, c);
@@ -51,7 +51,7 @@ Mesh Lathe(const std::vector<Ring>& rings, float rx, float rz) {
 // Rings of a half sphere of vertical radius `ry` above (or below) height `base`.
 void AddCap(std::vector<Ring>& rings, float base, float ry, int count, bool top) {
     for (int i = 0; i <= count; ++i) {
-        const float phi = 0.5f * kPi * static_cast<float>(top ? i : count - i) / count;   // from the pole
+        const float phi = 0.5f * kPi * static_cast<float>(top ? i : count - i) / static_cast<float>(count);   // from the pole
         const float y = std::cos(phi) * ry;
         rings.push_back({top ? base + y : -base - y, std::sin(phi)});
     }
@@ -59,32 +59,54 @@ void AddCap(std::vector<Ring>& rings, float base, float ry, int count, bool top)
 
 } // namespace
 
-const Mesh& UnitSphere() {
-    static const Mesh mesh = [] {
-        std::vector<Ring> rings;
-        for (int i = 0; i <= kSphereRings; ++i) {
-            const float phi = kPi * static_cast<float>(i) / kSphereRings;
-            rings.push_back({0.5f * std::cos(phi), std::sin(phi)});
+int SegmentsFor(float pixels) {
+    if (!(pixels <= 40.f)) return kFineSegments;   // also a size that is not a number
+    return pixels > 12.f ? kMediumSegments : kCoarseSegments;
+}
+
+namespace {
+// Each level's unit mesh, made on first use.
+template <class Make> const Mesh& ByLevel(int segments, Mesh (&meshes)[3], bool (&made)[3], Make make) {
+    const int level = segments >= kFineSegments ? 0 : segments >= kMediumSegments ? 1 : 2;
+    if (!made[level]) {
+        meshes[level] = make(level == 0 ? kFineSegments : level == 1 ? kMediumSegments : kCoarseSegments);
+        made[level] = true;
+    }
+    return meshes[level];
+}
+} // namespace
+
+const Mesh& UnitSphere(int segments) {
+    static Mesh meshes[3];
+    static bool made[3] = {};
+    return ByLevel(segments, meshes, made, [](int n) {
+        const int rings = n * 2 / 3;   // pole to pole
+        std::vector<Ring> profile;
+        for (int i = 0; i <= rings; ++i) {
+            const float phi = kPi * static_cast<float>(i) / static_cast<float>(rings);
+            profile.push_back({0.5f * std::cos(phi), std::sin(phi)});
         }
-        return Lathe(rings, 0.5f, 0.5f);
-    }();
-    return mesh;
+        return Lathe(profile, 0.5f, 0.5f, n);
+    });
 }
 
-const Mesh& UnitCylinder() {
-    static const Mesh mesh = Lathe({{0.5f, 0.f}, {0.5f, 1.f}, {-0.5f, 1.f}, {-0.5f, 0.f}}, 0.5f, 0.5f);
-    return mesh;
+const Mesh& UnitCylinder(int segments) {
+    static Mesh meshes[3];
+    static bool made[3] = {};
+    return ByLevel(segments, meshes, made, [](int n) { return Lathe({{0.5f, 0.f}, {0.5f, 1.f}, {-0.5f, 1.f}, {-0.5f, 0.f}}, 0.5f, 0.5f, n); });
 }
 
-Mesh MakeCapsule(Vec3 size) {
+Mesh MakeCapsule(Vec3 size, int segments) {
+    segments = std::max(3, segments);
     const Vec3 s = glm::abs(size);
     const float rx = s.x * 0.5f, rz = s.z * 0.5f;
     const float ry = std::min(std::min(rx, rz), s.y * 0.5f);
     const float body = s.y * 0.5f - ry;   // half the straight part
+    const int capRings = std::max(2, segments / 3);   // pole to equator of each end
     std::vector<Ring> rings;
-    AddCap(rings, body, ry, kCapRings, true);
-    AddCap(rings, body, ry, kCapRings, false);
-    return Lathe(rings, rx, rz);
+    AddCap(rings, body, ry, capRings, true);
+    AddCap(rings, body, ry, capRings, false);
+    return Lathe(rings, rx, rz, segments);
 }
 
 int CellsAlong(float worldLength) {

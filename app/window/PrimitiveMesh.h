@@ -5,8 +5,10 @@
 //
 // Spheres and cylinders are made once at unit size (radius 0.5, height 1, axis Y) and
 // stretched by the object's matrix. A capsule's round ends must stay round when it is
-// stretched, so it is made for its size. Flat faces (boxes, planes, quads) are cut into
-// cells about a world unit across so that sorting by depth stays local on long floors.
+// stretched, so it is made for its size. Round shapes come in a few levels of detail
+// (segments around the axis): a coin far down the room needs fewer than the heroine up
+// close. Flat faces (boxes, planes, quads) are cut into cells about a world unit across,
+// so a long floor is no single huge triangle.
 #include "engine/core/Math.h"
 
 #include <vector>
@@ -19,10 +21,12 @@ struct MeshTriangle {
 };
 using Mesh = std::vector<MeshTriangle>;
 
-const Mesh& UnitSphere();
-const Mesh& UnitCylinder();
+// Segments around the axis of a round shape drawn `pixels` across its radius.
+int SegmentsFor(float pixels);
+const Mesh& UnitSphere(int segments);
+const Mesh& UnitCylinder(int segments);
 // A capsule filling the box `size` around the origin, its axis along Y.
-Mesh MakeCapsule(Vec3 size);
+Mesh MakeCapsule(Vec3 size, int segments);
 
 // How many cells a flat face `worldLength` long is cut into.
 int CellsAlong(float worldLength);

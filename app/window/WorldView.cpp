@@ -126,6 +126,14 @@ void WorldView::AddMesh(const MeshRenderer& r) {
         return pose;
     };
 
+    // How many pixels the shape's radius covers, for the detail of round shapes.
+    auto segments = [&] {
+        const Bounds world = r.WorldBounds();
+        const float depth = (_s.view * Vec4(world.center, 1.f)).z;
+        const float radius = std::max({world.extents.x, world.extents.y, world.extents.z});
+        return SegmentsFor(depth > _s.nearClip ? radius * PixelsPerUnit(depth) : 1e9f);
+    };
+
     const Color color = r.GetColor();
     const Color line = r.OutlineColor();
     const Vec3 grow{thickness * 2.f};
@@ -137,14 +145,15 @@ void WorldView::AddMesh(const MeshRenderer& r) {
     }
     case MeshPrimitive::Sphere:
     case MeshPrimitive::Cylinder: {
-        const Mesh& unit = r.Primitive() == MeshPrimitive::Sphere ? UnitSphere() : UnitCylinder();
+        const Mesh& unit = r.Primitive() == MeshPrimitive::Sphere ? UnitSphere(segments()) : UnitCylinder(segments());
         if (outline) AddShape(unit, pose * glm::scale(Mat4(1.f), size + grow), line, Faces::Back, false);
         AddShape(unit, pose * glm::scale(Mat4(1.f), size), color, Faces::Front, true);
         break;
     }
     case MeshPrimitive::Capsule: {
-        if (outline) AddShape(Capsule(size + grow), pose, line, Faces::Back, false);
-        AddShape(Capsule(size), pose, color, Faces::Front, true);
+        const int n = segments();
+        if (outline) AddShape(Capsule(size + grow, n), pose, line, Faces::Back, false);
+        AddShape(Capsule(size, n), pose, color, Faces::Front, true);
         break;
     }
     case MeshPrimitive::Plane:
@@ -157,12 +166,12 @@ void WorldView::AddMesh(const MeshRenderer& r) {
     }
 }
 
-const Mesh& WorldView::Capsule(Vec3 size) {
+const Mesh& WorldView::Capsule(Vec3 size, int segments) {
     // A room has a few capsule sizes (the heroine, pets); keep their meshes.
     if (_capsules.size() > 64) _capsules.clear();
-    const auto key = std::make_tuple(size.x, size.y, size.z);
+    const auto key = std::make_tuple(size.x, size.y, size.z, segments);
     auto it = _capsules.find(key);
-    if (it == _capsules.end()) it = _capsules.emplace(key, MakeCapsule(size)).first;
+    if (it == _capsules.end()) it = _capsules.emplace(key, MakeCapsule(size, segments)).first;
     return it->second;
 }
 
@@ -205,7 +214,7 @@ void WorldView::AddParticles(const ParticleEffect& effect) {
         const float life = p.lifetime > 0.f ? Channel(p.age / p.lifetime) : 1.f;
         // Full strength for the first half of its life, then fading out.
         const Color c = base.WithAlpha(base.a * Channel(2.f * (1.f - life)));
-        const ScreenVertex at = Project(v, c);
+        const ScreenVertex at = Project(v, c, v.z);
         const float h = std::max(kMinHalfWidth, effect.Size() * PixelsPerUnit(v.z) * 0.5f);
         ScreenVertex q[4] = {at, at, at, at};
         q[0].p += Vec2{-h, -h};
@@ -254,7 +263,7 @@ void WorldView::AddRibbon(const std::vector<Vec3>& points, const std::vector<flo
         };
         if (a.z < _s.nearClip) cut(a, wa, ca, b, wb, cb);
         else if (b.z < _s.nearClip) cut(b, wb, cb, a, wa, ca);
-        const ScreenVertex pa = Project(a, ca), pb = Project(b, cb);
+        const ScreenVertex pa = Project(a, ca, a.z), pb = Project(b, cb, b.z);
         Vec2 across{pa.p.y - pb.p.y, pb.p.x - pa.p.x};
         const float len = glm::length(across);
         if (len < 1e-4f) continue;
@@ -296,7 +305,9 @@ void WorldView::AddViewTriangle(const Vec3 v[3], const Color c[3]) {
     const float depth = (v[0].z + v[1].z + v[2].z) / 3.f;
     const bool seeThrough = c[0].a < 1.f || c[1].a < 1.f || c[2].a < 1.f;
     ScreenVertex sv[4];
-    for (int i = 0; i < n; ++i) sv[i] = Project(poly[i], cols[i]);
+    // Fog by the triangle's middle: one colour for the whole of a face keeps it a flat fill
+    // (the cells of a long floor are small enough that no step shows).
+    for (int i = 0; i < n; ++i) sv[i] = Project(poly[i], cols[i], depth);
     Keep(sv, depth, seeThrough);
     if (n == 4) {
         const ScreenVertex rest[3] = {sv[0], sv[2], sv[3]};
@@ -321,10 +332,10 @@ void WorldView::Keep(const ScreenVertex v[3], float depth, bool seeThrough) {
     (seeThrough ? _seeThrough : _opaque).push_back({{v[0], v[1], v[2]}, depth, _order++});
 }
 
-ScreenVertex WorldView::Project(Vec3 view, Color c) const {
+ScreenVertex WorldView::Project(Vec3 view, Color c, float fogDepth) const {
     const Vec4 clip = _s.projection * Vec4(view, 1.f);
     const float w = std::fabs(clip.w) > 1e-7f ? clip.w : 1e-7f;
-    return {{(clip.x / w + 1.f) * 0.5f * _s.target.x, (1.f - clip.y / w) * 0.5f * _s.target.y}, clip.z / w, Fogged(c, view.z)};
+    return {{(clip.x / w + 1.f) * 0.5f * _s.target.x, (1.f - clip.y / w) * 0.5f * _s.target.y}, clip.z / w, Fogged(c, fogDepth)};
 }
 
 float WorldView::PixelsPerUnit(float depth) const {

@@ -79,7 +79,7 @@ private:
     };
 
     void AddMesh(const MeshRenderer& renderer);
-    const Mesh& Capsule(Vec3 size);
+    const Mesh& Capsule(Vec3 size, int segments);
     void AddShape(const Mesh& mesh, const Mat4& model, Color color, Faces faces, bool lit);
     void AddParticles(const ParticleEffect& effect);
     void AddLine(const LineRenderer& line);
@@ -92,7 +92,8 @@ private:
     // A see-through quad already on the screen.
     void AddScreenQuad(const ScreenVertex q[4], float depth);
     void Keep(const ScreenVertex v[3], float depth, bool seeThrough);
-    ScreenVertex Project(Vec3 view, Color c) const;
+    // A view-space point on the target, its colour fogged as at `fogDepth`.
+    ScreenVertex Project(Vec3 view, Color c, float fogDepth) const;
     float PixelsPerUnit(float depth) const;
     Rgba8 Fogged(Color c, float depth) const;
 
@@ -100,7 +101,7 @@ private:
     std::vector<ScreenTriangle> _opaque;
     std::vector<ScreenTriangle> _seeThrough;
     Mesh _scratch;
-    std::map<std::tuple<float, float, float>, Mesh> _capsules;
+    std::map<std::tuple<float, float, float, int>, Mesh> _capsules;
     std::uint32_t _order = 0;
 };
 
