@@ -1,5 +1,7 @@
 // What the UI painter draws over the world: canvas-group alpha, turned elements, masks,
 // texts, sprite images, controls held down and images that cannot be used.
+#include "app/window/FrameRenderer.h"
+#include "app/window/SdlLibraries.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
@@ -113,6 +115,32 @@ TEST_F(UiPainterTest, AnImageThatCannotBeUsedIsAPlainRectangleAndSaysSo) {
     EXPECT_EQ(CanvasPixel(shot, 50, 0), (Rgba8{0, 255, 0, 255}));
     EXPECT_EQ(log.Count("The image \"images/none-such.png\" cannot be loaded"), 1);
     EXPECT_EQ(log.Count("The image \"../outside.png\" is not inside the content folder"), 1);
+}
+
+TEST_F(UiPainterTest, TheFrameOverlayWritesItsLinesInTheTopLeftCorner) {
+    Build({CameraJson()});
+    SdlLibraries sdl(0);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 400, 400, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    {
+        FrameRenderer frame(renderer, "");
+        frame.Draw(*runtime, {400.f, 400.f});
+        frame.DrawOverlay("8.2 ms a frame\nscene S", {400.f, 400.f});
+        SDL_RenderFlush(renderer);
+    }
+    int inCorner = 0, elsewhere = 0;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const auto* p = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+            if (p[0] > 128) (x < 200 && y < 60 ? inCorner : elsewhere) += 1;
+        }
+    SDL_UnlockSurface(surface);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    EXPECT_GT(inCorner, 50);
+    EXPECT_EQ(elsewhere, 0);
 }
 
 TEST(UiPainterSprites, ASpriteShowsItsImageTurnedWithItsElement) {
