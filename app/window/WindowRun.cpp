@@ -159,6 +159,14 @@ std::optional<int> RunWindow(const RunOptions& options, const WindowOptions& win
         std::cerr << "vezer: cannot open a window: " << sdl.Error() << "\n";
         return std::nullopt;
     }
+    // When the display named does not answer, SDL settles for a driver that shows nothing;
+    // a window nobody sees is no window (unless SDL_VIDEODRIVER asked for it).
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
+        std::cerr << "vezer: cannot open a window: the display does not answer\n";
+        return std::nullopt;
+    }
     std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow("vezer", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                                                        windowOptions.width, windowOptions.height,
                                                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
