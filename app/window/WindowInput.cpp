@@ -8,14 +8,18 @@
 
 namespace vz {
 
-WindowAction WindowInput::PumpEvents() {
-    WindowAction result = WindowAction::None;
+WindowRequests WindowInput::PumpEvents() {
+    WindowRequests out;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        const WindowAction a = Handle(e);
-        if (a != WindowAction::None && result != WindowAction::Quit) result = a;
+        switch (Handle(e)) {
+        case WindowAction::Quit: out.quit = true; break;
+        case WindowAction::Resized: out.resized = true; break;
+        case WindowAction::ToggleOverlay: ++out.overlayToggles; break;
+        case WindowAction::None: break;
+        }
     }
-    return result;
+    return out;
 }
 
 WindowAction WindowInput::Handle(const SDL_Event& e) {

@@ -19,6 +19,13 @@ class Runtime;
 
 enum class WindowAction { None, Quit, ToggleOverlay, Resized };
 
+// What a pass over SDL's queue asks of the window.
+struct WindowRequests {
+    bool quit = false;
+    bool resized = false;
+    int overlayToggles = 0;
+};
+
 class WindowInput {
 public:
     static constexpr int kMouseTouch = 0;
@@ -28,9 +35,8 @@ public:
     // The window's size in the points mouse positions are given in.
     void SetWindowSize(Vec2 points) { _windowSize = points; }
     WindowAction Handle(const SDL_Event& event);
-    // Every event SDL has queued; the last action that asks the window for something
-    // (a quit wins over the rest).
-    WindowAction PumpEvents();
+    // Every event SDL has queued.
+    WindowRequests PumpEvents();
 
 private:
     void Mouse(const SDL_Event& e);

@@ -209,10 +209,10 @@ std::optional<int> RunWindow(const RunOptions& options, const WindowOptions& win
     FrameStats stats;
 
     while (true) {
-        const WindowAction action = input.PumpEvents();
-        if (action == WindowAction::Quit) break;
-        if (action == WindowAction::ToggleOverlay) overlay = !overlay;
-        if (action == WindowAction::Resized) {
+        const WindowRequests asked = input.PumpEvents();
+        if (asked.quit) break;
+        if (asked.overlayToggles % 2) overlay = !overlay;
+        if (asked.resized) {
             pixels = OutputSize(renderer.get());
             input.SetWindowSize(WindowSize(window.get()));
             if (pixels.x > 0.f && pixels.y > 0.f) rt.GetSystem<GraphicsSystem>()->SetScreenSize(pixels);

@@ -102,21 +102,24 @@ void WorldView::AddMesh(const MeshRenderer& r) {
         }
         return m;
     };
+    // A plane lies in X by Z facing up, a quad stands in X by Y facing -Z.
+    struct FlatAxes {
+        Vec3 u, v, n;
+    };
+    auto axesOf = [](bool plane) {
+        return plane ? FlatAxes{{1.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, {0.f, 1.f, 0.f}} : FlatAxes{{1.f, 0.f, 0.f}, {0.f, 1.f, 0.f}, {0.f, 0.f, -1.f}};
+    };
     auto flat = [&](Vec3 s, Mesh& out, bool plane) {
         const Mat4 m = pose * glm::scale(Mat4(1.f), s);
         const glm::mat3 axes(m);
-        const Vec3 eu{1.f, 0.f, 0.f};
-        const Vec3 ev = plane ? Vec3{0.f, 0.f, 1.f} : Vec3{0.f, 1.f, 0.f};
-        const Vec3 n = plane ? Vec3{0.f, 1.f, 0.f} : Vec3{0.f, 0.f, -1.f};
+        const auto [eu, ev, n] = axesOf(plane);
         out.clear();
         AppendGrid(out, -eu * 0.5f - ev * 0.5f, eu, ev, n, CellsAlong(glm::length(axes * eu)), CellsAlong(glm::length(axes * ev)));
         return m;
     };
     // A flat shape's outline is a border around it in its own plane.
     auto border = [&](Vec3 s, Mesh& out, bool plane) {
-        const Vec3 eu{1.f, 0.f, 0.f};
-        const Vec3 ev = plane ? Vec3{0.f, 0.f, 1.f} : Vec3{0.f, 1.f, 0.f};
-        const Vec3 n = plane ? Vec3{0.f, 1.f, 0.f} : Vec3{0.f, 0.f, -1.f};
+        const auto [eu, ev, n] = axesOf(plane);
         const float hu = std::fabs(s.x) * 0.5f, hv = std::fabs(plane ? s.z : s.y) * 0.5f, t = thickness;
         out.clear();
         AppendGrid(out, eu * (-hu - t) + ev * (-hv - t), eu * (2.f * (hu + t)), ev * t, n, 1, 1);   // below

@@ -188,7 +188,8 @@ protected:
     // SDL's queue, as the window's loop empties it before each frame.
     void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
     void PumpAndFrame() {
-        EXPECT_EQ(input->PumpEvents(), WindowAction::None);
+        const WindowRequests asked = input->PumpEvents();
+        EXPECT_FALSE(asked.quit || asked.resized || asked.overlayToggles);
         run.Frame();
     }
 
@@ -220,12 +221,18 @@ TEST_F(WindowClick, DraggingOffTheButtonBeforeReleasingDoesNotClick) {
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(WindowClick, ClosingTheWindowComesThroughTheQueue) {
+TEST_F(WindowClick, EverythingTheQueueAsksOfTheWindowComesThrough) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
+    Push(KeyPress(SDLK_F1));
+    Push(WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED));
     Push(MouseButton(SDL_MOUSEBUTTONDOWN, at.x, at.y));
     Push(quit);
-    EXPECT_EQ(input->PumpEvents(), WindowAction::Quit);
+    Push(KeyPress(SDLK_F1));
+    const WindowRequests asked = input->PumpEvents();
+    EXPECT_TRUE(asked.quit);
+    EXPECT_TRUE(asked.resized);
+    EXPECT_EQ(asked.overlayToggles, 2);   // shown and hidden again
 }
 
 } // namespace
