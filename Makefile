@@ -14,7 +14,7 @@ PACKAGES := cmake ninja-build g++ pkg-config ccache \
             libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev \
             fonts-dejavu-core
 
-.PHONY: deps configure build run test bench asan-test clean
+.PHONY: deps configure build run test bench asan-test sounds clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -52,6 +52,10 @@ asan-test: deps
 	@cmake --build --preset asan -j $(JOBS)
 	@cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+# The game's sounds, made again into content/audio/ (Python 3, standard library only).
+sounds:
+	@python3 tools/make_sounds.py
 
 clean:
 	rm -rf build build-debug build-asan

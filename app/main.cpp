@@ -1,10 +1,14 @@
-// vezer: the headless runner (and, where a display exists, the window).
+// vezer: the window where a display exists, else the headless runner; and screenshots
+// taken without a display.
 #include "app/runner/GameSession.h"
 #include "app/runner/RunOptions.h"
+#include "app/window/WindowOptions.h"
+#include "app/window/WindowRun.h"
 #include "platform/Version.h"
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -31,23 +35,41 @@ int RunDemo(vz::RunOptions options) {
     return code;
 }
 
+// "540x960" → the window size; both sides from 16 to 8192 pixels.
+std::string ParseSize(const std::string& text, vz::WindowOptions& w) {
+    int width = 0, height = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) != 3 || (x != 'x' && x != 'X'))
+        return "expects WIDTHxHEIGHT, e.g. 540x960";
+    if (width < 16 || height < 16 || width > 8192 || height > 8192) return "each side is 16 to 8192 pixels";
+    w.width = width;
+    w.height = height;
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"vezer — a trap-room puzzle adventure"};
     vz::RunOptions o;
+    vz::WindowOptions w;
     bool version = false;
-    app.add_flag("--headless", o.headless, "Run without a window");
+    app.add_flag("--headless", o.headless, "Run without a window (the default when there is no display)");
     app.add_option("--data-dir", o.dataDir, "Persistent data folder (default: $XDG_DATA_HOME/vezer)");
     app.add_option("--content", o.contentDir, "Content folder (default: the shipped content)");
     app.add_option("--seed", o.seed, "Random seed");
     app.add_option("--script", o.scriptFile, "Script of timed input and commands")->check(CLI::ExistingFile);
-    app.add_option("--until", o.until, "Stop after this many simulated seconds")->check(CLI::NonNegativeNumber);
+    app.add_option("--until", o.until, "Stop after this many seconds (simulated headless, real in the window)")->check(CLI::NonNegativeNumber);
     app.add_option("--fps", o.fps, "Target frame rate (headless: the simulated frame rate)")->check(CLI::Range(1, 1000));
     app.add_option("--transcript", o.transcript, "Write the JSON Lines transcript to FILE, or - for standard output");
     app.add_flag("--summary", o.summary, "Print a readable summary at the end");
     app.add_flag("--quiet", o.quiet, "No log on the console");
     app.add_flag("--version", version, "Print the version and exit");
+    auto* shot = app.add_option("--screenshot", w.screenshot, "Write the frame at --at seconds of simulated time to FILE.png and exit");
+    app.add_option("--at", w.at, "The simulated time of the screenshot, in seconds")->check(CLI::NonNegativeNumber)->needs(shot);
+    shot->needs("--at");
+    std::string size;
+    app.add_option("--size", size, "Window and screenshot size in pixels, WIDTHxHEIGHT (default 540x960)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -57,6 +79,16 @@ int main(int argc, char** argv) {
     if (version) {
         std::cout << "vezer " << vz::kAppVersion << "\n";
         return 0;
+    }
+    if (!size.empty())
+        if (std::string problem = ParseSize(size, w); !problem.empty()) {
+            std::cerr << "vezer: --size " << size << ": " << problem << "\n";
+            return 2;
+        }
+    if (!w.screenshot.empty()) return vz::RunScreenshot(o, w);
+    if (!o.headless && vz::DisplayAvailable()) {
+        if (auto code = vz::RunWindow(o, w)) return *code;
+        std::cerr << "vezer: no window; running headless\n";
     }
     if (argc == 1) return RunDemo(o);
     return vz::RunHeadless(o);

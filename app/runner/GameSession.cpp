@@ -33,7 +33,7 @@ namespace {
 constexpr std::int64_t kSimulatedStartMicros = 1767268800LL * 1000000LL;   // 2026-01-01 12:00 UTC
 } // namespace
 
-std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options, std::string& error) {
+std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options, std::string& error, const SessionSetup& setup) {
     std::unique_ptr<GameSession> s(new GameSession());
     Log::SetConsole(!options.quiet);
 
@@ -89,6 +89,7 @@ std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options, std::
     s->_runtime->SetFrameClock(std::make_unique<SimulatedFrameClock>(1.0 / (options.fps > 0 ? options.fps : 60)));
     s->_runtime->GetTime().targetFrameRate = options.fps > 0 ? options.fps : 60;
     s->_observer.Attach(*s->_runtime);
+    if (setup) setup(*s->_runtime);
 
     AppStart::RunAll();
     if (!s->_runtime->LoadScene(0)) {
@@ -114,45 +115,50 @@ GameSession::~GameSession() {
 
 void GameSession::Frame() { _runtime->Frame(); }
 
+void RunFrames(GameSession& session, Script* script, double until, bool endWithScript) {
+    Runtime& rt = session.GetRuntime();
+    ScriptRun run{rt};
+    while (!run.quit && !rt.QuitRequested()) {
+        if (script) script->RunDue(run, rt.GetTime().realTime);
+        if (run.quit || rt.GetTime().realTime + 1e-9 >= until) break;
+        session.Frame();
+        if (script && script->Finished() && endWithScript) break;
+    }
+}
+
+bool ReadScriptFile(const std::string& path, std::optional<Script>& script, std::string& error) {
+    script.reset();
+    if (path.empty()) return true;
+    RegisterBuiltinScriptCommands();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read the script " + path;
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    script = Script::Parse(ss.str(), std::filesystem::path(path).filename().string(), error);
+    return script.has_value();
+}
+
 int RunHeadless(const RunOptions& options) {
     std::optional<Script> script;
-    if (!options.scriptFile.empty()) {
-        RegisterBuiltinScriptCommands();
-        std::ifstream in(options.scriptFile, std::ios::binary);
-        if (!in) {
-            std::cerr << "vezer: cannot read the script " << options.scriptFile << "\n";
-            return 2;
-        }
-        std::stringstream ss;
-        ss << in.rdbuf();
-        std::string err;
-        script = Script::Parse(ss.str(), std::filesystem::path(options.scriptFile).filename().string(), err);
-        if (!script) {
-            std::cerr << "vezer: " << err << "\n";
-            return 2;
-        }
+    std::string error;
+    if (!ReadScriptFile(options.scriptFile, script, error)) {
+        std::cerr << "vezer: " << error << "\n";
+        return 2;
     }
     auto wallStart = std::chrono::steady_clock::now();
-    std::string error;
     auto session = GameSession::Start(options, error);
     if (!session) {
         std::cerr << "vezer: " << error << "\n";
         return 1;
     }
-    Runtime& rt = session->GetRuntime();
-    ScriptRun run{rt};
+    // A script without "quit" ends with its last command's frame.
     const double until = options.until >= 0 ? options.until : (script ? 1e12 : 10.0);
-    while (!run.quit && !rt.QuitRequested()) {
-        if (script) script->RunDue(run, rt.GetTime().realTime);
-        if (run.quit || rt.GetTime().realTime + 1e-9 >= until) break;
-        session->Frame();
-        if (script && script->Finished() && options.until < 0) {
-            // A script without "quit" ends with its last command's frame.
-            break;
-        }
-    }
+    RunFrames(*session, script ? &*script : nullptr, until, options.until < 0);
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    if (options.summary) std::cout << session->Observer().Summary(rt, wall) << std::flush;
+    if (options.summary) std::cout << session->Observer().Summary(session->GetRuntime(), wall) << std::flush;
     return 0;
 }
 

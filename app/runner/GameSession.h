@@ -3,19 +3,25 @@
 // runtime, and the first scene. The headless runner and the window both start one.
 #include "app/runner/RunObserver.h"
 #include "app/runner/RunOptions.h"
+#include "app/runner/Script.h"
 #include "engine/scene/Runtime.h"
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace vz {
 
+// Called with the new runtime before the first scene is built: the window plugs in its
+// clock, screen, display and sound here, so the first scene already runs with them.
+using SessionSetup = std::function<void(Runtime&)>;
+
 class GameSession {
 public:
     // Null with `error` set when the game cannot start (exit code 1).
-    static std::unique_ptr<GameSession> Start(const RunOptions& options, std::string& error);
+    static std::unique_ptr<GameSession> Start(const RunOptions& options, std::string& error, const SessionSetup& setup = {});
     ~GameSession();
 
     Runtime& GetRuntime() { return *_runtime; }
@@ -30,6 +36,15 @@ private:
     RunObserver _observer;
     std::unique_ptr<Runtime> _runtime;
 };
+
+// Runs frames on the session's clock, each after the script's commands that are due, until
+// the script quits, the game quits or `until` seconds of real time have passed. With
+// `endWithScript`, a script without "quit" ends the run with its last command's frame.
+void RunFrames(GameSession& session, Script* script, double until, bool endWithScript);
+
+// Reads the script file of --script (none when the path is empty); false with `error`
+// set (exit code 2) when it cannot be read or has a fault.
+bool ReadScriptFile(const std::string& path, std::optional<Script>& script, std::string& error);
 
 // Runs headless: the script, until the script quits or `until` seconds pass; prints the
 // summary when asked. Returns the process exit code.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -270,9 +271,17 @@ void RegisterBuiltinScriptCommands() {
                                   if (c.args.size() == 3) {
                                       int i;
                                       double d;
-                                      if (ParseInt(c.args[2], i)) arg = MethodArg::Int(i);
-                                      else if (ParseDouble(c.args[2], d)) arg = MethodArg::Float(static_cast<float>(d));
-                                      else arg = MethodArg::String(c.args[2]);
+                                      // A number fills both slots, so a method taking a float
+                                      // gets 3 from "3" as one taking an int gets 3 from "3.0".
+                                      if (ParseInt(c.args[2], i)) {
+                                          arg = MethodArg::Int(i);
+                                          arg.f = static_cast<float>(i);
+                                      } else if (ParseDouble(c.args[2], d)) {
+                                          arg = MethodArg::Float(static_cast<float>(d));
+                                          if (std::fabs(d) < 2e9) arg.i = static_cast<int>(d);
+                                      } else {
+                                          arg = MethodArg::String(c.args[2]);
+                                      }
                                   }
                                   if (InvokeByName(*o, c.args[1], arg) == 0)
                                       Log::Error("Script line {}: \"{}\" has no method \"{}\"", c.line, c.args[0], c.args[1]);

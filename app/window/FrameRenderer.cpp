@@ -1,0 +1,81 @@
+#include "app/window/FrameRenderer.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/graphics/GraphicsSystem.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Runtime.h"
+
+#include <algorithm>
+
+namespace vz {
+
+namespace {
+// What shows where no camera draws: the screen between scenes.
+constexpr Rgba8 kNoCamera{0, 0, 0, 255};
+} // namespace
+
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, std::string contentFolder)
+    : _renderer(renderer), _textures(renderer, std::move(contentFolder)), _ui(renderer, _textures) {}
+
+FrameRenderer::~FrameRenderer() {
+    if (_worldTexture) SDL_DestroyTexture(_worldTexture);
+}
+
+void FrameRenderer::Draw(Runtime& runtime, Vec2 targetSize) {
+    _triangleCount = 0;
+    _raster.Resize(static_cast<int>(targetSize.x), static_cast<int>(targetSize.y));
+    Camera* main = Camera::Main();
+    if (main) {
+        const GraphicsSystem* graphics = runtime.GetSystem<GraphicsSystem>();
+        const bool fog = graphics && graphics->Fog();
+        DrawCamera(runtime, *main, targetSize, fog, DepthRaster::Start::ClearAll);
+        for (const Camera* overlay : main->Overlays())
+            if (overlay->IsActive()) DrawCamera(runtime, *overlay, targetSize, fog, DepthRaster::Start::ClearDepth);
+    } else {
+        _raster.Clear(kNoCamera);
+    }
+    CopyWorld();
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    _ui.Draw(runtime, TargetMapping{runtime.GetInput().ScreenSize(), targetSize});
+    _textures.EndFrame();
+}
+
+void FrameRenderer::DrawCamera(Runtime& runtime, const Camera& camera, Vec2 targetSize, bool fog, DepthRaster::Start start) {
+    _world.Collect(runtime, camera, targetSize, fog);
+    _triangleCount += _world.TriangleCount();
+    _raster.Render(start, ToRgba8(camera.ClearColor()), _world.Opaque(), _world.SeeThrough());
+}
+
+void FrameRenderer::CopyWorld() {
+    const int w = _raster.Width(), h = _raster.Height();
+    if (w <= 0 || h <= 0) return;
+    int tw = 0, th = 0;
+    if (_worldTexture && (SDL_QueryTexture(_worldTexture, nullptr, nullptr, &tw, &th) != 0 || tw != w || th != h)) {
+        SDL_DestroyTexture(_worldTexture);
+        _worldTexture = nullptr;
+    }
+    if (!_worldTexture) {
+        _worldTexture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!_worldTexture) return;
+        SDL_SetTextureBlendMode(_worldTexture, SDL_BLENDMODE_NONE);
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_UpdateTexture(_worldTexture, nullptr, _raster.Pixels(), w * 4);
+    SDL_RenderCopy(_renderer, _worldTexture, nullptr, nullptr);
+}
+
+void FrameRenderer::DrawOverlay(const std::string& text, Vec2 targetSize) {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    const int pixels = std::max(10, static_cast<int>(targetSize.y / 60.f));
+    const TextureCache::Texture* t = _textures.Text(text, pixels, 0, TextAlign::Left);
+    if (!t) return;
+    const int pad = pixels / 3;
+    SDL_Rect box{pad, pad, t->width + 2 * pad, t->height + 2 * pad};
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 170);
+    SDL_RenderFillRect(_renderer, &box);
+    SDL_Rect at{2 * pad, 2 * pad, t->width, t->height};
+    SDL_RenderCopy(_renderer, t->texture, nullptr, &at);
+}
+
+} // namespace vz

@@ -1,0 +1,52 @@
+#pragma once
+// Draws one frame of the running game into an SDL renderer: the world as the main camera
+// sees it (cleared to its colour), each of its overlay cameras over it in their order
+// (over everything the camera before drew), then the user interface. The world is filled
+// by the depth-buffered rasteriser in memory and copied in as one picture; the interface
+// is drawn by SDL over it. The target may be any size showing the whole screen (the
+// window's drawable, or a screenshot twice the screen). Drawing reads the world and
+// changes nothing in it.
+#include "app/window/DepthRaster.h"
+#include "app/window/ScreenMapping.h"
+#include "app/window/TextureCache.h"
+#include "app/window/UiPainter.h"
+#include "app/window/WorldView.h"
+
+#include <SDL.h>
+
+#include <string>
+
+namespace vz {
+
+class Camera;
+class Runtime;
+
+class FrameRenderer {
+public:
+    FrameRenderer(SDL_Renderer* renderer, std::string contentFolder);
+    ~FrameRenderer();
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+    void Draw(Runtime& runtime, Vec2 targetSize);
+    // A few lines of white text on a dark box in the top-left corner (the F1 overlay).
+    void DrawOverlay(const std::string& text, Vec2 targetSize);
+
+    // Triangles of the world in the last frame drawn.
+    std::size_t TriangleCount() const { return _triangleCount; }
+    TextureCache& Textures() { return _textures; }
+
+private:
+    void DrawCamera(Runtime& runtime, const Camera& camera, Vec2 targetSize, bool fog, DepthRaster::Start start);
+    void CopyWorld();
+
+    SDL_Renderer* _renderer;
+    TextureCache _textures;
+    UiPainter _ui;
+    WorldView _world;
+    DepthRaster _raster;
+    SDL_Texture* _worldTexture = nullptr;
+    std::size_t _triangleCount = 0;
+};
+
+} // namespace vz
