@@ -23,7 +23,10 @@ int InvokeByName(SceneObject& object, std::string_view methodName, const MethodA
         if (!m) continue;
         MethodArg a = arg;
         if (m->Kind() != arg.kind) {
-            // Data that passes nothing to a method that wants a value passes its default.
+            // A number reaches a method that takes an int or a float alike; data that
+            // passes nothing to a method that wants a value passes its default.
+            if (arg.kind == ArgKind::Int && m->Kind() == ArgKind::Float) a.f = static_cast<float>(arg.i);
+            if (arg.kind == ArgKind::Float && m->Kind() == ArgKind::Int) a.i = static_cast<int>(arg.f);
             a.kind = m->Kind();
         }
         void* self = owner->fromBehaviour(b);
