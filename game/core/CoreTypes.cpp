@@ -3,6 +3,7 @@
 #include "engine/core/Register.h"
 #include "game/core/ConfigurationManager.h"
 #include "game/core/ConfigurationPath.h"
+#include "game/core/FocusGameChecker.h"
 #include "game/core/GameControl.h"
 #include "game/core/GameControlManager.h"
 #include "game/core/InstantiateRequiredObjects.h"
@@ -24,4 +25,5 @@ void RegisterCoreTypes() {
     r.Add<PoolManager>();
     r.Add<DefaultGameControl>();
     r.Add<GameControlManager>();
+    r.Add<FocusGameChecker>();
 }
