@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "game/ads/AdsTypes.h"
 #include "game/audio_quality/AudioQualityTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/menu/MenuTypes.h"
@@ -17,4 +18,5 @@ void RegisterGameTypes() {
     RegisterPlayerTypes();
     RegisterTrapTypes();
     RegisterServicesTypes();
+    RegisterAdsTypes();
 }

@@ -5,6 +5,7 @@
 #include "game/core/Checkpoint.h"
 #include "game/core/ConfigurationManager.h"
 #include "game/core/ConfigurationPath.h"
+#include "game/core/FocusGameChecker.h"
 #include "game/core/GameControl.h"
 #include "game/core/GameControlManager.h"
 #include "game/core/InstantiateRequiredObjects.h"
@@ -30,4 +31,5 @@ void RegisterCoreTypes() {
     r.Add<CheckPointsManager>();
     r.Add<Checkpoint>();
     r.Add<SetLoadingFlow>();
+    r.Add<FocusGameChecker>();
 }

@@ -1,5 +1,6 @@
 #include "game/services/Bootstrapper.h"
 
+#include "game/ads/AdService.h"
 #include "game/services/AnalyticsService.h"
 #include "game/services/AppsFlyerService.h"
 #include "game/services/DialogBoxService.h"
@@ -8,11 +9,13 @@
 #include "game/services/ServiceLocator.h"
 #include "game/services/SettingsService.h"
 #include "platform/Log.h"
+#include "platform/sdk/MediationSdk.h"
 #include "platform/sdk/StandIns.h"
 
 void Bootstrapper::InitNecessary() {
     _initialised = false;
     vz::sdk::StandIns::Configure();
+    vz::sdk::MediationSdk::Instance().Configure();
     ServiceLocator::Initiailze();
     ServiceLocator& locator = *ServiceLocator::Instance();
     auto settings = std::make_shared<SettingsService>();
@@ -46,4 +49,8 @@ void Bootstrapper::Init() {
     locator->Register<FirebaseService>(firebase);
     // Runs on in the background; nothing waits for it.
     firebase->ConnectAsync();
+
+    auto ads = std::make_shared<AdService>();
+    locator->Register<IAdService>(ads);
+    ads->Init();
 }

@@ -7,7 +7,8 @@
 // IAnalyticsService.
 //
 // Init (from Bootstrap in the first scene): the attribution service (AppsFlyerService),
-// then the cloud service (FirebaseService), whose connection goes on in the background.
+// then the cloud service (FirebaseService), whose connection goes on in the background,
+// then the ad service (AdService, registered as IAdService), which starts its network.
 // It runs once per app run: the first scene entered again (a fresh start from the
 // developer panel) starts no second set of SDK services.
 class Bootstrapper {

@@ -3,6 +3,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "game/GameTypes.h"
 
 #include <gmock/gmock.h>
 
@@ -240,6 +241,8 @@ TEST_F(UiLayout, BrokenSpriteDataIsReportedAndSkipped) {
 }
 
 TEST_F(UiLayout, TheShippedSpritesLoad) {
+    // The shipped content also holds the game's configuration assets.
+    RegisterGameTypes();
     auto shipped = Content::FromFolder(VZ_TEST_CONTENT_DIR);
     content = std::move(shipped);
     Start();

@@ -1,0 +1,5 @@
+#include "game/ads/AdNetworkCollector.h"
+
+#include "game/core/PersistentInstance.h"
+
+void AdNetworkCollector::OnCreated() { ClaimPersistentInstance(Instance, *this); }

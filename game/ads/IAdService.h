@@ -1,0 +1,27 @@
+#pragma once
+// The one door of the game to advertisements. Every operation names a placement by the
+// game's id (AdKeys: "double_gold" …), never by the SDK's ad unit id.
+#include "game/services/IService.h"
+
+#include <string>
+#include <string_view>
+
+class AdConfiguration;
+
+class IAdService : public IService {
+public:
+    static constexpr std::string_view ServiceName = "IAdService";
+
+    virtual void Init() = 0;
+    // Whether an ad is ready for the placement; an unknown placement is logged and answers false.
+    virtual bool IsAdAvailable(std::string_view adUnitName) = 0;
+    // Shows the placement's ad when one is ready; false (and nothing else) when none is.
+    virtual bool DisplayAdIfAvailable(std::string_view adUnitName) = 0;
+    // Shows it without asking first: callers ask IsAdAvailable before.
+    virtual void DisplayAd(std::string_view adUnitName) = 0;
+    virtual AdConfiguration* GetAdConfiguration(std::string_view adUnitName) = 0;
+    // Starts loading an ad for the placement.
+    virtual void RequestAd(std::string_view adUnitName) = 0;
+    // The placement shown last (empty before the first display); it stays after the ad closes.
+    virtual const std::string& GetLastPlayedAd() const = 0;
+};
