@@ -3,10 +3,13 @@
 #include "game/ads/AdsTypes.h"
 #include "game/audio_quality/AudioQualityTypes.h"
 #include "game/core/CoreTypes.h"
+#include "game/ingame_ui/InGameUiTypes.h"
 #include "game/menu/MenuTypes.h"
 #include "game/player/PlayerTypes.h"
+#include "game/player/camera/PlayerCameraTypes.h"
 #include "game/traps/TrapTypes.h"
 #include "game/services/ServicesTypes.h"
+#include "game/village/VillageTypes.h"
 
 void RegisterGameTypes() {
     static bool done = false;
@@ -16,6 +19,9 @@ void RegisterGameTypes() {
     RegisterAudioQualityTypes();
     RegisterMenuTypes();
     RegisterPlayerTypes();
+    RegisterPlayerCameraTypes();
+    RegisterInGameUiTypes();
+    RegisterVillageTypes();
     RegisterTrapTypes();
     RegisterServicesTypes();
     RegisterAdsTypes();

@@ -16,7 +16,8 @@ Every scene follows the rules the movement and the coin placement rely on:
   * checkpoints stand exactly on path points (never the first or the last), three or more;
   * traps sit on the trap layer, the path points they cover on the trap-zone layer (6);
   * the exit sits on the exit layer, which reports only with the heroine's layer;
-  * one room camera tagged "MainCamera" looks along the path from behind and above.
+  * one room camera tagged "MainCamera" looks along the path from behind and above; on a
+    room's first scene it opens with a close-up on the heroine.
 The rooms grow harder along the list: longer paths, more traps, shorter safe moments.
 """
 
@@ -326,15 +327,19 @@ def scenery(rng, chapter, all_points):
     return objects
 
 
-def camera_entry():
-    # Behind and above the start, looking along the path.
-    return {"template": "RoomCamera", "position": [0, 9, -7], "rotation": [48, 0, 0]}
+def camera_entry(scene):
+    # Behind and above the start, looking along the path. A room's first scene opens with
+    # the camera's close-up on the heroine.
+    entry = {"template": "RoomCamera", "position": [0, 9, -7], "rotation": [48, 0, 0]}
+    if scene == 0:
+        entry["set"] = {":CameraFollow": {"_closeUpOnFirstScene": True}}
+    return entry
 
 
 def make_scene(room, scene):
     rng = random.Random("vezer-room-%d-%d" % (room, scene))
     chapter = CHAPTERS[ROOMS[room][0]]
-    objects = [camera_entry(), {"template": "StartMarker"}]
+    objects = [camera_entry(scene), {"template": "StartMarker"}]
     all_points = []
     if room in VARIANT_ROOMS:
         variants = [("PATH_0", 0), (VARIANT_ROOMS[room], 2)]

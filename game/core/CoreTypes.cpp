@@ -8,6 +8,7 @@
 #include "game/core/FocusGameChecker.h"
 #include "game/core/GameControl.h"
 #include "game/core/GameControlManager.h"
+#include "game/core/InGameScreenControl.h"
 #include "game/core/InstantiateRequiredObjects.h"
 #include "game/core/NextLevel.h"
 #include "game/core/PoolManager.h"
@@ -32,4 +33,5 @@ void RegisterCoreTypes() {
     r.Add<Checkpoint>();
     r.Add<SetLoadingFlow>();
     r.Add<FocusGameChecker>();
+    r.Add<InGameScreenControl>();
 }

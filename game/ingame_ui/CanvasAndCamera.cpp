@@ -1,0 +1,86 @@
+#include "game/ingame_ui/CanvasAndCamera.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/camera/Camera.h"
+#include "engine/scene/Objects.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/InGameEvents.h"
+#include "game/ingame_ui/InGameUICharacter.h"
+#include "game/ingame_ui/PopupText.h"
+#include "game/ingame_ui/ResultScreens.h"
+#include "game/player/camera/EffectCameraControl.h"
+
+void CanvasAndCamera::Describe(vz::Schema<CanvasAndCamera>& s) {
+    s.Field("_camera", &CanvasAndCamera::_camera)
+        .Field("_canvas", &CanvasAndCamera::_canvas)
+        .Field("_endCharacterPosition", &CanvasAndCamera::_endCharacterPosition)
+        .Field("_popupTextSC", &CanvasAndCamera::_popupTextSC)
+        .Field("_offsetCharacterYPosittionForVillageScreen", &CanvasAndCamera::_offsetCharacterYPosittionForVillageScreen)
+        .Method("ShowAndZoomCharecter", &CanvasAndCamera::ShowAndZoomCharecter)
+        .Method("ShowCharacterForUnlockVillageScreen", &CanvasAndCamera::ShowCharacterForUnlockVillageScreen)
+        .Method("HideCharecter", &CanvasAndCamera::HideCharecter)
+        .Method("StartVictoryAnimCharacter", &CanvasAndCamera::StartVictoryAnimCharacter)
+        .Method("StartDefeathAnimCharacter", &CanvasAndCamera::StartDefeathAnimCharacter)
+        .Method("SetAndShowPopupText", &CanvasAndCamera::SetAndShowPopupText);
+}
+
+void CanvasAndCamera::OnCreated() {
+    if (!Instance) Instance = this;
+}
+
+void CanvasAndCamera::OnBeforeFirstFrame() {
+    vz::Canvas* canvas = _canvas.Get();
+    if (LevelCompletedScreen::Instance) {
+        // On a room's result screens the scene's interface camera draws the model.
+        vz::SceneObject* uiCamera = vz::Objects::FindByPath("UI_Camera");
+        if (vz::Camera* c = uiCamera ? uiCamera->GetComponent<vz::Camera>() : nullptr) {
+            _camera = c;
+            if (canvas) canvas->SetWorldCamera(c);
+        }
+    } else if (canvas && canvas->WorldCamera()) {
+        _camera = canvas->WorldCamera();
+    }
+    if (EffectCameraControl* effects = EffectCameraControl::Instance.Get()) _characterUI = effects->UICharacter();
+    if (const vz::Camera* c = _camera.Get()) _aspect = c->Aspect();
+    if (InGameUICharacter* model = _characterUI.Get()) _animator = model->GetAnimator();
+}
+
+void CanvasAndCamera::OnDisabled() { InGameEvents::OnEffectsOfAfterEndScreen(); }
+
+void CanvasAndCamera::ShowModel() {
+    InGameUICharacter* model = _characterUI.Get();
+    if (!model) return;
+    model->Object().SetActive(true);
+    model->SetCharacterOriginalPosition();
+}
+
+void CanvasAndCamera::ShowAndZoomCharecter() {
+    ShowModel();
+    if (InGameUICharacter* model = _characterUI.Get()) model->MoveCharacterToPosition(_endCharacterPosition);
+}
+
+void CanvasAndCamera::ShowCharacterForUnlockVillageScreen() {
+    InGameUICharacter* model = _characterUI.Get();
+    if (!model) return;
+    model->Object().SetActive(true);
+    _endCharacterPosition.y = _offsetCharacterYPosittionForVillageScreen;
+    model->SetCharacterOriginalPosition();
+    model->MoveCharacterToPosition(_endCharacterPosition);
+    if (vz::Animator* a = _animator.Get()) a->SetTrigger("Dancing");
+}
+
+void CanvasAndCamera::HideCharecter() {
+    if (InGameUICharacter* model = _characterUI.Get()) model->Object().SetActive(false);
+}
+
+void CanvasAndCamera::StartVictoryAnimCharacter() {
+    if (vz::Animator* a = _animator.Get()) a->SetBool("Victory", true);
+}
+
+void CanvasAndCamera::StartDefeathAnimCharacter() {
+    if (vz::Animator* a = _animator.Get()) a->SetBool("Defeath", true);
+}
+
+void CanvasAndCamera::SetAndShowPopupText(const std::string& text) {
+    if (PopupText* p = _popupTextSC.Get()) p->SetAndShowPopupText(text);
+}

@@ -1,0 +1,43 @@
+#include "game/ingame_ui/InGameUICharacter.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/time/Time.h"
+#include "game/ingame_ui/ResultScreens.h"
+#include "platform/Log.h"
+
+vz::Animator* InGameUICharacter::GetAnimator() {
+    if (!_animator) _animator = GetComponent<vz::Animator>();
+    return _animator.Get();
+}
+
+void InGameUICharacter::SetCharacterOriginalPosition() {
+    if (_hasSetOriginalPosition) return;
+    _originalPosition = Object().Position();
+    _hasSetOriginalPosition = true;
+}
+
+void InGameUICharacter::SetPetOriginalPosition() { _originalPosition = Object().Position(); }
+void InGameUICharacter::SetGoldOriginalPosition() { _originalPosition = Object().Position(); }
+
+void InGameUICharacter::MoveCharacterToPosition(vz::Vec3 targetPosition) { StartSlide(targetPosition, false); }
+void InGameUICharacter::MovePetToPosition(vz::Vec3 targetPosition) { StartSlide(targetPosition, true); }
+void InGameUICharacter::MoveGoldToPosition(vz::Vec3 targetPosition) { StartSlide(targetPosition, true); }
+
+void InGameUICharacter::StartSlide(vz::Vec3 target, bool petStartsAfter) {
+    if (!(_moveSpeed > 0.f) && !_warnedSpeed) {
+        vz::Log::Warning("InGameUICharacter {}: slide speed {} is not positive; the model is put at its target at once", Name(), _moveSpeed);
+        _warnedSpeed = true;
+    }
+    Start(Slide(target, petStartsAfter));
+}
+
+vz::Sequence InGameUICharacter::Slide(vz::Vec3 target, bool petStartsAfter) {
+    float progress = 0.f;
+    while (vz::Clamp01(progress) < 1.f) {
+        progress += _moveSpeed > 0.f ? _moveSpeed * vz::Time::DeltaTime() : 1.f;
+        Object().SetPosition(_originalPosition + (target - _originalPosition) * vz::Clamp01(progress));
+        co_await vz::NextFrame();
+    }
+    if (petStartsAfter)
+        if (UI_SkinAndPetCanvas* display = UI_SkinAndPetCanvas::Instance.Get()) display->SetPetStartMove(true);
+}

@@ -1,0 +1,117 @@
+#include "game/player/camera/CameraFollow.h"
+
+#include "engine/time/Time.h"
+#include "game/core/GamePause.h"
+#include "game/core/InGameEvents.h"
+#include "game/core/SceneLoader.h"
+#include "game/ingame_ui/FadePanel.h"
+#include "game/player/PlayerController.h"
+#include "game/services/AnalyticEvents.h"
+#include "game/services/AnalyticsManager.h"
+#include "platform/Log.h"
+#include "platform/Transcript.h"
+
+#include <cmath>
+
+namespace {
+void Record(const vz::Behaviour& camera, const char* step) {
+    if (vz::Transcript::Enabled()) vz::Transcript::Record("camera", {{"object", camera.Object().PathName()}, {"close_up", step}});
+}
+} // namespace
+
+void CameraFollow::OnEnabled() { InGameEvents::FadeOutFinished.Add<&CameraFollow::OnFadeOutFinished>(this); }
+void CameraFollow::OnDisabled() { InGameEvents::FadeOutFinished.Remove<&CameraFollow::OnFadeOutFinished>(this); }
+
+vz::SceneObject* CameraFollow::Heroine() const { return _target.Get(); }
+
+void CameraFollow::OnBeforeFirstFrame() {
+    _xOffsetAfterLerp = 0.f;
+    PlayerController* player = PlayerController::Instance.Get();
+    if (!player) return;
+    _target = &player->Object();
+    vz::SceneObject& self = Object();
+    if (_isPerspective) {
+        const vz::Vec3 h = player->Object().Position();
+        self.SetPosition({h.x, self.Position().y, h.z - _startingZDistanceFromPlayer});
+    }
+    _startPos = self.Position();
+    _startRot = self.EulerAngles();
+    _startForward = self.Forward();
+    const SceneLoader* loader = SceneLoader::Instance.Get();
+    if (loader && loader->CurrentScene() == 1) {
+        if (_closeUpOnFirstScene) SetCameraPositionAndRotationIfFirstScene();
+        else InGameEvents::OnShowTutorial();
+    }
+    AnalyticsManager::LogEvent(AnalyticEvents::E_battle_room_start);
+}
+
+void CameraFollow::SetCameraPositionAndRotationIfFirstScene() {
+    const vz::SceneObject* heroine = Heroine();
+    if (!heroine) return;
+    const vz::Vec3 forward = heroine->Forward();
+    vz::SceneObject& self = Object();
+    self.SetPosition(heroine->Position() - forward * _offsetXZ + vz::Vec3(0.f, _offsetY, 0.f));
+    const vz::Vec3 angles = heroine->EulerAngles();
+    self.SetEulerAngles({_rotationX, angles.y, angles.z});
+    _onCharacter = true;
+    _moveBack = false;
+    _holdLeft = _timeToStartMovingBackOnPosition;
+    // A fade-out that has already ended (or none at all) raises nothing more: the hold
+    // starts now instead of never.
+    if (!FadePanel::FadeOutRunning()) _fadeFinished = true;
+    Record(*this, "start");
+    GamePause::Change(Enumerations::GamePaused::YES);
+}
+
+void CameraFollow::OnFrame() {
+    if (!_onCharacter || !_fadeFinished) return;
+    const float dt = vz::Time::RealDeltaTime();
+    if (!_moveBack) {
+        _holdLeft -= dt;
+        if (_holdLeft <= 0.f) {
+            _moveBack = true;
+            AnalyticsManager::LogEvent(AnalyticEvents::E_battle_chapter_start);
+            Record(*this, "glide_back");
+        }
+    }
+    if (_moveBack) GlideBack(dt);
+}
+
+void CameraFollow::GlideBack(float realDelta) {
+    vz::SceneObject& self = Object();
+    if (!(_moveBackSpeed > 0.f) || !(_rotBackSpeed > 0.f)) {
+        // Without a speed the glide would never arrive and the room would stay paused.
+        if (!_warnedSpeed)
+            vz::Log::Warning("CameraFollow {}: glide speeds {} and {} must be positive; the camera goes back at once", Name(), _moveBackSpeed,
+                             _rotBackSpeed);
+        _warnedSpeed = true;
+        self.SetPosition(_startPos);
+        self.SetEulerAngles(_startRot);
+    } else {
+        self.SetPosition(vz::Lerp(self.Position(), _startPos, vz::Clamp01(_moveBackSpeed * realDelta)));
+        self.SetForward(vz::SafeNormalize(vz::Lerp(self.Forward(), _startForward, vz::Clamp01(_rotBackSpeed * realDelta))));
+    }
+    if (glm::distance(self.Position(), _startPos) > 1.f) return;
+    _onCharacter = false;
+    if (const vz::SceneObject* heroine = Heroine()) _xOffsetAfterLerp = self.Position().x - heroine->Position().x;
+    Record(*this, "end");
+    GamePause::Change(Enumerations::GamePaused::NO);
+    InGameEvents::OnShowTutorial();
+}
+
+void CameraFollow::OnAfterFrame() {
+    const vz::SceneObject* heroine = Heroine();
+    if (_onCharacter || !heroine) return;
+    vz::SceneObject& self = Object();
+    const vz::Vec3 h = heroine->Position();
+    const vz::Vec3 c = self.Position();
+    const float d = std::abs(h.z - c.z);
+    vz::Vec3 target;
+    if (_isPerspective) {
+        target = d >= _distanceToStartFollow ? vz::Vec3(h.x, c.y, h.z - _distanceToStartFollow) : vz::Vec3(h.x + _xOffsetAfterLerp, c.y, c.z);
+    } else {
+        if (d < _distanceToStartFollow) return;
+        target = {c.x, c.y, h.z - _distanceToStartFollow};
+    }
+    self.SetPosition(vz::Lerp(c, target, vz::Clamp01(_smoothSpeed * vz::Time::DeltaTime())));
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The room camera. It follows the heroine (perspective: along the path and sideways;
+// orthographic: along the path only) and, on a room's first scene, can open with a
+// close-up on her: the game pauses, the close-up holds for a while of real time once the
+// scene's fade-out has finished, the camera glides back to its place, the game runs again
+// and ShowTutorial tells the tutorial it may speak.
+//
+// ShowTutorial comes once per first scene: at the end of the glide back when the scene
+// opens with the close-up (`_closeUpOnFirstScene`, set by the room scenes), else before the
+// camera's first frame.
+#include "engine/core/Math.h"
+#include "engine/scene/Behaviour.h"
+
+class CameraFollow final : public vz::Behaviour {
+    VZ_TYPE(CameraFollow, vz::Behaviour)
+public:
+    static void Describe(vz::Schema<CameraFollow>& s) {
+        s.Field("_distanceToStartFollow", &CameraFollow::_distanceToStartFollow)
+            .Field("_smoothSpeed", &CameraFollow::_smoothSpeed)
+            .Field("_offsetY", &CameraFollow::_offsetY)
+            .Field("_offsetXZ", &CameraFollow::_offsetXZ)
+            .Field("_rotationX", &CameraFollow::_rotationX)
+            .Field("_moveBackSpeed", &CameraFollow::_moveBackSpeed)
+            .Field("_rotBackSpeed", &CameraFollow::_rotBackSpeed)
+            .Field("_timeToStartMovingBackOnPosition", &CameraFollow::_timeToStartMovingBackOnPosition)
+            .Field("_startingZDistanceFromPlayer", &CameraFollow::_startingZDistanceFromPlayer)
+            .Field("_isPerspective", &CameraFollow::_isPerspective)
+            .Field("_closeUpOnFirstScene", &CameraFollow::_closeUpOnFirstScene)
+            .Method("SetCameraPositionAndRotationIfFirstScene", &CameraFollow::SetCameraPositionAndRotationIfFirstScene);
+    }
+
+    // The close-up: behind and above the heroine, looking along her way; pauses the game.
+    void SetCameraPositionAndRotationIfFirstScene();
+
+    bool OnCharacter() const { return _onCharacter; }
+    bool MoveBack() const { return _moveBack; }
+    bool FadeFinished() const { return _fadeFinished; }
+    vz::Vec3 StartPosition() const { return _startPos; }
+    float XOffsetAfterLerp() const { return _xOffsetAfterLerp; }
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnBeforeFirstFrame() override;
+    void OnFrame() override;
+    void OnAfterFrame() override;
+
+private:
+    void OnFadeOutFinished() { _fadeFinished = true; }
+    void GlideBack(float realDelta);
+    vz::SceneObject* Heroine() const;
+
+    float _distanceToStartFollow = 7.f;
+    float _smoothSpeed = 4.f;
+    float _offsetY = 1.6f;
+    float _offsetXZ = 2.5f;
+    float _rotationX = 15.f;
+    float _moveBackSpeed = 2.f;
+    float _rotBackSpeed = 2.f;
+    float _timeToStartMovingBackOnPosition = 1.5f;
+    float _startingZDistanceFromPlayer = 7.f;
+    bool _isPerspective = true;
+    bool _closeUpOnFirstScene = false;
+
+    vz::ObjectRef _target;
+    bool _onCharacter = false;
+    bool _moveBack = false;
+    bool _fadeFinished = false;
+    float _holdLeft = 0.f;
+    vz::Vec3 _startPos{0.f};
+    vz::Vec3 _startRot{0.f};
+    vz::Vec3 _startForward{0.f, 0.f, 1.f};
+    float _xOffsetAfterLerp = 0.f;
+    bool _warnedSpeed = false;
+};
