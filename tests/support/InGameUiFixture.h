@@ -228,9 +228,9 @@ protected:
           {{"name": "Services", "components": [
             {{"type": "InstantiateRequiredObjects", "_listForInstantiateObjectsInScene": ["PlayerControlManager", "PathManager", "CheckPointsManager", "TestCanvas"]}},
             {{"type": "PoolManager", "_pools": [{{"Name": "Footstep", "Template": "Footstep", "Size": 4}}]}},
-            {{"type": "ParticleManager", "_effects": ["PlayerHit", "StarsInGameRoomEffect"]}},
+            {{"type": "ParticleManager", "_effects": {}}},
             {{"type": "GameControlManager", "_gameControls": [{{"_gameMode": "REGULAR", "_gameControl": "GameControl", "keepAcrossScenes": true}}]}}]}}]}})",
-                                                boot, fadePanel ? R"({"template": "TestFadePanel"},)" : "", fmt::join(list, ", ")));
+                                                boot, fadePanel ? R"({"template": "TestFadePanel"},)" : "", fmt::join(list, ", "), particleEffects));
     }
 
     // Boots and starts room `room` of the list as the game does, with `movement` stored;
@@ -266,6 +266,8 @@ protected:
     }
     void Click(const std::string& path) { runtime->FindByPath(path)->GetComponent<Button>()->Click(); }
 
+    // The particle service's effect templates (a JSON list of names).
+    std::string particleEffects = R"(["PlayerHit", "StarsInGameRoomEffect"])";
     std::shared_ptr<StubAdService> ads = std::make_shared<StubAdService>();
     std::shared_ptr<JournalAnalytics> analyticsLog = std::make_shared<JournalAnalytics>();
 };
