@@ -22,6 +22,8 @@ public:
     // The reminder of entry `index` (an index outside the list shows an empty line).
     void SetText(int index);
     Movement GetMovement() const { return _movement; }
+    const std::vector<std::string>& TextWhenMoving() const { return _textWhenMoving; }
+    const std::vector<std::string>& TextWhenMovingCheckpoint() const { return _textWhenMovingCheckpoint; }
 
 protected:
     void OnCreated() override;

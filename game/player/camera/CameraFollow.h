@@ -32,6 +32,8 @@ public:
     // The close-up: behind and above the heroine, looking along her way; pauses the game.
     void SetCameraPositionAndRotationIfFirstScene();
 
+    bool CloseUpOnFirstScene() const { return _closeUpOnFirstScene; }
+    bool IsPerspective() const { return _isPerspective; }
     bool OnCharacter() const { return _onCharacter; }
     bool MoveBack() const { return _moveBack; }
     bool FadeFinished() const { return _fadeFinished; }
