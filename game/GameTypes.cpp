@@ -5,6 +5,7 @@
 #include "game/core/CoreTypes.h"
 #include "game/menu/MenuTypes.h"
 #include "game/player/PlayerTypes.h"
+#include "game/puzzles/PuzzlesTypes.h"
 #include "game/traps/TrapTypes.h"
 #include "game/services/ServicesTypes.h"
 
@@ -19,4 +20,5 @@ void RegisterGameTypes() {
     RegisterTrapTypes();
     RegisterServicesTypes();
     RegisterAdsTypes();
+    RegisterPuzzlesTypes();
 }
