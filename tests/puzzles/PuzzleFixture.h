@@ -55,8 +55,10 @@ protected:
         content = Content::FromFolder(VZ_TEST_CONTENT_DIR);
         Platform::SetResources(OpenResources(VZ_TEST_CONTENT_DIR));
         PlayerData::SetCurrentRoom(1);
+        transcriptLines = std::make_unique<TranscriptLines>();
     }
     void TearDown() override {
+        transcriptLines.reset();
         AdsFixture::TearDown();
         ClearPuzzles();
     }
@@ -172,14 +174,14 @@ protected:
     }
     std::vector<std::string> Played() {
         std::vector<std::string> out;
-        for (const auto& r : transcriptLines.Of("audio"))
+        for (const auto& r : transcriptLines->Of("audio"))
             if (r.rfind("{\"play\":", 0) == 0) out.push_back(r.substr(9, r.size() - 11));
         return out;
     }
 
     ObjectRef screenRef;
     PuzzleEvents events;
-    TranscriptLines transcriptLines;
+    std::unique_ptr<TranscriptLines> transcriptLines;
 };
 
 } // namespace vz::test
