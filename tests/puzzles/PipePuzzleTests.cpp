@@ -23,6 +23,12 @@ protected:
     // Pieces under a cell's "ParentObject".
     int PiecesIn(int cell) { return Cell(cell).ParentObject()->ChildCount(); }
     std::string TopText() { return Find("Title").GetComponent<Text>()->GetText(); }
+    // A turnable cell the scramble left right.
+    PuzzleCube* RightCell() {
+        for (const auto& c : Board().ActiveCubes())
+            if (c->CorrectAngle()) return c.Get();
+        return nullptr;
+    }
 };
 
 std::string Straights(int count) {
@@ -106,9 +112,7 @@ TEST_F(PipePuzzle, TheBoardPlacesTheLayoutsPiecesAndScramblesTwoAwayFromRight) {
 TEST_F(PipePuzzle, ACellsButtonStaysOffWhileItTurnsAndASecondTapDoesNothing) {
     OnlyLayout(Straights(4));
     OpenPipe();
-    PuzzleCube* cell = nullptr;
-    for (const auto& c : Board().ActiveCubes())
-        if (c->CorrectAngle()) cell = c.Get();
+    PuzzleCube* cell = RightCell();
     ASSERT_NE(cell, nullptr);
     const auto& parent = *cell->ParentObject();
     Press(cell->Object());
@@ -124,9 +128,7 @@ TEST_F(PipePuzzle, ACellsButtonStaysOffWhileItTurnsAndASecondTapDoesNothing) {
 TEST_F(PipePuzzle, AStraightPieceTurnedTwiceGoesWrongThenRightAgain) {
     OnlyLayout(Straights(4));
     OpenPipe();
-    PuzzleCube* cell = nullptr;
-    for (const auto& c : Board().ActiveCubes())
-        if (c->CorrectAngle()) cell = c.Get();
+    PuzzleCube* cell = RightCell();
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->CurrentAngle(), 0);
     const int right = Board().NumberCorrectRotations();
