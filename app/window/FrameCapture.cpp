@@ -59,6 +59,7 @@ RgbaImage CaptureFrame(Runtime& runtime, int width, int height) {
     {
         FrameRenderer frame(renderer, runtime.GetContent().Folder());
         frame.Draw(runtime, {static_cast<float>(width), static_cast<float>(height)});
+        frame.DrawAd({static_cast<float>(width), static_cast<float>(height)});
         SDL_RenderFlush(renderer);
     }
     SDL_DestroyRenderer(renderer);

@@ -1,5 +1,7 @@
 #include "app/window/FrameRenderer.h"
 
+#include "app/window/AdOverlay.h"
+
 #include "engine/camera/Camera.h"
 #include "engine/graphics/GraphicsSystem.h"
 #include "engine/input/Input.h"
@@ -63,6 +65,8 @@ void FrameRenderer::CopyWorld() {
     SDL_UpdateTexture(_worldTexture, nullptr, _raster.Pixels(), w * 4);
     SDL_RenderCopy(_renderer, _worldTexture, nullptr, nullptr);
 }
+
+void FrameRenderer::DrawAd(Vec2 targetSize) { AdOverlay::Draw(_renderer, _textures, targetSize); }
 
 void FrameRenderer::DrawOverlay(const std::string& text, Vec2 targetSize) {
     SDL_RenderSetClipRect(_renderer, nullptr);

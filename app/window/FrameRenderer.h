@@ -31,6 +31,8 @@ public:
     void Draw(Runtime& runtime, Vec2 targetSize);
     // A few lines of white text on a dark box in the top-left corner (the F1 overlay).
     void DrawOverlay(const std::string& text, Vec2 targetSize);
+    // The full-screen ad on show, if any, over everything.
+    void DrawAd(Vec2 targetSize);
 
     // Triangles of the world in the last frame drawn.
     std::size_t TriangleCount() const { return _triangleCount; }

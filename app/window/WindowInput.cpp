@@ -1,5 +1,7 @@
 #include "app/window/WindowInput.h"
 
+#include "app/window/AdOverlay.h"
+
 #include "app/window/ScreenMapping.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
@@ -49,6 +51,16 @@ void WindowInput::Mouse(const SDL_Event& e) {
     const SDL_MouseButtonEvent& b = e.button;
     if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT) return;
     const Vec2 at = WindowToScreen({static_cast<float>(b.x), static_cast<float>(b.y)}, _windowSize, screen);
+    // A full-screen ad covers the game: its presses go to the ad.
+    if (e.type == SDL_MOUSEBUTTONDOWN && !_mouseDown && AdOverlay::Showing()) {
+        const Vec2 target{b.x * screen.x / std::max(1.f, _windowSize.x), b.y * screen.y / std::max(1.f, _windowSize.y)};
+        _pressTakenByAd = AdOverlay::Press(target, screen);
+        if (_pressTakenByAd) return;
+    }
+    if (e.type == SDL_MOUSEBUTTONUP && _pressTakenByAd) {
+        _pressTakenByAd = false;
+        return;
+    }
     if (e.type == SDL_MOUSEBUTTONDOWN && !_mouseDown) {
         _mouseDown = true;
         input.TouchDown(kMouseTouch, at);

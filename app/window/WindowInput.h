@@ -48,6 +48,7 @@ private:
     Runtime& _runtime;
     Vec2 _windowSize{540.f, 960.f};
     bool _mouseDown = false;
+    bool _pressTakenByAd = false;
     bool _minimized = false;
     std::map<SDL_FingerID, int> _fingers;   // SDL's finger → the game's touch id
 };

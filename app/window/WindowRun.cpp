@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 namespace vz {
@@ -119,13 +120,40 @@ std::unique_ptr<GameSession> StartPictureSession(const RunOptions& options, Vec2
     });
 }
 
-int RunScreenshot(const RunOptions& options, const WindowOptions& window) {
+namespace {
+// Without a script a screenshot shows room 0: the first start's terms and benchmark count as
+// done, and the room starts as soon as the loading scene has its room list.
+constexpr const char* kRoomZeroScript = "0 pref BenchmarkQualitySet int 2\n0.2 call Sequencing StartRoomByIndex 0\n";
+} // namespace
+
+int RunScreenshot(const RunOptions& givenOptions, const WindowOptions& window) {
+    RunOptions options = givenOptions;
     std::optional<Script> script;
     std::string error;
-    if (!ReadScriptFile(options.scriptFile, script, error)) {
+    if (options.scriptFile.empty()) {
+        RegisterBuiltinScriptCommands();
+        script = Script::Parse(kRoomZeroScript, "room 0", error);
+        if (!script) {
+            std::cerr << "vezer: " << error << "\n";
+            return 1;
+        }
+    } else if (!ReadScriptFile(options.scriptFile, script, error)) {
         std::cerr << "vezer: " << error << "\n";
         return 2;
     }
+    // A picture never touches the player's own data: without a folder it uses a fresh one.
+    std::string temporary;
+    if (options.dataDir.empty()) {
+        char pattern[] = "/tmp/vezer-picture-XXXXXX";
+        if (const char* dir = mkdtemp(pattern)) temporary = options.dataDir = dir;
+    }
+    struct RemoveAfter {
+        std::string dir;
+        ~RemoveAfter() {
+            std::error_code ec;
+            if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+        }
+    } removeAfter{temporary};
     const auto wallStart = Clock::now();
     SdlLibraries sdl(0);
     if (!sdl.Ok()) {
@@ -226,6 +254,7 @@ std::optional<int> RunWindow(const RunOptions& options, const WindowOptions& win
         const double game = Since(start) - clock->Waited();
         const auto drawStart = Clock::now();
         frame.Draw(rt, pixels);
+        frame.DrawAd(pixels);
         if (overlay) frame.DrawOverlay(stats.Overlay(rt, frame.TriangleCount()), pixels);
         const double draw = Since(drawStart);
         const auto presentStart = Clock::now();
