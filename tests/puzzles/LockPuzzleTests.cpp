@@ -281,3 +281,26 @@ TEST_F(LockPuzzle, ALockWhoseRangeLiesWithinSixtyDegreesStillOpensWithItsFirstTa
 
 } // namespace
 } // namespace vz::test
+
+namespace vz::test {
+namespace {
+
+class LayoutAid : public RuntimeFixture {};
+
+TEST_F(LayoutAid, ChekDistFromTapAreaLogsTheRingsRadiusOnceAndChangesNothing) {
+    RegisterGameTypes();
+    content->AddScene("S", R"({"objects": [
+        {"name": "Lock", "id": "lock", "position": [1, 2, 0]},
+        {"name": "Area", "id": "area", "position": [4, 6, 0]},
+        {"name": "Checker", "components": [{"type": "ChekDistFromTapArea", "LockPos": "lock", "AreaPos": "area"}]},
+        {"name": "Unset", "components": [{"type": "ChekDistFromTapArea"}]}]})");
+    Start();
+    LoadNow("S");
+    runtime->RunFrames(3);
+    EXPECT_EQ(log.Count("name Checker dist 5"), 1);
+    EXPECT_TRUE(log.Contains("ChekDistFromTapArea on Unset: LockPos and AreaPos must both be set"));
+    EXPECT_EQ(runtime->FindByPath("Area")->Position(), Vec3(4, 6, 0));
+}
+
+} // namespace
+} // namespace vz::test
