@@ -6,10 +6,10 @@
 // The first target lies more than 60° from the paddle, so the player has time to see it;
 // each later one lies ahead of the paddle in the direction it has just been reversed to.
 #include "engine/animation/Animator.h"
-#include "engine/ui/Button.h"
 #include "engine/core/DataRefs.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/time/Sequence.h"
+#include "engine/ui/Button.h"
 #include "game/puzzles/PuzzleFlow.h"
 #include "game/puzzles/lock/LockPuzzleScreen.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The counter in the lock: the number of targets left, written whenever it changes.
-#include "engine/ui/Text.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/Text.h"
 
 
 class LockPuzzleText final : public vz::Behaviour {

@@ -4,9 +4,9 @@
 // had its time, judges the angle it stands at. A straight piece is right at 0° or 180°, a
 // curve only at 0°.
 #include "engine/animation/Animator.h"
-#include "engine/ui/Button.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/time/Sequence.h"
+#include "engine/ui/Button.h"
 #include "game/core/Enumerations.h"
 
 #include <vector>

@@ -5,11 +5,11 @@
 // after a delay (not in the first room, where the finger leads the player instead), shows
 // "Perfect" when the board is solved and finishes the puzzle at the end of its "Hide".
 #include "engine/animation/Animator.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "engine/core/DataRefs.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/time/Sequence.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/core/Enumerations.h"
 #include "game/puzzles/PuzzleFlow.h"
 
