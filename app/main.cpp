@@ -1,9 +1,11 @@
 // vezer: the window where a display exists, else the headless runner; and screenshots
 // taken without a display.
 #include "app/runner/GameSession.h"
+#include "app/runner/PipeSave.h"
 #include "app/runner/RunOptions.h"
 #include "app/window/WindowOptions.h"
 #include "app/window/WindowRun.h"
+#include "platform/Log.h"
 #include "platform/Version.h"
 
 #include <CLI/CLI.hpp>
@@ -70,6 +72,12 @@ int main(int argc, char** argv) {
     shot->needs("--at");
     std::string size;
     app.add_option("--size", size, "Window and screenshot size in pixels, WIDTHxHEIGHT (default 540x960)");
+    // Authoring: a pipe layout from a board template into the content folder.
+    std::string board, layout;
+    auto* pipeSave = app.add_subcommand("pipe-save", "Write the pipe layout of board template BOARD to resources/PipePuzzleVariantsJson/NAME.json in the content folder");
+    pipeSave->add_option("BOARD", board, "Board template (cells with their pieces laid beside ParentObject)")->required();
+    pipeSave->add_option("NAME", layout, "Layout file name, a plain name")->required();
+    pipeSave->fallthrough();
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -85,6 +93,10 @@ int main(int argc, char** argv) {
             std::cerr << "vezer: --size " << size << ": " << problem << "\n";
             return 2;
         }
+    if (pipeSave->parsed()) {
+        vz::Log::SetConsole(!o.quiet);
+        return vz::SavePipeLayout(o.contentDir.empty() ? vz::ShippedContentDir() : o.contentDir, board, layout);
+    }
     if (!w.screenshot.empty()) return vz::RunScreenshot(o, w);
     if (!o.headless && vz::DisplayAvailable()) {
         if (auto code = vz::RunWindow(o, w)) return *code;

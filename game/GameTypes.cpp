@@ -7,6 +7,7 @@
 #include "game/menu/MenuTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/player/camera/PlayerCameraTypes.h"
+#include "game/puzzles/PuzzlesTypes.h"
 #include "game/traps/TrapTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/village/VillageTypes.h"
@@ -25,4 +26,5 @@ void RegisterGameTypes() {
     RegisterTrapTypes();
     RegisterServicesTypes();
     RegisterAdsTypes();
+    RegisterPuzzlesTypes();
 }

@@ -178,6 +178,33 @@ def button_click():
     return fade_end(normalise(s, 0.6))
 
 
+def minigame_tap():
+    # A short wooden tick with a metallic glint: the lock's paddle and the pipes' turns.
+    s = list(tone(880, 0.07, "triangle", attack=0.0005, decay=60.0))
+    add(s, tone(2637, 0.05, "sine", attack=0.0005, decay=120.0), gain=0.35)
+    add(s, noise(0.01, seed=71, decay=300.0, smooth=0.4), gain=0.4)
+    return fade_end(normalise(s, 0.65))
+
+
+def minigame_open():
+    # A rising sweep and two soft bells as the puzzle slides in.
+    s = whoosh(0.45, seed=73, rising=True)
+    s = [v * 0.5 for v in s]
+    add(s, tone(659.25, 0.5, "sine", attack=0.005, decay=6.0), at=0.3, gain=0.5)
+    add(s, tone(987.77, 0.6, "sine", attack=0.005, decay=5.0), at=0.42, gain=0.45)
+    return fade_end(normalise(s, 0.7))
+
+
+def minigame_finish():
+    # The lock springs open: a clack, then a bright rising arpeggio (C, E, G, C).
+    s = noise(0.03, seed=79, decay=90.0, smooth=0.2)
+    add(s, tone(180, 0.08, "square", decay=40.0, sweep_to=120), gain=0.5)
+    for k, name in enumerate(("C5", "E5", "G4", "C5")):
+        freq = NOTE[name] * (2.0 if k == 2 else 1.0) * (2.0 if k == 3 else 1.0)
+        add(s, tone(freq, 0.35, "triangle", attack=0.004, decay=7.0), at=0.08 + 0.09 * k, gain=0.6)
+    return fade_end(normalise(s, 0.75))
+
+
 # ---- music loops ---------------------------------------------------------------------------
 
 NOTE = {"A2": 110.0, "C3": 130.81, "D3": 146.83, "E3": 164.81, "F2": 87.31, "G2": 98.0, "A3": 220.0,
@@ -244,6 +271,9 @@ SOUNDS = {
     "Spikes_Up": lambda: spikes(True),
     "Spikes_Down": lambda: spikes(False),
     "ButtonClick": button_click,
+    "MinigameTap": minigame_tap,
+    "MinigameOpen": minigame_open,
+    "MinigameFinish": minigame_finish,
     "MenuMusic": menu_music,
     "GameMusic": game_music,
 }

@@ -211,8 +211,13 @@ void UiPainter::DrawPiece(const SceneObject& o, const Piece& piece, Rgba8 color,
         v[i].color = {color.r, color.g, color.b, color.a};
         v[i].tex_coord = {uv[i].x, uv[i].y};
     }
-    static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(_renderer, texture, v, 4, indices, 6);
+    // SDL's software renderer reads two triangles that make an axis-aligned rectangle as
+    // one copy, which can mirror a texture but never turn it: an image turned by a quarter
+    // came out mirrored. Drawn one triangle at a time, it is drawn as it stands.
+    static const int first[3] = {0, 1, 2};
+    static const int second[3] = {0, 2, 3};
+    SDL_RenderGeometry(_renderer, texture, v, 4, first, 3);
+    SDL_RenderGeometry(_renderer, texture, v, 4, second, 3);
 }
 
 } // namespace vz

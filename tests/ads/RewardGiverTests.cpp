@@ -4,6 +4,7 @@
 #include "game/ads/AdKeys.h"
 #include "game/ads/BuildBuildingAd.h"
 #include "game/ads/RewardedAdConfiguration.h"
+#include "game/puzzles/SkipMinigameAd.h"
 
 #include <gmock/gmock.h>
 
@@ -68,7 +69,7 @@ TEST_F(RewardGivers, AGiverWhoseScreenHasGoneWarnsAndGrantsNothing) {
 }
 
 // The shipped placements: ten, each of the type its id's name says, the village's giver on
-// "build_building", and the first scene's collector listing them all with the network.
+// "build_building", the puzzles' on "skip_minigame", and the first scene's collector listing them all with the network.
 TEST_F(RewardGivers, TheShippedPlacementsAreTheTenWithTheirTypesAndGivers) {
     content = Content::FromFolder(VZ_TEST_CONTENT_DIR);
     Start();
@@ -86,9 +87,13 @@ TEST_F(RewardGivers, TheShippedPlacementsAreTheTenWithTheirTypesAndGivers) {
         EXPECT_EQ(c->AdType(), interstitial ? AdType::INTERSTITIAL : AdType::REWARDED);
         if (const auto* r = dynamic_cast<const RewardedAdConfiguration*>(c)) {
             const bool build = c->AdUnitName() == AdKeys::BUILD_BUILDING_REWARDED;
-            EXPECT_EQ(r->GetRewardGiver() != nullptr, build);
+            const bool skipMinigame = c->AdUnitName() == AdKeys::SKIP_MINI_GAME_REWARDED;
+            EXPECT_EQ(r->GetRewardGiver() != nullptr, build || skipMinigame);
             if (build) {
                 EXPECT_NE(dynamic_cast<BuildBuildingAd*>(r->GetRewardGiver()), nullptr);
+            }
+            if (skipMinigame) {
+                EXPECT_NE(dynamic_cast<SkipMinigameAd*>(r->GetRewardGiver()), nullptr);
             }
         }
     }

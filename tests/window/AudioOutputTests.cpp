@@ -162,7 +162,12 @@ TEST(ShippedSounds, TheScriptMakesExactlyTheFilesInTheContent) {
         };
         EXPECT_EQ(read(made.path()), read(Shipped("audio/" + made.path().filename().string()))) << made.path().filename();
     }
-    EXPECT_EQ(files, 10);
+    // And nothing in the content that the script does not make.
+    int shipped = 0;
+    for (const auto& f : fs::directory_iterator(Shipped("audio")))
+        if (f.path().extension() == ".wav") ++shipped;
+    EXPECT_EQ(files, shipped);
+    EXPECT_GE(files, 13);
     fs::remove_all(out);
 }
 

@@ -166,5 +166,29 @@ TEST(UiPainterSprites, ASpriteShowsItsImageTurnedWithItsElement) {
     }
 }
 
+// A quarter-turned image stands as turned wherever it is: the software renderer once read
+// its two triangles as a mirrored copy (at some places on the screen and not others).
+TEST(UiPainterSprites, AnImageTurnedByAQuarterIsTurnedNotMirroredAnywhereOnTheScreen) {
+    PictureRun run(std::string(VZ_TEST_FIXTURES_DIR) + "/puzzles", {540.f, 960.f}, "0 load QuarterTurns\n");
+    ASSERT_TRUE(run.Started()) << run.Error();
+    run.RunUntil(0.2);
+    const RgbaImage shot = run.Capture();
+    // The valve's pipe runs to the right edge of its picture: turned by 90° it points up,
+    // by 270° down (the pictures are 100 pixels across here).
+    for (const char* name : {"Left", "Middle", "Right", "Down"}) {
+        SCOPED_TRACE(name);
+        SceneObject* valve = run.Find(std::string("Canvas/") + name);
+        ASSERT_NE(valve, nullptr);
+        auto centre = UiSystem::ScreenCenterOf(*valve);
+        ASSERT_TRUE(centre);
+        const int cx = static_cast<int>(centre->x), cy = static_cast<int>(960.f - centre->y);
+        const int toward = std::string(name) == "Down" ? 1 : -1;   // picture rows run downwards
+        const Rgba8 pipe = shot.At(cx, cy + toward * 45), away = shot.At(cx, cy - toward * 45);
+        EXPECT_GT(pipe.b, 100);
+        EXPECT_GT(pipe.b, pipe.r);
+        EXPECT_EQ(away, (Rgba8{0, 0, 0, 255}));
+    }
+}
+
 } // namespace
 } // namespace vz::test

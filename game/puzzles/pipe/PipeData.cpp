@@ -1,0 +1,73 @@
+#include "game/puzzles/pipe/PipeData.h"
+
+#include "platform/Log.h"
+#include "platform/Platform.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <limits>
+
+std::optional<std::vector<PipeData>> PipeLayout::Parse(std::string_view text, std::string_view label, std::string& problem, bool warn) {
+    const nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (doc.is_discarded()) {
+        problem = "not JSON";
+        return std::nullopt;
+    }
+    if (!doc.is_array()) {
+        problem = "not a JSON array";
+        return std::nullopt;
+    }
+    std::vector<PipeData> pieces;
+    for (std::size_t i = 0; i < doc.size(); ++i) {
+        const nlohmann::json& e = doc[i];
+        const bool shaped = e.is_object() && e.contains("PipeIndex") && e["PipeIndex"].is_number() && e.contains("Type") &&
+                            e["Type"].is_number() && e.contains("Rotation_Z") && e["Rotation_Z"].is_number();
+        if (!shaped) {
+            problem = fmt::format("element {} is not an object with numeric \"PipeIndex\", \"Type\" and \"Rotation_Z\"", i);
+            return std::nullopt;
+        }
+        const double type = e["Type"].get<double>();
+        if (type != 0.0 && type != 1.0 && type != 2.0) {
+            if (warn) vz::Log::Warning("Pipe layout {}: element {} has the unknown \"Type\" {}; skipped", label, i, e["Type"].dump());
+            continue;
+        }
+        const double index = e["PipeIndex"].get<double>();
+        PipeData piece;
+        // An index that is no whole 32-bit number can name no cell.
+        const bool whole = std::floor(index) == index && index >= std::numeric_limits<int>::min() && index <= std::numeric_limits<int>::max();
+        piece.PipeIndex = whole ? static_cast<int>(index) : -1;
+        piece.Type = static_cast<PipeType>(static_cast<int>(type));
+        const auto angle = static_cast<float>(e["Rotation_Z"].get<double>());
+        piece.Rotation_Z = std::isfinite(angle) ? angle : 0.f;
+        pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+std::string PipeLayout::Write(const std::vector<PipeData>& pieces) {
+    std::string out = "[\n";
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const PipeData& p = pieces[i];
+        out += fmt::format("  {{\"PipeIndex\": {}, \"Type\": {}, \"Rotation_Z\": {}}}{}\n", p.PipeIndex, static_cast<int>(p.Type),
+                           std::isfinite(p.Rotation_Z) ? p.Rotation_Z : 0.f, i + 1 < pieces.size() ? "," : "");
+    }
+    return out + "]\n";
+}
+
+std::vector<std::string> PipeLayout::LoadVariants() {
+    std::vector<std::string> texts;
+    const vz::IResources& resources = vz::Platform::Resources();
+    for (const std::string& path : resources.ListFolder(VariantsFolder)) {
+        const auto text = resources.ReadText(path);
+        std::string problem;
+        if (!text) problem = "unreadable";
+        else if (Parse(*text, path, problem, false)) {
+            texts.push_back(*text);
+            continue;
+        }
+        vz::Log::Warning("Pipe layout {} is not a layout ({}); it is never picked", path, problem);
+    }
+    return texts;
+}
