@@ -2,6 +2,7 @@
 // A runtime with the game's types, an analytics recorder and the menu's singletons
 // cleared, plus small JSON builders for screens, so each test writes only the scene it needs.
 #include "game/GameTypes.h"
+#include "game/audio_quality/AudioControl.h"
 #include "game/audio_quality/MusicAndSoundControl.h"
 #include "game/audio_quality/VideoQualitySettings.h"
 #include "game/core/SceneLoader.h"
@@ -16,6 +17,8 @@
 #include "game/services/AnalyticsService.h"
 #include "game/services/IAnalytics.h"
 #include "game/services/ServiceLocator.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiSystem.h"
 #include "support/RuntimeFixture.h"
 
 #include <memory>
@@ -72,6 +75,7 @@ protected:
         ScenesInGames::Instance = nullptr;
         SceneLoader::Instance = nullptr;
         MusicAndSoundControl::Instance = nullptr;
+        AudioControl::Instance = nullptr;
         VideoQualitySettings::Instance = nullptr;
         PlayerController::Instance = nullptr;
     }
@@ -85,13 +89,26 @@ protected:
     void StartMenu(const std::string& objects) {
         content->AddScene("MenuScene", R"({"objects": [)" + objects + "]}");
         Start();
+        if (frameSeconds > 0) runtime->SetFrameClock(std::make_unique<SimulatedFrameClock>(frameSeconds));
         LoadNow("MenuScene");
         runtime->Frame();
     }
     CustomScreen& ScreenNamed(const std::string& path) { return *runtime->FindByPath(path)->GetComponent<CustomScreen>(); }
+    // A finger on the centre of the object's rectangle: down in one frame, up in the next.
+    void Tap(const std::string& path) {
+        SceneObject* o = runtime->FindByPath(path);
+        ASSERT_NE(o, nullptr) << path;
+        auto at = UiSystem::ScreenCenterOf(*o);
+        ASSERT_TRUE(at) << path << " is not on screen";
+        runtime->GetInput().TouchDown(0, *at);
+        runtime->Frame();
+        runtime->GetInput().TouchUp(0, *at);
+        runtime->Frame();
+    }
     std::vector<std::string> LoggedScreens() const { return analytics->Values("game_screen", "screen_name"); }
 
     std::shared_ptr<AnalyticsRecorder> analytics;
+    double frameSeconds = 0;   // the frame length of StartMenu's runtime; 0: the default
 };
 
 } // namespace vz::test
