@@ -1,6 +1,7 @@
 // The menu's button hub: playing the current room, the rooms-gated entries, settings,
 // links, retry, back to the menu, deleting all progress and the items-button mark.
 #include "engine/audio/Audio.h"
+#include "game/ads/IAdService.h"
 #include "game/core/InGameEvents.h"
 #include "game/core/PlayerData.h"
 #include "game/services/ISettingsService.h"
@@ -10,6 +11,24 @@
 
 namespace vz::test {
 namespace {
+
+// Records which placements the menu asked to show.
+class AdsStandIn final : public IAdService {
+public:
+    void Init() override {}
+    bool IsAdAvailable(std::string_view) override { return ready; }
+    bool DisplayAdIfAvailable(std::string_view placement) override {
+        asked.emplace_back(placement);
+        return ready;
+    }
+    void DisplayAd(std::string_view placement) override { asked.emplace_back(placement); }
+    AdConfiguration* GetAdConfiguration(std::string_view) override { return nullptr; }
+    void RequestAd(std::string_view) override {}
+    const std::string& GetLastPlayedAd() const override { return last; }
+    bool ready = true;
+    std::vector<std::string> asked;
+    std::string last;
+};
 
 class Buttons : public MenuFixture {
 protected:
@@ -178,6 +197,16 @@ TEST_F(Buttons, TheTermsAndPrivacyLinksOpenTheirAddresses) {
     hub->OnPrivacyPolicyButtonClick();
     EXPECT_TRUE(log.Contains("OpenWebAddress: https://example.com/t"));
     EXPECT_TRUE(log.Contains("OpenWebAddress: https://example.com/p"));
+}
+
+TEST_F(Buttons, PlayAdShowsTheAfterPauseInterstitialWhenOneIsReady) {
+    auto ads = std::make_shared<AdsStandIn>();
+    ServiceLocator::Instance()->Register<IAdService>(ads);
+    StartMenuWithRooms();
+    hub->PlayAd();
+    ads->ready = false;
+    hub->PlayAd();
+    EXPECT_EQ(ads->asked, (std::vector<std::string>{"after_pause", "after_pause"}));
 }
 
 } // namespace
