@@ -80,6 +80,13 @@ TEST_F(Quality, AReturningPlayerGoesToTheMenu) {
     EXPECT_EQ(runtime->ActiveScene().name, "MenuScene");
 }
 
+TEST_F(Quality, ADamagedStoredRoomStillLeadsANewPlayerIntoARoomThatExists) {
+    PlayerData::SetCurrentRoom(-3);   // "new" (not above 0), and outside the room list
+    Run(120, 1.2);
+    EXPECT_EQ(runtime->ActiveScene().name, "Rooms0");
+    EXPECT_TRUE(log.Contains("Stored room index -3 is outside the room list of 2 rooms; using 0"));
+}
+
 TEST_F(Quality, ASinglePresetIsChosenWhenItFailsAndNoIndexGoesBelowZero) {
     presets = R"(["High"])";
     SetUp();
