@@ -9,6 +9,7 @@ file is the same on every machine and can be made again at any time:
 
     python3 tools/make_menu_art.py            # into content/images/
     python3 tools/make_menu_art.py --out DIR  # somewhere else
+    python3 tools/make_menu_art.py SoundOn    # only the pictures named
 
 Only the standard library is used.
 """
@@ -136,11 +137,12 @@ def rotated(points, cx, cy, degrees):
     return [(cx + (px - cx) * c - (py - cy) * s, cy + (px - cx) * s + (py - cy) * c) for px, py in points]
 
 
-def icon(layers, shadow=True):
+def icon(layers, shadow=True, background=None):
     """Draws (colour, [shapes], cut) layers: a layer's shapes paint its colour, or — when
-    `cut` — clear what the layers before drew. White icons get a soft shadow below."""
+    `cut` — clear what the layers before drew. White icons get a soft shadow below; a
+    `background` colour fills the square under everything (the toggles' faces)."""
     size = ICON
-    pixels = [[(0, 0, 0, 0)] * size for _ in range(size)]
+    pixels = [[(0, 0, 0, 0) if background is None else tuple(background) + (255,)] * size for _ in range(size)]
     offsets = [((i + 0.5) / SAMPLES, (j + 0.5) / SAMPLES) for i in range(SAMPLES) for j in range(SAMPLES)]
 
     def paint(layers_to_draw, dx, dy, tint):
@@ -225,6 +227,10 @@ def coin_icon():
                                               (68, 86), (52, 72), (72, 72)])], False)])
 
 
+TOGGLE_ON = (59, 125, 74)
+TOGGLE_OFF = (128, 110, 92)
+
+
 def speaker(on):
     body = [(24, 62), (50, 62), (82, 34), (82, 126), (50, 98), (24, 98)]
     layers = [(WHITE, [("poly", body)], False)]
@@ -232,7 +238,7 @@ def speaker(on):
         layers.append((WHITE, [("ring", 84, 80, 20, 30, -50, 50), ("ring", 84, 80, 40, 50, -50, 50)], False))
     else:
         layers.append((RED, [("line", 98, 58, 138, 102, 12), ("line", 98, 102, 138, 58, 12)], False))
-    return icon(layers)
+    return icon(layers, background=TOGGLE_ON if on else TOGGLE_OFF)
 
 
 def note(on):
@@ -241,7 +247,7 @@ def note(on):
     layers = [(WHITE, shapes, False)]
     if not on:
         layers.append((RED, [("line", 28, 28, 136, 136, 12)], False))
-    return icon(layers)
+    return icon(layers, background=TOGGLE_ON if on else TOGGLE_OFF)
 
 
 ICONS = {
@@ -255,11 +261,15 @@ ICONS = {
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", "content", "images"))
+    parser.add_argument("names", nargs="*", help="only these pictures (default: all)")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
-    png(os.path.join(args.out, "MenuBackground.png"), SIZE, SIZE, background())
+    wanted = set(args.names)
+    if not wanted or "MenuBackground" in wanted:
+        png(os.path.join(args.out, "MenuBackground.png"), SIZE, SIZE, background())
     for name, draw in ICONS.items():
-        png(os.path.join(args.out, name + ".png"), ICON, ICON, draw())
+        if not wanted or name in wanted:
+            png(os.path.join(args.out, name + ".png"), ICON, ICON, draw())
 
 
 if __name__ == "__main__":
