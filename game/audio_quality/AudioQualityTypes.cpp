@@ -4,6 +4,8 @@
 #include "game/audio_quality/AudioControl.h"
 #include "game/audio_quality/BenchmarkScene.h"
 #include "game/audio_quality/MusicAndSoundControl.h"
+#include "game/audio_quality/SmoothNormalsGeneric.h"
+#include "game/audio_quality/SoundManager.h"
 #include "game/audio_quality/VideoQualitySettings.h"
 
 void RegisterAudioQualityTypes() {
@@ -17,4 +19,6 @@ void RegisterAudioQualityTypes() {
     r.Add<BenchmarkScene>();
     r.Add<PostProcessSettings>();
     r.Add<TakeScreenshot>();
+    r.Add<SoundManager>();
+    r.Add<SmoothNormalsGeneric>();
 }

@@ -1,11 +1,40 @@
 #include "game/menu/MenuTypes.h"
 
 #include "engine/core/Register.h"
+#include "game/menu/ButtonControl.h"
+#include "game/menu/ButtonFeedback.h"
 #include "game/menu/CustomScreen.h"
+#include "game/menu/MenuMotion.h"
+#include "game/menu/PopupManager.h"
+#include "game/menu/ScreenManager.h"
+#include "game/menu/ScriptableAnimations.h"
+#include "game/menu/SettingsPopup.h"
+#include "game/menu/SubscribeScreen.h"
 #include "game/menu/TermsOfServicePopup.h"
+#include "game/menu/UICoin.h"
+#include "game/menu/UiCameraMenuScene.h"
+#include "game/menu/WhiteCircleMove.h"
 
 void RegisterMenuTypes() {
     auto& r = vz::TypeRegistry::Instance();
     r.Add<CustomScreen>();
+    r.Add<ScreenManager>();
+    r.Add<PopupManager>();
+    r.Add<ButtonControl>();
+    r.Add<SmallBigButtonAnim>();
+    r.Add<DisableButton>();
+    r.Add<ComingSoon>();
+    r.Add<ScriptableAnimations>();
+    r.Add<ScaleAnimation>();
+    r.Add<LoadingImage>();
+    r.Add<GlowImageMove>();
+    r.Add<ScrollBackground>();
+    r.Add<UICoin>();
+    r.Add<UiCameraMenuScene>();
+    r.Add<SettingsPopup>();
     r.Add<TermsOfServicePopup>();
+    r.Add<SubscribeScreen>();
+    r.Add<WhiteCircleMove>();
+    // Analytics reads the menu's active screen and pop-up through these.
+    ScreenManager::InstallAnalyticsHooks();
 }

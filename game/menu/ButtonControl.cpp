@@ -1,0 +1,130 @@
+#include "game/menu/ButtonControl.h"
+
+#include "engine/scene/Objects.h"
+#include "game/ads/AdKeys.h"
+#include "game/ads/IAdService.h"
+#include "game/audio_quality/MusicAndSoundControl.h"
+#include "game/core/InGameEvents.h"
+#include "game/core/PlayerData.h"
+#include "game/core/SceneLoader.h"
+#include "game/core/ScenesInGames.h"
+#include "game/menu/PopupManager.h"
+#include "game/menu/SettingsPopup.h"
+#include "game/player/PlayerController.h"
+#include "game/services/ISettingsService.h"
+#include "game/services/ServiceLocator.h"
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+#include "platform/Transcript.h"
+
+namespace {
+BrimloSettings Settings() {
+    auto settings = ServiceLocator::Lookup<ISettingsService>();
+    return settings ? settings->GetBrimloSettings() : BrimloSettings{};
+}
+} // namespace
+
+void ButtonControl::OnCreated() {
+    if (!Instance) Instance = this;
+}
+
+void ButtonControl::FadeThen(std::function<void()> steps) { steps(); }
+
+void ButtonControl::ShowPopupText(std::string_view text) {
+    vz::Log::Info("{}", text);
+    if (vz::Transcript::Enabled()) vz::Transcript::Record("ui", {{"popup_text", std::string(text)}});
+}
+
+void ButtonControl::NotBuiltYet(std::string_view what) { vz::Log::Warning("The {} is not part of this build yet", what); }
+
+void ButtonControl::OnPlayGameButtonClick() {
+    ScenesInGames* scenes = ScenesInGames::Instance.Get();
+    SceneLoader* loader = SceneLoader::Instance.Get();
+    // The accessor keeps a damaged stored position inside the room list (and the
+    // shuffled order), so play always starts a room that exists.
+    const ScenesForSingleGame* room = scenes ? scenes->CurrentRoomRecord() : nullptr;
+    if (!loader || !room) {
+        vz::Log::Error("There is no room to play: the room list or the scene loader is missing");
+        return;
+    }
+    loader->SetLevelsToLoad(room->SceneNames);
+    int index = scenes->CurrentRoomIndex();
+    FadeThen([index] {
+        ScenesInGames* scenes = ScenesInGames::Instance.Get();
+        SceneLoader* loader = SceneLoader::Instance.Get();
+        if (!scenes || !loader || index < 0 || index >= scenes->RoomCount()) return;
+        // The menu's pet slot is emptied here once the character display exists.
+        loader->StartRoom(scenes->ScenesSingleGame()[static_cast<std::size_t>(index)], index);
+    });
+}
+
+void ButtonControl::OnItemButtonClick() {
+    if (PlayerData::ProgressRoom() > 1) NotBuiltYet("skins and pets screen");
+    else ShowPopupText(ReachChapter2);
+}
+
+void ButtonControl::OnCloseItemButtonClick() { NotBuiltYet("skins and pets screen"); }
+
+void ButtonControl::OnBuildingButtonClick() {
+    if (PlayerData::ProgressRoom() > 2) Start(VillageAfterPress());
+    else ShowPopupText(ReachChapter3);
+}
+
+vz::Sequence ButtonControl::VillageAfterPress() {
+    co_await vz::Seconds(0.2);
+    FadeThen([] {
+        // The menu's pet slot is emptied here once the character display exists.
+        if (SceneLoader* loader = SceneLoader::Instance.Get()) loader->LoadBuildingScene();
+    });
+}
+
+void ButtonControl::OnRelicScreenBookButtonClick() { NotBuiltYet("relic book"); }
+void ButtonControl::OnRelicScreenScrollButtonClick() { NotBuiltYet("relic scroll"); }
+void ButtonControl::OnSpinButtonClick() { NotBuiltYet("spinning wheel"); }
+void ButtonControl::OnCloseSpinButtonClick() { NotBuiltYet("spinning wheel"); }
+
+void ButtonControl::OnSettingsButtonClick() {
+    if (PopupManager* backdrop = PopupManager::Instance.Get()) backdrop->PopupActive();
+    if (SettingsPopup* settings = SettingsPopup::Instance.Get()) settings->Show();
+}
+
+void ButtonControl::OnCloseSettingsButtonClick() {
+    if (SettingsPopup* settings = SettingsPopup::Instance.Get()) settings->Hide();
+    if (PopupManager* backdrop = PopupManager::Instance.Get()) backdrop->PopupInactive();
+}
+
+void ButtonControl::OnTermsOfServiceButtonClick() { vz::Device::OpenWebAddress(Settings().termsOfServiceAddress); }
+void ButtonControl::OnPrivacyPolicyButtonClick() { vz::Device::OpenWebAddress(Settings().privacyPolicyAddress); }
+
+void ButtonControl::OnBackToMenuButtonClick() {
+    if (SceneLoader* loader = SceneLoader::Instance.Get()) loader->LoadMenuScene();
+    else vz::Scenes::Load("MenuScene");
+    MusicAndSoundControl::WithInstance(&MusicAndSoundControl::StartMenuMusic);
+}
+
+void ButtonControl::OnRetryButtonClick() {
+    FadeThen([] {
+        if (PlayerController* player = PlayerController::Instance.Get()) player->ResetPlayerHP();
+        // The heads-up display redraws its lives here once it exists.
+        if (SceneLoader* loader = SceneLoader::Instance.Get()) loader->LoadCurrentScene();
+        MusicAndSoundControl::WithInstance(&MusicAndSoundControl::StartInGameMusic);
+    });
+}
+
+void ButtonControl::OnDeleteAllPrefs() {
+    vz::Platform::Prefs().DeleteAll();
+    auto& files = vz::Platform::Files();
+    if (files.Exists(HouseFile) && !files.Delete(HouseFile)) vz::Log::Error("Could not delete {}", HouseFile);
+    // The room list keeps this run's shuffled replay in memory; without this the fresh
+    // start could still play a shuffled room.
+    InGameEvents::OnResetShuffle();
+}
+
+void ButtonControl::CheckNoticeForItemButton() {
+    if (vz::SceneObject* notice = _itemButtonNotice.Get()) notice->SetActive(ItemNoticeActive);
+}
+
+void ButtonControl::PlayAd() {
+    if (auto ads = ServiceLocator::Lookup<IAdService>()) ads->DisplayAdIfAvailable(AdKeys::AFTER_PAUSE_INTERSTITIAL);
+}

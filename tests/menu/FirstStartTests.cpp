@@ -1,0 +1,136 @@
+// The shipped game from a fresh data folder: the terms pop-up, the silent benchmark and
+// its outcome by frame rate, room 0, and restarts that never show the terms again; the
+// returning player's menu, its play button and its locked entries.
+#include "engine/audio/Audio.h"
+#include "engine/graphics/Graphics.h"
+#include "game/core/PlayerData.h"
+#include "menu/ShippedRun.h"
+#include "platform/Platform.h"
+
+#include <gtest/gtest.h>
+
+namespace vz::test {
+namespace {
+
+const char* kAccept = "2.5 press TermsCanvas/TermsPopup/Panel/AcceptButton\n";
+const char* kReturning = "0 pref BenchmarkQualitySet int 2\n0 pref SinglePlayerCurrentRoom int 1\n0 pref SubscribeScreen int 1\n";
+
+TEST(FirstStart, TermsThenASilentBenchmarkThenRoomZeroAndNeverTheTermsAgain) {
+    ShippedRun run;
+    ASSERT_TRUE(run.Start(kAccept)) << run.Error();
+    run.RunUntil(2.4);
+    EXPECT_EQ(run.Scene(), "LoadingScene");   // the terms wait for the player
+    run.RunUntil(2.7);
+    EXPECT_EQ(run.Scene(), "BenchmarkScene");
+    EXPECT_EQ(Audio::GlobalVolume(), 0.f);   // the benchmark runs silent
+    run.RunUntil(5.5);
+    EXPECT_EQ(run.Scene(), "Room0_Jungle_1");
+    EXPECT_EQ(Audio::GlobalVolume(), 1.f);
+    EXPECT_EQ(PlayerData::BenchmarkQualitySet(), 2);   // 60 frames a second reach the highest preset
+    EXPECT_TRUE(Audio::IsPlaying("GameMusic"));
+    run.Stop();
+    EXPECT_EQ(run.Lines({"\"popup\":\"TermsCanvas/TermsPopup\"", "\"shown\":true"}).size(), 1u);
+    EXPECT_EQ(run.Lines({"\"event\":\"onboarding_tos\"", "\"sdk\":\"attribution\""}).size(), 1u);
+    EXPECT_EQ(run.Lines({"\"event\":\"device_quality\"", "\"quality_mode\":\"HIGH\"", "\"sdk\":\"attribution\""}).size(), 1u);
+
+    // A restart: the stored quality skips the terms and the benchmark; a player still on
+    // room 0 goes straight back into it.
+    ASSERT_TRUE(run.Start()) << run.Error();
+    run.RunUntil(4.0);
+    EXPECT_EQ(run.Scene(), "Room0_Jungle_1");
+    run.Stop();
+    EXPECT_TRUE(run.Lines({"\"popup\":\"TermsCanvas/TermsPopup\"", "\"shown\":true"}).empty());
+    EXPECT_TRUE(run.Lines({"\"name\":\"BenchmarkScene\""}).empty());
+
+    // Once a room is behind the player, a restart goes straight to the menu.
+    ASSERT_TRUE(run.Start("0 pref SinglePlayerCurrentRoom int 1\n")) << run.Error();
+    run.RunUntil(4.0);
+    EXPECT_EQ(run.Scene(), "MenuScene");
+    EXPECT_TRUE(Audio::IsPlaying("MenuMusic"));
+}
+
+TEST(FirstStart, TheSimulatedFrameRateChoosesThePreset) {
+    // The shipped presets want 55 (HIGH), 40 (MEDIUM) and 25 (LOW) frames a second. Each
+    // window's smoothed frame time starts from 0, so its first frames count high: 35
+    // frames a second average about 48 over a two-second window, 20 about 34.
+    struct Case {
+        int fps;
+        int preset;
+        const char* mode;
+        double decidedBy;
+    };
+    for (const Case c : {Case{60, 2, "HIGH", 5.0}, Case{35, 1, "MEDIUM", 7.0}, Case{20, 0, "LOW", 7.0}, Case{10, 0, "LOW", 7.0}}) {
+        SCOPED_TRACE(c.fps);
+        ShippedRun run;
+        ASSERT_TRUE(run.Start(kAccept, c.fps)) << run.Error();
+        run.RunUntil(c.decidedBy + 0.5);
+        EXPECT_EQ(PlayerData::BenchmarkQualitySet(), c.preset);
+        EXPECT_EQ(run.Scene(), "Room0_Jungle_1");
+        run.Stop();
+        EXPECT_EQ(run.Lines({"\"event\":\"device_quality\"", std::string("\"quality_mode\":\"") + c.mode + "\"", "\"sdk\":\"attribution\""}).size(), 1u);
+    }
+}
+
+TEST(ReturningPlayer, ThePlayButtonStartsTheCurrentRoom) {
+    ShippedRun run;
+    ASSERT_TRUE(run.Start(std::string(kReturning) + "4 press MenuCanvas/MainScreen/PlayButton/Face\n")) << run.Error();
+    run.RunUntil(3.9);
+    ASSERT_EQ(run.Scene(), "MenuScene");
+    run.RunUntil(4.5);
+    EXPECT_EQ(run.Scene(), "Room1_Jungle_1");
+    EXPECT_TRUE(Audio::IsPlaying("GameMusic"));
+    EXPECT_FALSE(Audio::IsPlaying("MenuMusic"));
+}
+
+TEST(ReturningPlayer, LockedEntriesSayWhichChapterOpensThem) {
+    ShippedRun run;
+    ASSERT_TRUE(run.Start(std::string(kReturning) + "0 pref ProgressRoom int 1\n4 press MenuCanvas/MainScreen/ShopButton/Face\n"
+                                                    "5 press MenuCanvas/MainScreen/VillageButton/Face\n"))
+        << run.Error();
+    run.RunUntil(6.0);
+    EXPECT_EQ(run.Scene(), "MenuScene");
+    run.Stop();
+    EXPECT_EQ(run.Lines({"\"kind\":\"log\"", "reach chapter 2"}).size(), 1u);
+    EXPECT_EQ(run.Lines({"\"kind\":\"log\"", "reach chapter 3"}).size(), 1u);
+}
+
+TEST(ReturningPlayer, TheSubscribeScreenShowsUntilItIsClosedOnce) {
+    ShippedRun run;
+    const std::string visit = "0 pref BenchmarkQualitySet int 2\n0 pref SinglePlayerCurrentRoom int 1\n";
+    ASSERT_TRUE(run.Start(visit + "4 press MenuCanvas/SubscribeScreen/NextButton\n6 press MenuCanvas/SubscribeScreen/CloseButton\n"))
+        << run.Error();
+    run.RunUntil(6.5);
+    EXPECT_EQ(PlayerData::SubscribeScreen(), 1);
+    run.Stop();
+    EXPECT_EQ(run.Lines({"\"screen\":\"MenuCanvas/SubscribeScreen\"", "\"shown\":true"}).size(), 1u);
+    EXPECT_EQ(run.Lines({"\"screen\":\"MenuCanvas/SubscribeScreen\"", "\"shown\":false"}).size(), 1u);
+    ASSERT_TRUE(run.Start()) << run.Error();
+    run.RunUntil(4.5);
+    EXPECT_EQ(run.Scene(), "MenuScene");
+    run.Stop();
+    EXPECT_TRUE(run.Lines({"\"screen\":\"MenuCanvas/SubscribeScreen\""}).empty());
+}
+
+TEST(ReturningPlayer, TheSettingsPopupChangesQualitySoundAndMusic) {
+    ShippedRun run;
+    ASSERT_TRUE(run.Start(std::string(kReturning) + "4 press MenuCanvas/MainScreen/SettingsButton/Face\n"
+                                                    "5 press MenuCanvas/SettingsPopup/Panel/Quality/Left\n"
+                                                    "5.5 press MenuCanvas/SettingsPopup/Panel/Sound/Toggle\n"
+                                                    "6 press MenuCanvas/SettingsPopup/Panel/Music/Toggle\n"
+                                                    "6.5 press MenuCanvas/SettingsPopup/Panel/CloseButton\n"))
+        << run.Error();
+    run.RunUntil(7.0);
+    EXPECT_EQ(PlayerData::BenchmarkQualitySet(), 1);
+    EXPECT_EQ(Graphics::ActiveRenderingConfiguration(), "Medium");
+    EXPECT_EQ(Platform::Prefs().GetInt("Sound", -1), 0);
+    EXPECT_EQ(Platform::Prefs().GetInt("Music", -1), 0);
+    EXPECT_EQ(Audio::CategoryVolume("Music"), 0.f);
+    EXPECT_EQ(Audio::CategoryVolume("Other"), 0.f);
+    run.Stop();
+    EXPECT_EQ(run.Lines({"\"popup\":\"MenuCanvas/SettingsPopup\"", "\"shown\":true"}).size(), 1u);
+    EXPECT_EQ(run.Lines({"\"popup\":\"MenuCanvas/SettingsPopup\"", "\"shown\":false"}).size(), 1u);
+    EXPECT_EQ(run.Lines({"\"event\":\"game_screen\"", "\"screen_name\":\"settings_screen\"", "\"sdk\":\"attribution\""}).size(), 1u);
+}
+
+} // namespace
+} // namespace vz::test
