@@ -8,6 +8,9 @@
 #include "game/core/PlayerData.h"
 #include "game/core/SceneLoader.h"
 #include "game/core/ScenesInGames.h"
+#include "game/ingame_ui/FadePanel.h"
+#include "game/ingame_ui/GameHUD.h"
+#include "game/ingame_ui/PopupText.h"
 #include "game/menu/PopupManager.h"
 #include "game/menu/SettingsPopup.h"
 #include "game/player/PlayerController.h"
@@ -29,9 +32,15 @@ void ButtonControl::OnCreated() {
     if (!Instance) Instance = this;
 }
 
-void ButtonControl::FadeThen(std::function<void()> steps) { steps(); }
+void ButtonControl::FadeThen(std::function<void()> steps) { FadePanel::FadeInThen({std::move(steps)}); }
 
 void ButtonControl::ShowPopupText(std::string_view text) {
+    vz::SceneObject* holder = _popupTextSC.Get();
+    if (PopupText* popup = holder ? holder->GetComponent<PopupText>() : nullptr) {
+        popup->SetAndShowPopupText(std::string(text));
+        return;
+    }
+    // A menu without its pop-up text (a test's bare hub) still tells it.
     vz::Log::Info("{}", text);
     if (vz::Transcript::Enabled()) vz::Transcript::Record("ui", {{"popup_text", std::string(text)}});
 }
@@ -106,7 +115,7 @@ void ButtonControl::OnBackToMenuButtonClick() {
 void ButtonControl::OnRetryButtonClick() {
     FadeThen([] {
         if (PlayerController* player = PlayerController::Instance.Get()) player->ResetPlayerHP();
-        // The heads-up display redraws its lives here once it exists.
+        if (GameHUD* hud = GameHUD::Instance.Get()) hud->SetPlayerHPIcons();
         if (SceneLoader* loader = SceneLoader::Instance.Get()) loader->LoadCurrentScene();
         MusicAndSoundControl::WithInstance(&MusicAndSoundControl::StartInGameMusic);
     });
