@@ -19,7 +19,10 @@ namespace vz::fuzz {
     std::abort();
 }
 
-// Once per process, from LLVMFuzzerInitialize: the log's sinks still see every line.
-inline void QuietConsole() { Log::SetConsole(false); }
+// Once per process, from LLVMFuzzerInitialize: the log's sinks still see every line. With
+// VZ_FUZZ_LOG set the game logs to the console as usual (for looking at one input).
+inline void QuietConsole() {
+    if (!std::getenv("VZ_FUZZ_LOG")) Log::SetConsole(false);
+}
 
 } // namespace vz::fuzz

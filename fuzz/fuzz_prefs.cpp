@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -22,15 +23,26 @@ fs::path& Folder() {
     return folder;
 }
 
-// Database files moved aside (their -wal and -shm companions not counted).
-int FilesMovedAside() {
-    int count = 0;
+// The database files moved aside (their -wal and -shm companions not counted).
+std::vector<std::string> FilesMovedAside() {
+    std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(Folder())) {
         const std::string name = e.path().filename().string();
         const bool companion = name.ends_with("-wal") || name.ends_with("-shm");
-        count += name.rfind("prefs.sqlite3.corrupt-", 0) == 0 && !companion;
+        if (name.rfind("prefs.sqlite3.corrupt-", 0) == 0 && !companion) names.push_back(name);
     }
-    return count;
+    return names;
+}
+
+// Whether the store said it moved the file to `aside` ("" for any name). Matched from both
+// ends: what the file held (SQLite's reason, a key) appears in the middle of log lines.
+bool ToldMovedAside(const vz::LogCapture& log, const std::string& aside) {
+    const std::string start = "Preferences: " + (Folder() / "prefs.sqlite3").string() + " is corrupt or unreadable (";
+    const std::string end = " and started a fresh store";
+    const std::string to = "; moved it aside to " + (Folder() / aside).string() + end;
+    for (const auto& line : log.Lines())
+        if (line.text.rfind(start, 0) == 0 && line.text.ends_with(aside.empty() ? end : to)) return true;
+    return false;
 }
 
 } // namespace
@@ -70,12 +82,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         VZ_FUZZ_REQUIRE(prefs->GetInt("FuzzCoins") == 1234, "the value written reads back");
         VZ_FUZZ_REQUIRE(prefs->GetString("FuzzName") == "written", "the value written reads back");
     }
-    const int aside = FilesMovedAside();
-    VZ_FUZZ_REQUIRE(aside <= 1, "one file moved aside at most");
-    VZ_FUZZ_REQUIRE((aside == 1) == log.Contains("moved it aside"), "moving the file aside is told");
-    VZ_FUZZ_REQUIRE(!log.Contains("keeping preferences in memory"), "the store is on disk");
+    const auto aside = FilesMovedAside();
+    VZ_FUZZ_REQUIRE(aside.size() <= 1, "one file moved aside at most");
+    VZ_FUZZ_REQUIRE(aside.empty() ? !ToldMovedAside(log, "") : ToldMovedAside(log, aside.front()),
+                    "moving the file aside is told, with its new name");
 
-    // Reopened, the store reads what was written from the file, and trusts it this time.
+    // Reopened, the store reads what was written from the file (so it was not a stand-in in
+    // memory), and trusts the file this time.
     auto again = vz::OpenSqlitePreferences(folder);
     VZ_FUZZ_REQUIRE(FilesMovedAside() == aside, "the store written is trusted on the next start");
     VZ_FUZZ_REQUIRE(again->GetInt("FuzzCoins") == 1234, "written to the file");

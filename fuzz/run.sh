@@ -4,7 +4,8 @@
 #     fuzz/run.sh SECONDS [TARGET …]      (targets: chapters, content, …; default: all)
 #     FUZZ_PARALLEL=N fuzz/run.sh …       N targets at a time (default 1)
 #
-# Each target starts from its seeds (fuzz/corpus/<target>/) and what earlier runs found
+# Each target starts from its seeds (fuzz/corpus/<target>/), the inputs that once broke
+# its reader (fuzz/found/<target>/, kept with the fix) and what earlier runs found
 # (build-fuzz/corpus/<target>/, where new inputs go). An input that breaks a contract or
 # crashes is kept as build-fuzz/artifacts/<target>-crash-…, and the run fails; rerun one
 # with build-fuzz/bin/fuzz_<target> FILE. The full output of each target is in
@@ -29,14 +30,15 @@ mkdir -p build-fuzz/artifacts build-fuzz/logs
 # One target; its line of the table goes to build-fuzz/logs/<target>.result.
 run_one() {
   local t=$1 log=build-fuzz/logs/$1.log rc=0
-  local dict=()
+  local dict=() found=()
   [ -f "fuzz/dict/$t.dict" ] && dict=(-dict="fuzz/dict/$t.dict")
+  [ -d "fuzz/found/$t" ] && found=("fuzz/found/$t")
   mkdir -p "build-fuzz/corpus/$t"
   ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1} \
   UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
     "build-fuzz/bin/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="build-fuzz/artifacts/$t-" "${dict[@]}" \
-      "build-fuzz/corpus/$t" "fuzz/corpus/$t" >"$log" 2>&1 || rc=$?
+      "build-fuzz/corpus/$t" "fuzz/corpus/$t" "${found[@]}" >"$log" 2>&1 || rc=$?
   local runs speed result=ok
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
