@@ -14,10 +14,22 @@ PACKAGES := cmake ninja-build g++ pkg-config ccache \
             libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev \
             fonts-dejavu-core
 
-.PHONY: deps configure build run test bench asan-test sounds clean
+# The fuzz targets' compiler, libFuzzer and the symbolizer of its reports.
+FUZZ_PACKAGES := clang libclang-rt-14-dev llvm
 
-deps:
-	@missing=""; for p in $(PACKAGES); do \
+# `make fuzz` runs every target FUZZ_SECONDS; `make fuzz-long` as long as asked (600 s a
+# target unless FUZZ_SECONDS is given). FUZZ_TARGETS picks targets ("content prefs"),
+# FUZZ_PARALLEL runs that many at once. docs/fuzzing.md tells the targets and contracts.
+FUZZ_SECONDS  ?= 20
+FUZZ_TARGETS  ?=
+FUZZ_PARALLEL ?= 1
+
+.PHONY: deps fuzz-deps configure build run test bench asan-test fuzz-build fuzz fuzz-long sounds clean
+
+deps: NEED = $(PACKAGES)
+fuzz-deps: NEED = $(PACKAGES) $(FUZZ_PACKAGES)
+deps fuzz-deps:
+	@missing=""; for p in $(NEED); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -53,9 +65,20 @@ asan-test: deps
 	@cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
+fuzz-build: fuzz-deps
+	@cmake --preset fuzz $(if $(CI),-DVZ_WERROR=ON,) >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+
+fuzz: fuzz-build
+	@FUZZ_PARALLEL=$(FUZZ_PARALLEL) fuzz/run.sh $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+fuzz-long: fuzz-build
+	@FUZZ_PARALLEL=$(FUZZ_PARALLEL) fuzz/run.sh \
+	  $(if $(filter command line environment,$(origin FUZZ_SECONDS)),$(FUZZ_SECONDS),600) $(FUZZ_TARGETS)
+
 # The game's sounds, made again into content/audio/ (Python 3, standard library only).
 sounds:
 	@python3 tools/make_sounds.py
 
 clean:
-	rm -rf build build-debug build-asan
+	rm -rf build build-debug build-asan build-fuzz

@@ -65,7 +65,7 @@ std::string_view ShortFileName(const char* file) {
 }
 
 // True the first time a given call site asks.
-bool FirstTimeAt(const std::source_location& where) {
+bool FirstTimeAt(const CallSite& where) {
     static std::mutex mutex;
     static std::set<std::tuple<std::string, std::uint_least32_t, std::uint_least32_t>> warned;
     std::lock_guard lock(mutex);
@@ -86,7 +86,7 @@ float Random::Value() {
     return static_cast<float>(NextBits() >> 40) / kSteps;
 }
 
-int Random::Range(int a, int b, std::source_location where) {
+int Random::Range(int a, int b, CallSite where) {
     if (b <= a) {
         if (FirstTimeAt(where))
             Log::Warning("Random.Range: empty integer range [{}, {}) at {}:{}; using {}", a, b,
@@ -107,7 +107,7 @@ int Random::Range(int a, int b, std::source_location where) {
     return static_cast<int>(static_cast<std::int64_t>(a) + static_cast<std::int64_t>(product >> 32));
 }
 
-float Random::Range(float a, float b, std::source_location where) {
+float Random::Range(float a, float b, CallSite where) {
     if (std::isnan(a) || std::isnan(b)) {
         const float answer = std::isnan(a) ? (std::isnan(b) ? 0.f : b) : a;
         if (FirstTimeAt(where))

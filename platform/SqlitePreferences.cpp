@@ -102,7 +102,7 @@ public:
         // Everything is checked before anything is changed, so a file that is moved aside
         // keeps the bytes it had. The first statement reads the header: garbage fails there
         // as "not a database". A WAL left by a killed run is replayed on this first read.
-        if (auto f = QuickCheck()) return f;
+        if (auto f = IntegrityCheck()) return f;
         if (auto f = Exec(kSchema)) return f;
         if (auto f = Prepare(kUpsert, _upsert)) return f;
         if (auto f = Prepare(kDeleteKey, _deleteKey)) return f;
@@ -199,9 +199,13 @@ private:
         return std::nullopt;
     }
 
-    std::optional<OpenFailure> QuickCheck() {
+    // The full check, not the quick one: the quick check does not compare the key index
+    // with the table, and a store whose index is damaged refuses every later write as
+    // malformed — the player's progress would silently stop being saved. The store is
+    // small, so the full check costs a few milliseconds at start.
+    std::optional<OpenFailure> IntegrityCheck() {
         Statement s;
-        if (auto f = Prepare("PRAGMA quick_check", s)) return f;
+        if (auto f = Prepare("PRAGMA integrity_check", s)) return f;
         std::string problems;
         int rc;
         while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
@@ -211,7 +215,7 @@ private:
             problems += line;
         }
         if (rc != SQLITE_DONE) return Failure(rc);
-        if (!problems.empty()) return OpenFailure{"quick_check failed: " + problems};
+        if (!problems.empty()) return OpenFailure{"integrity_check failed: " + problems};
         return std::nullopt;
     }
 

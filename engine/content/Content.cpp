@@ -63,8 +63,20 @@ void IndexFolder(const fs::path& dir, std::map<std::string, Content::Source, std
 } // namespace
 
 std::optional<DataValue> Content::ParseJson(std::string_view text, std::string& error) {
+    // Converting, building and freeing designer data recurse once per level, so a file
+    // nested thousands deep would overflow the stack; content needs a dozen levels.
+    int deepest = 0;
+    const nlohmann::ordered_json::parser_callback_t measure = [&deepest](int depth, nlohmann::ordered_json::parse_event_t,
+                                                                          nlohmann::ordered_json&) {
+        deepest = std::max(deepest, depth);
+        return depth <= kMaxJsonDepth;   // deeper values are dropped unbuilt
+    };
     // Ordered members keep the file's order: scene objects and fields are read as written.
-    nlohmann::ordered_json j = nlohmann::ordered_json::parse(text, nullptr, false, true);
+    nlohmann::ordered_json j = nlohmann::ordered_json::parse(text, measure, false, true);
+    if (deepest > kMaxJsonDepth) {
+        error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return std::nullopt;
+    }
     if (j.is_discarded()) {
         try {
             auto again = nlohmann::ordered_json::parse(text, nullptr, true, true);

@@ -82,7 +82,9 @@ public:
     // Errors of everything loaded so far (asset and catalogue loading happens on Attach).
     const std::vector<std::string>& LoadErrors() const { return _loadErrors; }
 
-    // Reads a content JSON file into designer data; null with `error` set on failure.
+    // Reads a content JSON file into designer data; null with `error` set on failure (a file
+    // nested deeper than kMaxJsonDepth levels fails too).
+    static constexpr int kMaxJsonDepth = 128;
     static std::optional<DataValue> ParseJson(std::string_view text, std::string& error);
 
     // ---- the runtime it serves (called by the runtime)

@@ -124,9 +124,17 @@ TEST_F(ContentLoading, TemplatesNestAndOverrideAndScenesPlaceThemInOneEntry) {
 
 // Each broken file names the file and the JSON path of the fault, and the game stays in
 // the scene it was in.
+// A scene of `levels` objects, each the only child of the one before.
+std::string NestedChildren(int levels) {
+    std::string json = R"({"objects": [)";
+    for (int i = 0; i < levels; ++i) json += R"({"name": "L", "children": [)";
+    for (int i = 0; i < levels; ++i) json += "]}";
+    return json + "]}";
+}
+
 TEST_F(ContentLoading, BrokenScenesReportFileAndPathAndLeaveTheGameWhereItWas) {
     struct Case {
-        const char* json;
+        std::string json;
         const char* message;
     };
     const Case cases[] = {
@@ -147,6 +155,11 @@ TEST_F(ContentLoading, BrokenScenesReportFileAndPathAndLeaveTheGameWhereItWas) {
         {R"({"objects": [{"template": "Spear", "set": {"Tip:Quiet": {"valu": 1}}}]})",
          "scenes/Bad.json: /objects/0/set/Tip:Quiet/valu: unknown field \"valu\" on Quiet"},
         {R"({"objects": [)", "scenes/Bad.json: [json.exception.parse_error"},
+        // Deep enough to overflow the stack while being read, built or freed.
+        {NestedChildren(20000), "scenes/Bad.json: nested deeper than 128 levels"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Rich", "points": )" + std::string(200000, '[') +
+             std::string(200000, ']') + "}]}]}",
+         "scenes/Bad.json: nested deeper than 128 levels"},
     };
     for (const auto& c : cases) {
         auto fresh = std::make_unique<Content>();
@@ -160,11 +173,20 @@ TEST_F(ContentLoading, BrokenScenesReportFileAndPathAndLeaveTheGameWhereItWas) {
         log.Clear();
         ASSERT_TRUE(runtime->LoadScene("Bad"));
         runtime->ApplyPendingLoad();
-        EXPECT_EQ(runtime->ActiveScene().name, "Empty") << c.json;
+        EXPECT_EQ(runtime->ActiveScene().name, "Empty") << c.json.substr(0, 200);
         EXPECT_NE(runtime->FindByPath("Stay"), nullptr);
         EXPECT_TRUE(log.Contains(c.message)) << "expected: " << c.message << "\nfirst line: " << (log.Lines().empty() ? "" : log.Lines()[0].text);
         EXPECT_TRUE(log.Contains("Scene \"Bad\" failed to load; staying in \"Empty\""));
     }
+}
+
+TEST_F(ContentLoading, NestingFarDeeperThanShippedContentStillLoads) {
+    content->AddScene("Deep", NestedChildren(60));   // 120 levels of JSON
+    Start();
+    LoadNow("Deep");
+    std::string path = "L";
+    for (int i = 1; i < 60; ++i) path += "/L";
+    EXPECT_NE(runtime->FindByPath(path), nullptr);
 }
 
 TEST_F(ContentLoading, UnknownScenesAndBuildIndicesAreRefused) {

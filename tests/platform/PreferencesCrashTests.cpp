@@ -122,6 +122,13 @@ void Overwrite(const std::string& file, std::size_t at, const std::string& bytes
     WriteFile(file, whole);
 }
 
+// Where the key index holds `key`: the place it occurs without the table row's "string" after it.
+std::size_t IndexEntryOf(const std::string& file, const std::string& key) {
+    for (std::size_t at = file.find(key); at != std::string::npos; at = file.find(key, at + 1))
+        if (file.compare(at + key.size(), 6, "string") != 0) return at;
+    return std::string::npos;
+}
+
 TEST(PreferencesRecovery, BrokenDatabaseIsMovedAsideAndAFreshStoreUsed) {
     const BrokenFile broken[] = {
         {"garbage bytes",
@@ -158,7 +165,19 @@ TEST(PreferencesRecovery, BrokenDatabaseIsMovedAsideAndAFreshStoreUsed) {
              MakeRealDatabase(folder);
              Overwrite(DatabaseFile(folder), 36, std::string("\0\0\0\x05", 4));
          },
-         "quick_check failed"},
+         "integrity_check failed"},
+        {"an index entry that points at the wrong row, which the quick check misses",
+         [](const std::string& folder) {
+             MakeRealDatabase(folder);
+             // The table's record reads "Key123" "string" …; the key index's reads "Key123"
+             // and then the row id, one byte here.
+             std::string whole = ReadFile(DatabaseFile(folder));
+             const std::size_t at = IndexEntryOf(whole, "Key123");
+             ASSERT_NE(at, std::string::npos);
+             whole[at + 6] = static_cast<char>(whole[at + 6] + 1);
+             WriteFile(DatabaseFile(folder), whole);
+         },
+         "integrity_check failed"},
         {"a database of another shape",
          [](const std::string& folder) { WithDatabase(DatabaseFile(folder), "CREATE TABLE prefs (name, data)"); },
          "no column named key"},
