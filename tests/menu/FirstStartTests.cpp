@@ -74,9 +74,9 @@ TEST(FirstStart, TheSimulatedFrameRateChoosesThePreset) {
 TEST(ReturningPlayer, ThePlayButtonStartsTheCurrentRoom) {
     ShippedRun run;
     ASSERT_TRUE(run.Start(std::string(kReturning) + "4 press MenuCanvas/MainScreen/PlayButton/Face\n")) << run.Error();
-    run.RunUntil(3.9);
-    ASSERT_EQ(run.Scene(), "MenuScene");
-    run.RunUntil(4.5);
+    run.RunUntil(4.3);
+    ASSERT_EQ(run.Scene(), "MenuScene") << "the room loads once the fade has darkened the menu";
+    run.RunUntil(5.0);
     EXPECT_EQ(run.Scene(), "Room1_Jungle_1");
     EXPECT_TRUE(Audio::IsPlaying("GameMusic"));
     EXPECT_FALSE(Audio::IsPlaying("MenuMusic"));
@@ -90,8 +90,8 @@ TEST(ReturningPlayer, LockedEntriesSayWhichChapterOpensThem) {
     run.RunUntil(6.0);
     EXPECT_EQ(run.Scene(), "MenuScene");
     run.Stop();
-    EXPECT_EQ(run.Lines({"\"kind\":\"log\"", "reach chapter 2"}).size(), 1u);
-    EXPECT_EQ(run.Lines({"\"kind\":\"log\"", "reach chapter 3"}).size(), 1u);
+    EXPECT_EQ(run.Lines({"\"kind\":\"ui\"", "\"popup_text\":\"reach chapter 2\""}).size(), 1u);
+    EXPECT_EQ(run.Lines({"\"kind\":\"ui\"", "\"popup_text\":\"reach chapter 3\""}).size(), 1u);
 }
 
 TEST(ReturningPlayer, TheSubscribeScreenShowsUntilItIsClosedOnce) {
