@@ -5,6 +5,7 @@
 #include "game/core/InGameEvents.h"
 #include "game/core/PersistentInstance.h"
 #include "game/core/PlayerData.h"
+#include "game/ingame_ui/GameHUD.h"
 #include "game/player/CoinsOnScene.h"
 #include "game/player/PathOrdering.h"
 #include "platform/Log.h"
@@ -22,6 +23,25 @@ void CoinManager::OnCreated() {
 void CoinManager::OnEnabled() { GetRuntime().SceneLoaded.Add<&CoinManager::OnSceneWasLoaded>(this); }
 void CoinManager::OnDisabled() { GetRuntime().SceneLoaded.Remove<&CoinManager::OnSceneWasLoaded>(this); }
 void CoinManager::OnBeforeFirstFrame() { _coinsFromPreviousLevel = _coinsAmount; }
+
+void CoinManager::SetPlayerCoinsPerLevel() {
+    _coinsAmount = _coinsFromPreviousLevel;
+    ShowCount();
+}
+
+void CoinManager::ColectedCoin() {
+    _coinsAmount += CoinValue;
+    ShowCount();
+}
+
+void CoinManager::ColectedCoinCluster() {
+    _coinsAmount += ClusterValue;
+    ShowCount();
+}
+
+void CoinManager::ShowCount() const {
+    if (GameHUD* hud = GameHUD::Instance.Get()) hud->SetCoinText(std::to_string(_coinsAmount));
+}
 
 int CoinManager::DrawRun() const { return vz::Random::Range(_minCoins, _maxCoins); }
 int CoinManager::DrawGap() const { return vz::Random::Range(_cantSetCoinsMin, _cantSetCoinsMax); }
@@ -54,6 +74,7 @@ void CoinManager::OnSceneWasLoaded(const vz::SceneInfo& scene, vz::SceneLoadMode
         SpawnCoins(_retryLevelCoinsPos);
     }
     if (PlayerData::PetEnabled() > 0) PlaceClusters();
+    ShowCount();
 }
 
 void CoinManager::ReadSceneBounds() {

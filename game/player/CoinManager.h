@@ -36,9 +36,9 @@ public:
     // Keeps the room's count so far (a scene won; the defeat screen's paid skip).
     void SetCoinsPerLevel() { _coinsFromPreviousLevel = _coinsAmount; }
     // The room's count back to the last kept value: the coins of a lost scene are lost.
-    void SetPlayerCoinsPerLevel() { _coinsAmount = _coinsFromPreviousLevel; }
-    void ColectedCoin() { _coinsAmount += CoinValue; }
-    void ColectedCoinCluster() { _coinsAmount += ClusterValue; }
+    void SetPlayerCoinsPerLevel();
+    void ColectedCoin();
+    void ColectedCoinCluster();
 
     // Coins picked up in this room so far, the current scene's included.
     int CoinsAmount() const { return _coinsAmount; }
@@ -66,6 +66,8 @@ private:
     void SpawnCoins(const std::vector<vz::Vec3>& positions);
     void PlaceClusters();
     int DrawRun() const;
+    // The heads-up display shows the room's count.
+    void ShowCount() const;
     int DrawGap() const;
 
     vz::TemplateRef _coin;

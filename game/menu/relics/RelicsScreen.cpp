@@ -52,18 +52,18 @@ void RelicsScreen::ActivateRelicsCanvasGroup() {
     }
 }
 
-// Puts the group's height at the scroll view's origin.
+// Moves the content so that the group's centre comes to the centre of the scroll view.
 void RelicsScreen::ScrollTo(vz::CanvasGroup& group) {
     vz::ScrollRect* scroll = _scrollRect.Get();
     vz::RectTransform* content = _contentPanel.Get();
     if (!scroll) return;
     if (!content) content = scroll->Content();
     if (!content) return;
-    const vz::SceneObject& view = scroll->Object();
     const vz::Vec3 contentAt = content->Object().Position();
-    const vz::Vec3 a = view.InverseTransformPoint(contentAt);
-    const vz::Vec3 b = view.InverseTransformPoint(vz::Vec3(contentAt.x, group.Object().Position().y, contentAt.z));
-    content->SetAnchoredPosition(vz::Vec2(a.x - b.x, a.y - b.y));
+    const vz::Vec3 groupInView = scroll->Object().InverseTransformPoint(vz::Vec3(contentAt.x, group.Object().Position().y, contentAt.z));
+    const vz::Vec3 contentInView = scroll->Object().InverseTransformPoint(contentAt);
+    const vz::Vec2 now = content->AnchoredPosition();
+    content->SetAnchoredPosition(vz::Vec2(now.x + contentInView.x - groupInView.x, now.y - groupInView.y));
 }
 
 void RelicGroup::ShowRelicInfo() {
