@@ -1,10 +1,10 @@
 #pragma once
 // One slot of the relic book (scene data): the relic it holds, the model shown once found,
 // the outline, fill and glow images, and the counter of how often it was collected.
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Schema.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/Enumerations.h"
 
 struct RelicForBook {

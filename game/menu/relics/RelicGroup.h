@@ -1,7 +1,7 @@
 #pragma once
 // One room's group in the relic scroll, with an information panel it can show beside it.
-#include "engine/ui/CanvasGroup.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/CanvasGroup.h"
 
 class RelicGroup final : public vz::Behaviour {
     VZ_TYPE(RelicGroup, vz::Behaviour)

@@ -1,8 +1,8 @@
 #pragma once
 // A relic's button in the book: opens the book's information bubble with the relic's
 // picture and name, growing from the button towards its bubble point.
-#include "engine/ui/Image.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/Image.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
 #pragma once
 // The relic scroll: a vertical list with one group per room of the room list. Passed rooms
 // show at full strength, the others dimmed, and the list scrolls to the latest passed room.
+#include "engine/scene/Behaviour.h"
+#include "engine/time/Sequence.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/menu/CustomScreen.h"
-#include "engine/scene/Behaviour.h"
-#include "engine/time/Sequence.h"
 
 #include <vector>
 

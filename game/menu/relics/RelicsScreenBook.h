@@ -3,15 +3,15 @@
 // room progress (the rooms completed, the shuffled replay's position and its passes), so the
 // book is filled anew at every opening; only "NumberOfUnlockedRelics" is its own, the number
 // of finds already announced with a glow. Tapping a relic opens an information bubble.
+#include "engine/animation/Animator.h"
+#include "engine/core/Color.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/time/Sequence.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menu/CustomScreen.h"
-#include "engine/animation/Animator.h"
-#include "engine/core/Color.h"
-#include "engine/scene/Behaviour.h"
-#include "engine/time/Sequence.h"
 #include "game/menu/relics/RelicForBook.h"
 
 #include <string>
