@@ -6,6 +6,9 @@
 #include "game/core/PlayerData.h"
 #include "game/menu/CustomScreen.h"
 #include "game/menu/relics/RelicGroup.h"
+#include "platform/Transcript.h"
+
+#include <algorithm>
 
 namespace {
 void SetGroup(vz::CanvasGroup& group, bool on) {
@@ -50,6 +53,8 @@ void RelicsScreen::ActivateRelicsCanvasGroup() {
         SetGroup(*group, progress >= 1 && b <= progress - 1);
         if (progress >= 1 && b == progress - 1) ScrollTo(*group);
     }
+    if (vz::Transcript::Enabled())
+        vz::Transcript::Record("ui", {{"object", Object().PathName()}, {"rooms_passed", std::min(progress, count)}, {"rooms", count}});
 }
 
 // Moves the content so that the group's centre comes to the centre of the scroll view.

@@ -12,6 +12,7 @@
 #include "game/menu/ScreenManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "platform/Log.h"
+#include "platform/Transcript.h"
 
 #include <algorithm>
 
@@ -117,6 +118,19 @@ void RelicsScreenBook::InitRelics() {
             for (RelicForBook& slot : _relics)
                 if (slot.RelicType == room->ProgresBarImage) SwitchImage(slot.GlowImage.Get(), true);
         PlayerData::SetNumberOfUnlockedRelics(n + 1);
+    }
+
+    if (vz::Transcript::Enabled()) {
+        std::string found, glowing;
+        for (const RelicForBook& slot : _relics) {
+            vz::Image* fill = slot.FillImage.Get();
+            vz::Image* glow = slot.GlowImage.Get();
+            vz::Text* counter = slot.NumberOfCollectedRelic.Get();
+            if (fill && fill->Enabled())
+                found += (found.empty() ? "" : " ") + std::string(vz::EnumName(slot.RelicType)) + "x" + (counter ? counter->GetText() : "?");
+            if (glow && glow->Enabled()) glowing += (glowing.empty() ? "" : " ") + std::string(vz::EnumName(slot.RelicType));
+        }
+        vz::Transcript::Record("ui", {{"object", Object().PathName()}, {"relics_found", found}, {"relics_new", glowing}});
     }
 }
 
@@ -267,6 +281,7 @@ void RelicsScreenBook::SetRelicInfoAndShow(vz::Image* relicImage, const std::str
         picture->SetNativeSize();
     }
     if (vz::Text* text = _relicInfoText.Get()) text->SetText(relicName);
+    if (vz::Transcript::Enabled()) vz::Transcript::Record("ui", {{"object", Object().PathName()}, {"relic_info", relicName}});
     if (CustomScreen* bubble = _relicInfoCustomScreen.Get()) bubble->Show();
     Start(ShowBubble(start, end));
 }
