@@ -12,13 +12,12 @@ The relics follow the room list of tools/make_rooms.py (ROOMS); each relic's pic
 the sprites "Relic_<KIND>" (found) and "Relic_<KIND>_Locked" (its outline).
 """
 
-import json
 import os
 import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_rooms import ROOMS, write_outputs  # noqa: E402
+from make_rooms import ROOMS, dump_object, write_outputs  # noqa: E402
 
 NAMES = {
     "JUNGLE_TRAP": "Jungle Trap", "FLUTE_RELIC": "Flute", "GLOBE_RELIC": "Globe", "TOTEM_RELIC": "Totem",
@@ -186,7 +185,8 @@ def scroll():
 
 
 def dump(doc):
-    return json.dumps(doc, indent=1, ensure_ascii=False) + "\n"
+    """One object a line, its children indented below it."""
+    return dump_object(doc, 0) + "\n"
 
 
 def outputs():
