@@ -11,4 +11,6 @@ public:
 
     // The room's coin count back to the last kept value (a retry, a defeat).
     void SetPlayerCoinsPerLevel() {}
+    // The room's kept coin count (what the level-completed screen pays).
+    int CoinsThisRoom() const { return 0; }
 };
