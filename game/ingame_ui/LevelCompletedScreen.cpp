@@ -70,7 +70,13 @@ AfterRoom LevelCompletedScreen::ChooseNext(int progress, int mustBeBuiltFinished
 
 void LevelCompletedScreen::OnCreated() { ClaimFirst(Instance, *this); }
 
-void LevelCompletedScreen::OnBeforeFirstFrame() {
+void LevelCompletedScreen::OnBeforeFirstFrame() { Prepare(); }
+
+// Before the room is counted: the relic and the level are those of the room just played,
+// also when the screen is shown in the frame it was spawned.
+void LevelCompletedScreen::Prepare() {
+    if (_prepared) return;
+    _prepared = true;
     if (RelicsIcon* icon = RelicsIcon::Instance.Get()) icon->InstantiateRelics(_relicIconImageRectTransform.Get());
     // The room just completed: the progress counter is raised only when the screen shows.
     if (vz::Text* level = _currentLevelText.Get()) level->SetText(std::to_string(PlayerData::ProgressRoom() + 1));
@@ -84,6 +90,7 @@ bool LevelCompletedScreen::DoubleGoldCoverShown() const {
 }
 
 void LevelCompletedScreen::Show() {
+    Prepare();
     const auto ads = ServiceLocator::Lookup<IAdService>();
     const bool ready = ads && ads->IsAdAvailable(AdKeys::DOUBLE_GOLD_REWARDED);
     if (vz::SceneObject* cover = _disabledDoubleGoldButton.Get()) cover->SetActive(!ready);

@@ -62,6 +62,7 @@ protected:
     void OnFrame() override;
 
 private:
+    void Prepare();
     vz::Sequence Open();
     vz::Sequence ToMenu();
     void SetCoinsText();
@@ -77,6 +78,7 @@ private:
     std::int32_t _colectedCoins = 0;
     vz::TemplateRef _skinAndPetCanvas;
     bool _doubleRewardClicked = false;
+    bool _prepared = false;
     bool _roomAdvanced = false;
     bool _paid = false;
 };

@@ -396,6 +396,19 @@ TEST_F(ResultScreens, TheLevelShownIsTheRoomsCompletedIncludingThisOne) {
     EXPECT_EQ(PlayerData::ProgressRoom(), 5);
 }
 
+TEST_F(ResultScreens, ScreensShownInTheFrameTheyAreSpawnedShowTheRoomJustPlayed) {
+    std::vector<RoomEntry> rooms{{{"R1"}}, {{"R2"}}, {{"R3"}}};
+    roomRelics = {"JUNGLE_TRAP", "GLOBE_RELIC"};
+    EnterRoom(rooms, 0);
+    PlayerData::SetProgressRoom(0);
+    InGameCanvas::Instance->InstantiateEndScreen();
+    Level().Show();   // before the screen's first frame
+    Seconds(0.2);
+    EXPECT_EQ(TextOf("EndScreens/Level/Level"), "1");
+    EXPECT_EQ(TextOf("EndScreens/Level/RelicName"), "Jungle Trap");
+    EXPECT_EQ(PlayerData::CurrentRoom(), 1);
+}
+
 TEST_F(ResultScreens, TheLastRegularRoomKeepsTheCurrentRoomResetsTheRelicsAndCountsOnceHoweverOftenShown) {
     std::vector<RoomEntry> rooms{{{"R1"}}, {{"R2"}}};
     EnterRoom(rooms, 1);
