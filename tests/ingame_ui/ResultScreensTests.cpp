@@ -284,6 +284,34 @@ TEST_F(ResultScreens, ContinueAfterTheLastSceneOpensTheLevelCompletedScreenAndCo
     EXPECT_THAT(Journal::With("analytics battle_c"), ElementsAre("analytics battle_continue_victory_screen", "analytics battle_chapter_win"));
 }
 
+TEST_F(ResultScreens, RetryOnTheVictoryScreenPlaysTheSceneWonAgainAtFullLives) {
+    EnterOneRoom();
+    SetLives(1);
+    Victory().OnRetryButtonClick();
+    Seconds(0.8);   // the press, then the fade
+    EXPECT_EQ(SceneName(), "R1");
+    EXPECT_EQ(SceneLoader::Instance->CurrentScene(), 1);
+    EXPECT_EQ(PlayerController::Instance->GetCharacterParameters()->CurrentHp(), 3);
+}
+
+class TapToContinue : public ResultScreens, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TapToContinue, GoesBackToTheMenu) {
+    content->AddScene("MenuScene", R"({"objects": []})");
+    EnterOneRoom();
+    if (GetParam()) Victory().OnTapToContinueButtonClick();
+    else {
+        InGameEvents::OnPlayerDie();
+        Seconds(0.25);
+        DefeathScreen::Instance->OnTapToContinueButtonClick();
+    }
+    Seconds(0.6);
+    EXPECT_EQ(SceneName(), "MenuScene");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TapToContinue, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Victory" : "Defeat"); });
+
 // The interstitial before the level-completed screen on the 1st, 3rd, … room won since the
 // app started, never in room 0.
 struct BeforeVictoryCase {
@@ -325,6 +353,8 @@ TEST_F(ResultScreens, TheSkipCoverShowsExactlyWhenNoSkipAdIsReady) {
     Seconds(0.25);
     EXPECT_TRUE(DefeathScreen::Instance->IsShown());
     EXPECT_TRUE(DefeathScreen::Instance->SkipCoverShown());
+    DefeathScreen::Instance->OnSkipButtonClick();
+    EXPECT_THAT(Journal::With("ad "), ElementsAre("ad requested skip_room"));
     ads->ready = {"skip_room"};
     DefeathScreen::Instance->ShowDefetahScreen();
     EXPECT_FALSE(DefeathScreen::Instance->SkipCoverShown());
