@@ -10,9 +10,16 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/InGameEvents.h"
 #include "game/core/PlayerData.h"
+#include "engine/content/Content.h"
+#include "game/GameTypes.h"
+#include "game/core/ScenesInGames.h"
+#include "game/ingame_ui/InGameCanvas.h"
 #include "game/ingame_ui/LevelCompletedScreen.h"
+#include "game/ingame_ui/RelicsIcon.h"
 #include "game/ingame_ui/VictoryScreen.h"
 #include "platform/Simulation.h"
+
+#include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +127,50 @@ TEST_F(ShippedRoomEnd, RoomZeroFromItsFirstSceneToTheMenuWithDoubledCoins) {
     EXPECT_NE(paid[0].find("\"next\":\"menu\""), std::string::npos) << paid[0];
     Play(2);
     EXPECT_EQ(Scene(), "MenuScene");
+}
+
+// Every room of the shipped list has its relic on the result screens: a record of its kind
+// with a name, a model and one piece per scene, as many pieces as the victory screen shows.
+class ShippedRelics : public RuntimeFixture {
+protected:
+    void SetUp() override {
+        RuntimeFixture::SetUp();
+        RegisterGameTypes();
+        content = Content::FromFolder(VZ_TEST_CONTENT_DIR);
+        Start();
+    }
+};
+
+TEST_F(ShippedRelics, EveryRoomHasARelicWithANameAModelAndAPiecePerScene) {
+    Content& c = runtime->GetContent();
+    SceneObject* screens = c.TemplateRoot("EndScreens");
+    ASSERT_NE(screens, nullptr);
+    const RelicsIcon* icon = screens->GetComponent<RelicsIcon>();
+    ASSERT_NE(icon, nullptr);
+    const VictoryScreen* victory = screens->FindPath("VictoryScreen")->GetComponent<VictoryScreen>();
+    ASSERT_NE(victory, nullptr);
+    const auto& rooms = c.TemplateRoot("Sequencing")->GetComponent<ScenesInGames>()->ScenesSingleGame();
+    ASSERT_FALSE(rooms.empty());
+    for (const auto& room : rooms) {
+        SCOPED_TRACE(std::string(EnumName(room.ProgresBarImage)));
+        const RelicsElement* relic = nullptr;
+        for (const auto& r : icon->Sprites())
+            if (r.ProgresBarImage == room.ProgresBarImage && !relic) relic = &r;
+        ASSERT_NE(relic, nullptr);
+        EXPECT_FALSE(relic->RelicName().empty());
+        EXPECT_TRUE(static_cast<bool>(relic->Relics));
+        EXPECT_EQ(relic->RelicsElements.size(), room.SceneNames.size());
+        EXPECT_EQ(static_cast<int>(room.SceneNames.size()), victory->PieceCount());
+        for (const auto& sprite : relic->RelicsElements) EXPECT_TRUE(static_cast<bool>(sprite)) << sprite.name;
+    }
+}
+
+TEST_F(ShippedRelics, TheInGameCanvasSpawnsTheShippedResultScreens) {
+    Content& c = runtime->GetContent();
+    SceneObject* screens = c.TemplateRoot("EndScreens");
+    ASSERT_NE(screens, nullptr);
+    for (const char* path : {"VictoryScreen", "DefeatScreen", "LevelCompletedScreen"}) EXPECT_NE(screens->FindPath(path), nullptr) << path;
+    EXPECT_EQ(c.TemplateRoot("InGameCanvas")->GetComponent<InGameCanvas>()->EndScreensTemplate(), c.FindTemplate("EndScreens"));
 }
 
 } // namespace
