@@ -3,6 +3,7 @@
 // the paid skip) and the level-completed screen (progress, coins, the double reward and
 // what follows), on a tiny room with the interface over it.
 #include "engine/animation/Animator.h"
+#include "game/core/GameConfiguration.h"
 #include "game/core/PlayerData.h"
 #include "game/ingame_ui/DefeathScreen.h"
 #include "game/ingame_ui/DoubleRewardInVictoryScreen.h"
@@ -317,6 +318,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, TapToContinue, ::testing::Bool(),
 struct BeforeVictoryCase {
     const char* name;
     int firstRoom;
+    bool adsOff;
     std::vector<bool> shown;   // for three rooms won one after another
 };
 
@@ -324,6 +326,7 @@ class BeforeVictory : public ResultScreens, public ::testing::WithParamInterface
 
 TEST_P(BeforeVictory, EveryOtherRoomWonOffersTheInterstitialButNeverRoomZero) {
     ads->ready = {"before_victory"};
+    GameConfiguration::SetAdsOff(GetParam().adsOff);
     std::vector<RoomEntry> rooms;
     for (int i = 0; i < 5; ++i) rooms.push_back({{"R" + std::to_string(i + 1)}});
     EnterRoom(rooms, GetParam().firstRoom);
@@ -338,11 +341,13 @@ TEST_P(BeforeVictory, EveryOtherRoomWonOffersTheInterstitialButNeverRoomZero) {
     }
     EXPECT_EQ(shown, GetParam().shown);
     EXPECT_EQ(VictoryScreen::_adOn, 3);
+    GameConfiguration::SetAdsOff(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, BeforeVictory,
-                         ::testing::Values(BeforeVictoryCase{"FromRoomOne", 1, {true, false, true}},
-                                           BeforeVictoryCase{"FromRoomZero", 0, {false, false, true}}),
+                         ::testing::Values(BeforeVictoryCase{"FromRoomOne", 1, false, {true, false, true}},
+                                           BeforeVictoryCase{"FromRoomZero", 0, false, {false, false, true}},
+                                           BeforeVictoryCase{"AdsOff", 1, true, {false, false, false}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- defeat
