@@ -17,6 +17,7 @@
 #include "game/ingame_ui/LevelCompletedScreen.h"
 #include "game/ingame_ui/RelicsIcon.h"
 #include "game/ingame_ui/VictoryScreen.h"
+#include "game/player/CoinManager.h"
 #include "platform/Simulation.h"
 
 #include "support/RuntimeFixture.h"
@@ -73,11 +74,13 @@ protected:
         ASSERT_NE(o, nullptr) << path;
         EXPECT_TRUE(o->GetComponent<Button>()->Click()) << path;
     }
-    // What the chest raises at a scene's end (the heroine at the exit, its opening over).
+    // The heroine at the exit: the scene's chest opens and its opening's end passes the room.
+    // Two coins picked up on the way (the heroine does not walk in this test).
     void SceneWon() {
+        CoinManager::Instance->ColectedCoin();
+        CoinManager::Instance->ColectedCoin();
         InGameEvents::OnReachNextlevel();
-        InGameEvents::OnRoomPassed();
-        Play(2.5);
+        Play(4);
     }
     std::vector<std::string> TranscriptWith(const std::string& part) {
         std::ifstream in(_dir / "t.jsonl");
@@ -118,15 +121,17 @@ TEST_F(ShippedRoomEnd, RoomZeroFromItsFirstSceneToTheMenuWithDoubledCoins) {
     EXPECT_EQ(PlayerData::ProgressRoom(), 1);
     EXPECT_EQ(PlayerData::CurrentRoom(), 1);
     const int roomCoins = LevelCompletedScreen::Instance->ColectedCoins();
+    EXPECT_EQ(roomCoins, 6 * CoinManager::CoinValue) << "the coins of all three scenes are the room's";
     Click("EndScreens/LevelCompletedScreen/DoubleRewardButton");
-    Play(8);   // the rewarded ad, its reward, the payout
+    Play(12);   // the rewarded ad, its reward, the payout
     EXPECT_EQ(PlayerData::Coins(), coinsBefore + 2 * roomCoins);
+    Play(2);
+    EXPECT_EQ(Scene(), "MenuScene");
+    _session.reset();   // the transcript is complete once the run has ended
     const auto paid = TranscriptWith("\"coins_paid\"");
     ASSERT_EQ(paid.size(), 1u);
     EXPECT_NE(paid[0].find("\"doubled\":true"), std::string::npos) << paid[0];
     EXPECT_NE(paid[0].find("\"next\":\"menu\""), std::string::npos) << paid[0];
-    Play(2);
-    EXPECT_EQ(Scene(), "MenuScene");
 }
 
 // Every room of the shipped list has its relic on the result screens: a record of its kind
