@@ -28,9 +28,7 @@ void EndScreen::Switch(bool shown) {
     vz::CanvasGroup* g = _canvasGroup.Get();
     if (!g) return;
     const bool changed = IsShown() != shown;
-    g->SetAlpha(shown ? 1.f : 0.f);
-    g->SetBlocksRaycasts(shown);
-    g->SetInteractable(shown);
+    g->SetShown(shown);
     if (changed && vz::Transcript::Enabled()) vz::Transcript::Record("ui", {{"screen", Object().PathName()}, {"shown", shown}});
 }
 
