@@ -1,5 +1,6 @@
 // vezer: the window where a display exists, else the headless runner; and screenshots
 // taken without a display.
+#include "app/autoplay/AutoplayRun.h"
 #include "app/runner/GameSession.h"
 #include "app/runner/PipeSave.h"
 #include "app/runner/RunOptions.h"
@@ -18,7 +19,8 @@
 
 namespace {
 
-// The default job without a display: a short headless run from a fresh data folder.
+// The default job without a display: a short autoplay from a fresh data folder, with the
+// bot's summary.
 int RunDemo(vz::RunOptions options) {
     char pattern[] = "/tmp/vezer-demo-XXXXXX";
     const char* dir = mkdtemp(pattern);
@@ -27,11 +29,12 @@ int RunDemo(vz::RunOptions options) {
         return 1;
     }
     options.dataDir = dir;
-    options.summary = true;
     options.quiet = true;
-    if (options.until < 0) options.until = 10;
-    std::cout << "vezer " << vz::kAppVersion << ": headless demo from a fresh data folder (" << dir << ")\n";
-    int code = vz::RunHeadless(options);
+    options.autoplay = true;
+    if (options.autoplayRooms < 0) options.autoplayRooms = 2;
+    std::cout << "vezer " << vz::kAppVersion << ": the autoplay bot plays " << options.autoplayRooms
+              << " rooms from a fresh data folder (" << dir << ")\n";
+    int code = vz::RunAutoplay(options);
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     return code;
@@ -67,6 +70,10 @@ int main(int argc, char** argv) {
     app.add_flag("--summary", o.summary, "Print a readable summary at the end");
     app.add_flag("--quiet", o.quiet, "No log on the console");
     app.add_flag("--version", version, "Print the version and exit");
+    auto* autoplay = app.add_flag("--autoplay", o.autoplay, "Let the bot play: through touches and presses, room after room");
+    app.add_option("--rooms", o.autoplayRooms, "Autoplay: the rooms to win (default: every room of the room list)")
+        ->check(CLI::PositiveNumber)->needs(autoplay);
+    app.add_option("--summary-json", o.summaryJson, "Autoplay: write the summary as JSON to FILE")->needs(autoplay);
     auto* shot = app.add_option("--screenshot", w.screenshot, "Write the frame at --at seconds of simulated time to FILE.png and exit");
     app.add_option("--at", w.at, "The simulated time of the screenshot, in seconds")->check(CLI::NonNegativeNumber)->needs(shot);
     shot->needs("--at");
@@ -103,5 +110,6 @@ int main(int argc, char** argv) {
         std::cerr << "vezer: no window; running headless\n";
     }
     if (argc == 1) return RunDemo(o);
+    if (o.autoplay) return vz::RunAutoplay(o);
     return vz::RunHeadless(o);
 }

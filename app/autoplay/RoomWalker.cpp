@@ -1,0 +1,185 @@
+#include "app/autoplay/RoomWalker.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace vz {
+
+namespace {
+// The touch is seen at the next frame and she needs a moment to get going.
+constexpr double kReaction = 0.05;
+// Seconds before and after a dangerous stretch that count as dangerous.
+constexpr double kMargin = 0.08;
+// Waiting this long at one point, the bot takes smaller chances: a thinner margin.
+constexpr double kImpatient = 20.0;
+constexpr double kSample = 0.1;   // ground step of the forecast along the walk
+
+Vec3 PointAt(const std::vector<Vec3>& path, double progress) {
+    const double last = static_cast<double>(path.size() - 1);
+    progress = std::clamp(progress, 0.0, last);
+    const auto k = static_cast<std::size_t>(std::floor(progress));
+    if (k + 1 >= path.size()) return path.back();
+    return glm::mix(path[k], path[k + 1], static_cast<float>(progress - static_cast<double>(k)));
+}
+} // namespace
+
+double RoomWalker::Progress(const std::vector<Vec3>& path, Vec3 at) {
+    if (path.size() < 2) return 0;
+    double best = 0, bestDistance = std::numeric_limits<double>::max();
+    for (std::size_t k = 0; k + 1 < path.size(); ++k) {
+        Vec3 a = path[k], b = path[k + 1];
+        a.y = b.y = at.y;
+        const Vec3 ab = b - a;
+        const float length2 = glm::dot(ab, ab);
+        const float t = length2 > 0.f ? std::clamp(glm::dot(at - a, ab) / length2, 0.f, 1.f) : 0.f;
+        const double d = glm::distance(a + ab * t, at);
+        if (d < bestDistance - 1e-6) {
+            bestDistance = d;
+            best = static_cast<double>(k) + t;
+        }
+    }
+    return best;
+}
+
+bool RoomWalker::SafeGround(Vec3 at, const std::vector<TrapView>& traps) const {
+    return std::none_of(traps.begin(), traps.end(), [&](const TrapView& t) { return t.Reaches(at); });
+}
+
+int RoomWalker::ChooseTarget(WalkScheme scheme, int from, const std::vector<Vec3>& path, const std::vector<TrapView>& traps) const {
+    const int last = static_cast<int>(path.size()) - 1;
+    if (scheme == WalkScheme::Checkpoint) {
+        // A tap walks her to the next checkpoint ahead, after the last one to the end.
+        int best = last;
+        for (Vec3 c : _eyes.Checkpoints()) {
+            const int k = static_cast<int>(std::lround(Progress(path, c)));
+            if (k > from && k < best) best = k;
+        }
+        return best;
+    }
+    if (from + 1 > last) return last;
+    if (SafeGround(path[static_cast<std::size_t>(from + 1)], traps)) {
+        // Walk on over safe ground up to the last safe point before the next trap.
+        int k = from + 1;
+        while (k < last && SafeGround(path[static_cast<std::size_t>(k + 1)], traps)) ++k;
+        return k;
+    }
+    // Across the trap's ground to the first safe point after it.
+    int k = from + 1;
+    while (k < last && !SafeGround(path[static_cast<std::size_t>(k)], traps)) ++k;
+    return k;
+}
+
+bool RoomWalker::ClearWalk(const std::vector<Vec3>& path, double progress, int target, const std::vector<TrapView>& traps,
+                           double now, double margin) const {
+    double walked = 0;
+    Vec3 previous = PointAt(path, progress);
+    for (double p = progress; ; p = std::min(p + kSample, static_cast<double>(target))) {
+        const Vec3 at = PointAt(path, p);
+        walked += glm::distance(previous, at);
+        previous = at;
+        const double when = now + kReaction + walked / _speed;
+        for (const TrapView& t : traps) {
+            if (!t.Reaches(at)) continue;
+            if (_watcher.At(t.id, when, margin) != TrapWatcher::Forecast::Safe) return false;
+        }
+        if (p >= static_cast<double>(target)) return true;
+    }
+}
+
+void RoomWalker::Stop() {
+    _hands.Release();
+    _walk = {};
+}
+
+bool RoomWalker::Step(double now) {
+    SceneObject* heroine = _eyes.Heroine();
+    const auto scheme = _eyes.Scheme();
+    const std::vector<Vec3> path = _eyes.Path();
+    if (!heroine || !scheme || path.empty()) {
+        Stop();
+        return false;
+    }
+    if (std::string scene(_eyes.SceneName()); scene != _scene) {
+        _scene = scene;
+        _watcher.Forget();
+        Stop();
+        _lastTime = -1;
+        _lives = -1;
+    }
+    const std::vector<TrapView> traps = _eyes.Traps();
+    _watcher.Watch(traps, now);
+
+    const Vec3 at = heroine->Position();
+    const bool moving = _lastTime >= 0 && glm::distance(at, _lastPosition) > 1e-4f;
+    if (moving && now > _lastTime) {
+        const double seen = glm::distance(at, _lastPosition) / (now - _lastTime);
+        // Walking speeds only: a push-back is faster than any walk.
+        if (seen > 0.3 && seen < 6.0) _speed = 0.7 * _speed + 0.3 * seen;
+    }
+    _lastPosition = at;
+    _lastTime = now;
+    if (!moving && !_walk.active) {
+        if (_stillSince < 0) _stillSince = now;
+    } else {
+        _stillSince = -1;
+    }
+
+    // A hit pushes her back (grid, checkpoint): lift the finger and plan anew once she stands.
+    const int lives = _eyes.Lives();
+    if (_lives >= 0 && lives < _lives) Stop();
+    _lives = lives;
+    if (lives <= 0) {
+        Stop();
+        return true;
+    }
+
+    const double progress = Progress(path, at);
+    const int last = static_cast<int>(path.size()) - 1;
+    if (_walk.active) {
+        if (*scheme == WalkScheme::Checkpoint) {
+            // She walks on her own; the leg ends when she stands again.
+            if (!moving && now - _walk.startedAt > 0.2) _walk = {};
+        } else if (progress >= _walk.releaseAt || (!moving && now - _walk.startedAt > 1.0)) {
+            if (_walk.target < last) _hands.Release();
+            _walk.active = false;
+        }
+        return true;
+    }
+    if (moving) return true;   // a push-back or the end of a step
+    if (progress >= static_cast<double>(last) - 0.05) {
+        // At the end: the exit takes her on; a finger down keeps the grid and free walks going.
+        _hands.Hold(_eyes.OpenGround());
+        return true;
+    }
+
+    const int from = static_cast<int>(std::lround(progress));
+    const double waited = _stillSince >= 0 ? now - _stillSince : 0;
+    const int target = ChooseTarget(*scheme, from, path, traps);
+    double margin = kMargin;
+    if (waited > kImpatient) margin = 0.05;
+    if (!ClearWalk(path, progress, target, traps, now, margin)) return true;
+
+    _walk.active = true;
+    _walk.target = target;
+    _walk.startedAt = now;
+    const Vec2 ground = _eyes.OpenGround();
+    switch (*scheme) {
+        case WalkScheme::Checkpoint: _hands.Tap(ground); break;
+        case WalkScheme::Grid:
+            // Past the point before the target, a lifted finger stops her on the target.
+            _walk.releaseAt = target == last ? 1e9 : static_cast<double>(target) - 0.9;
+            _hands.Hold(ground);
+            break;
+        case WalkScheme::Free:
+            // Lifted a frame's walk before the target, she stops on it.
+            _walk.releaseAt = target == last ? 1e9 : static_cast<double>(target) - 0.05;
+            _hands.Hold(ground);
+            break;
+    }
+    return true;
+}
+
+} // namespace vz
