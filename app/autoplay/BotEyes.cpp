@@ -24,8 +24,10 @@
 namespace vz {
 
 namespace {
-// Her capsule's radius and a hair: ground this near a trap's reach is its ground.
-constexpr float kReachMargin = 0.3f + 0.05f;
+// Her capsule's radius: ground this near a trap's reach is its ground.
+constexpr float kReachMargin = 0.3f;
+// A screen this opaque is in front of the player (an opening fade may stop a hair short of 1).
+constexpr float kOpaque = 0.9f;
 
 const MoveOnPath* WalkOf(const SceneObject* heroine) {
     if (!heroine) return nullptr;
@@ -43,10 +45,10 @@ Vec3 Flat(Vec3 v) {
 float AngleFromTop(Vec3 direction) { return glm::degrees(std::atan2(-direction.x, direction.y)); }
 } // namespace
 
-bool TrapView::Reaches(Vec3 ground) const {
+bool TrapView::Reaches(Vec3 ground, float room) const {
     Vec3 d = ground - centre;
     d.y = 0.f;
-    return std::fabs(glm::dot(d, across)) <= halfAcross && std::fabs(glm::dot(d, along)) <= halfAlong;
+    return std::fabs(glm::dot(d, across)) <= halfAcross + room && std::fabs(glm::dot(d, along)) <= halfAlong + room;
 }
 
 SceneObject* BotEyes::Heroine() const {
@@ -125,7 +127,7 @@ bool BotEyes::Shown(std::string_view path) const {
 bool BotEyes::Shown(const SceneObject& object) {
     if (!object.ActiveInHierarchy()) return false;
     for (const SceneObject* o = &object; o; o = o->Parent())
-        if (const auto* group = o->GetComponent<CanvasGroup>(); group && group->Enabled() && group->Alpha() < 0.99f) return false;
+        if (const auto* group = o->GetComponent<CanvasGroup>(); group && group->Enabled() && group->Alpha() < kOpaque) return false;
     return true;
 }
 

@@ -23,7 +23,8 @@ enum class WalkScheme { Grid, Free, Checkpoint };
 struct TrapView {
     std::uint64_t id = 0;       // stable for the scene: the trap object's id
     // The ground its dangerous part reaches, her width included: a rectangle on the ground
-    // about `centre` along the unit directions `across` and `along`.
+    // about `centre` along the unit directions `across` and `along`. Many a path point
+    // stands a hair outside the reach of the trap beside it, so the reach is exact.
     Vec3 centre{0.f};
     Vec3 across{1.f, 0.f, 0.f};
     Vec3 along{0.f, 0.f, 1.f};
@@ -31,7 +32,8 @@ struct TrapView {
     float halfAlong = 0.f;
     bool dangerous = false;     // its dangerous part is out
 
-    bool Reaches(Vec3 ground) const;
+    // Standing at `ground` (with `room` to spare) she would be touched.
+    bool Reaches(Vec3 ground, float room = 0.f) const;
 };
 
 struct LockView {

@@ -10,12 +10,17 @@ namespace vz {
 
 namespace {
 // The touch is seen at the next frame and she needs a moment to get going.
-constexpr double kReaction = 0.05;
-// Seconds before and after a dangerous stretch that count as dangerous.
-constexpr double kMargin = 0.08;
-// Waiting this long at one point, the bot takes smaller chances: a thinner margin.
-constexpr double kImpatient = 20.0;
+constexpr double kReaction = 0.1;
+// Seconds before and after a dangerous stretch that count as dangerous; the longer she has
+// waited at one point, the thinner (some stretches leave hardly any room).
+double MarginAfterWaiting(double waited) {
+    if (waited < 8.0) return 0.08;
+    if (waited < 16.0) return 0.04;
+    return 0.0;
+}
 constexpr double kSample = 0.1;   // ground step of the forecast along the walk
+// Room to spare around a trap's reach while walking past it (the frames, her turning).
+constexpr float kWalkRoom = 0.03f;
 
 Vec3 PointAt(const std::vector<Vec3>& path, double progress) {
     const double last = static_cast<double>(path.size() - 1);
@@ -82,7 +87,7 @@ bool RoomWalker::ClearWalk(const std::vector<Vec3>& path, double progress, int t
         previous = at;
         const double when = now + kReaction + walked / _speed;
         for (const TrapView& t : traps) {
-            if (!t.Reaches(at)) continue;
+            if (!t.Reaches(at, kWalkRoom)) continue;
             if (_watcher.At(t.id, when, margin) != TrapWatcher::Forecast::Safe) return false;
         }
         if (p >= static_cast<double>(target)) return true;
@@ -108,17 +113,20 @@ bool RoomWalker::Step(double now) {
         Stop();
         _lastTime = -1;
         _lives = -1;
+        _stillSince = -1;
     }
     const std::vector<TrapView> traps = _eyes.Traps();
     _watcher.Watch(traps, now);
 
     const Vec3 at = heroine->Position();
     const bool moving = _lastTime >= 0 && glm::distance(at, _lastPosition) > 1e-4f;
-    if (moving && now > _lastTime) {
+    if (moving && _walk.active && _walkSeen && now > _lastTime) {
+        // Her pace on our walks only (a push-back or a scene's new start is no walk), once
+        // she is under way.
         const double seen = glm::distance(at, _lastPosition) / (now - _lastTime);
-        // Walking speeds only: a push-back is faster than any walk.
-        if (seen > 0.3 && seen < 6.0) _speed = 0.7 * _speed + 0.3 * seen;
+        if (now - _walk.startedAt > 0.3 && seen > 1.0 && seen < 4.0) _speed = 0.8 * _speed + 0.2 * seen;
     }
+    _walkSeen = _walk.active;
     _lastPosition = at;
     _lastTime = now;
     if (!moving && !_walk.active) {
@@ -158,8 +166,7 @@ bool RoomWalker::Step(double now) {
     const int from = static_cast<int>(std::lround(progress));
     const double waited = _stillSince >= 0 ? now - _stillSince : 0;
     const int target = ChooseTarget(*scheme, from, path, traps);
-    double margin = kMargin;
-    if (waited > kImpatient) margin = 0.05;
+    const double margin = MarginAfterWaiting(waited);
     if (!ClearWalk(path, progress, target, traps, now, margin)) return true;
 
     _walk.active = true;
@@ -174,8 +181,9 @@ bool RoomWalker::Step(double now) {
             _hands.Hold(ground);
             break;
         case WalkScheme::Free:
-            // Lifted a frame's walk before the target, she stops on it.
-            _walk.releaseAt = target == last ? 1e9 : static_cast<double>(target) - 0.05;
+            // Lifted on the target, she stops a frame's walk past it: away from the trap
+            // just passed, whose reach may end a hair before the point.
+            _walk.releaseAt = target == last ? 1e9 : static_cast<double>(target);
             _hands.Hold(ground);
             break;
     }

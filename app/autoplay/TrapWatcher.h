@@ -6,6 +6,7 @@
 #include "app/autoplay/BotEyes.h"
 
 #include <map>
+#include <string>
 
 namespace vz {
 
