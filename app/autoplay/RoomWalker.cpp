@@ -10,17 +10,21 @@ namespace vz {
 
 namespace {
 // The touch is seen at the next frame and she needs a moment to get going.
-constexpr double kReaction = 0.1;
+constexpr double kReaction = 0.05;
 // Seconds before and after a dangerous stretch that count as dangerous; the longer she has
-// waited at one point, the thinner (some stretches leave hardly any room).
+// waited at one point, the thinner (some stretches leave hardly any room). At last she
+// takes her chance with a hair of overlap, as a person would: a hit sends her back, and
+// the room can be tried again.
 double MarginAfterWaiting(double waited) {
-    if (waited < 8.0) return 0.08;
-    if (waited < 16.0) return 0.04;
-    return 0.0;
+    if (waited < 8.0) return 0.15;
+    if (waited < 16.0) return 0.08;
+    if (waited < 30.0) return 0.03;
+    if (waited < 45.0) return -0.05;
+    return -0.4;   // slowed by hits, she may never fit a gap again: go in the thick of one
 }
 constexpr double kSample = 0.1;   // ground step of the forecast along the walk
 // Room to spare around a trap's reach while walking past it (the frames, her turning).
-constexpr float kWalkRoom = 0.03f;
+constexpr float kWalkRoom = 0.05f;
 
 Vec3 PointAt(const std::vector<Vec3>& path, double progress) {
     const double last = static_cast<double>(path.size() - 1);
