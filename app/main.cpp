@@ -1,21 +1,32 @@
 // vezer: the window where a display exists, else the headless runner; and screenshots
 // taken without a display.
+//
+// Built twice. `vezer` carries no window code and so loads none of the window's libraries,
+// which keeps a headless start short; it hands a window or a screenshot over to
+// `vezer-window` (beside it, the same program with the window) by executing it in its place
+// with the same arguments. VZ_WITH_WINDOW is 1 in `vezer-window`.
 #include "app/autoplay/AutoplayRun.h"
 #include "app/runner/GameSession.h"
 #include "app/runner/PipeSave.h"
 #include "app/runner/RunOptions.h"
 #include "app/window/WindowOptions.h"
+#if VZ_WITH_WINDOW
 #include "app/window/WindowRun.h"
+#endif
 #include "platform/Log.h"
 #include "platform/Version.h"
 
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -51,6 +62,28 @@ std::string ParseSize(const std::string& text, vz::WindowOptions& w) {
     w.height = height;
     return {};
 }
+
+#if !VZ_WITH_WINDOW
+bool DisplayNamed() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* v = std::getenv(name); v && *v) return true;
+    return false;
+}
+
+// Runs `vezer-window` in this process's place; returns only when it cannot.
+void ExecWindowProgram(char** argv) {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    std::filesystem::path beside = ec ? std::filesystem::path(argv[0]) : self;
+    const std::string program = beside.replace_filename("vezer-window").string();
+    std::vector<char*> args{const_cast<char*>(program.c_str())};
+    for (int i = 1; argv[i]; ++i) args.push_back(argv[i]);
+    args.push_back(nullptr);
+    std::fflush(stdout);
+    execv(program.c_str(), args.data());
+    std::cerr << "vezer: cannot start " << program << ": " << std::strerror(errno) << "\n";
+}
+#endif
 
 } // namespace
 
@@ -104,11 +137,22 @@ int main(int argc, char** argv) {
         vz::Log::SetConsole(!o.quiet);
         return vz::SavePipeLayout(o.contentDir.empty() ? vz::ShippedContentDir() : o.contentDir, board, layout);
     }
+#if VZ_WITH_WINDOW
     if (!w.screenshot.empty()) return vz::RunScreenshot(o, w);
     if (!o.headless && vz::DisplayAvailable()) {
         if (auto code = vz::RunWindow(o, w)) return *code;
         std::cerr << "vezer: no window; running headless\n";
     }
+#else
+    if (!w.screenshot.empty()) {
+        ExecWindowProgram(argv);
+        return 1;
+    }
+    if (!o.headless && DisplayNamed()) {
+        ExecWindowProgram(argv);
+        std::cerr << "vezer: no window; running headless\n";
+    }
+#endif
     if (argc == 1) return RunDemo(o);
     if (o.autoplay) return vz::RunAutoplay(o);
     return vz::RunHeadless(o);
