@@ -13,6 +13,7 @@
 #include "game/puzzles/lock/LockManager.h"
 #include "game/puzzles/lock/PaddleMove.h"
 #include "game/puzzles/pipe/PuzzleCube.h"
+#include "game/puzzles/pipe/RotatePuzzleScreen.h"
 #include "game/traps/TrapNonShooting.h"
 #include "platform/sdk/MediationSdk.h"
 
@@ -26,6 +27,8 @@ namespace vz {
 namespace {
 // Her capsule's radius: ground this near a trap's reach is its ground.
 constexpr float kReachMargin = 0.3f;
+// A path not found is looked for again after this many seconds.
+constexpr double kLookAgain = 0.25;
 // A screen this opaque is in front of the player (an opening fade may stop a hair short of 1).
 constexpr float kOpaque = 0.9f;
 
@@ -81,9 +84,37 @@ std::vector<Vec3> BotEyes::Checkpoints() const {
     return out;
 }
 
+bool BotEyes::NewScene() const { return _runtime.GetTime().sceneLoadTime != _sceneLoadedAt; }
+
+void BotEyes::Refresh() const {
+    if (!NewScene()) return;
+    _sceneLoadedAt = _runtime.GetTime().sceneLoadTime;
+    _seen.clear();
+    _traps.clear();
+    // The traps of a room are laid with the scene and stay.
+    for (TrapNonShooting* trap : _runtime.FindAll<TrapNonShooting>()) _traps.emplace_back(trap);
+}
+
+SceneObject* BotEyes::Find(std::string_view path) const {
+    Refresh();
+    auto it = _seen.find(path);
+    if (it == _seen.end()) it = _seen.emplace(std::string(path), Seen{}).first;
+    Seen& seen = it->second;
+    if (SceneObject* o = seen.object.Get()) return o;
+    const double now = _runtime.GetTime().realTime;
+    if (seen.lookedAt >= 0 && now - seen.lookedAt < kLookAgain) return nullptr;
+    seen.lookedAt = now;
+    SceneObject* o = _runtime.FindByPath(path, true);
+    seen.object = o;
+    return o;
+}
+
 std::vector<TrapView> BotEyes::Traps() const {
+    Refresh();
     std::vector<TrapView> out;
-    for (TrapNonShooting* trap : _runtime.FindAll<TrapNonShooting>()) {
+    for (const Ref<TrapNonShooting>& ref : _traps) {
+        TrapNonShooting* trap = ref.Get();
+        if (!trap || !trap->Object().ActiveInHierarchy()) continue;
         const Collider* collider = trap->GetCollider();
         if (!collider) continue;
         TrapView view;
@@ -120,7 +151,7 @@ int BotEyes::Lives() const {
 std::string_view BotEyes::SceneName() const { return _runtime.ActiveScene().name; }
 
 bool BotEyes::Shown(std::string_view path) const {
-    const SceneObject* o = _runtime.FindByPath(path, false);
+    const SceneObject* o = Find(path);
     return o && Shown(*o);
 }
 
@@ -132,7 +163,7 @@ bool BotEyes::Shown(const SceneObject& object) {
 }
 
 std::optional<Vec2> BotEyes::Pressable(std::string_view path) const {
-    const SceneObject* o = _runtime.FindByPath(path, false);
+    const SceneObject* o = Find(path);
     return o ? Pressable(*o) : std::nullopt;
 }
 
@@ -182,14 +213,25 @@ std::optional<LockView> BotEyes::Lock() const {
 }
 
 bool BotEyes::PipeBoardShown() const {
-    for (PuzzleCube* cube : _runtime.FindAll<PuzzleCube>())
-        if (Shown(cube->Object())) return true;
+    RotatePuzzleScreen* screen = RotatePuzzleScreen::Instance.Get();
+    if (!screen || !Shown(screen->Object())) return false;
+    if (_pipeScreen.Get() != screen || _cubes.empty()) {
+        // The board is laid when the screen opens; its cells stay until it closes.
+        _pipeScreen = screen;
+        _cubes.clear();
+        for (PuzzleCube* cube : screen->Object().GetComponentsInChildren<PuzzleCube>()) _cubes.emplace_back(cube);
+    }
+    for (const Ref<PuzzleCube>& ref : _cubes)
+        if (PuzzleCube* cube = ref.Get(); cube && Shown(cube->Object())) return true;
     return false;
 }
 
 std::vector<Vec2> BotEyes::WrongPipes() const {
     std::vector<Vec2> out;
-    for (PuzzleCube* cube : _runtime.FindAll<PuzzleCube>()) {
+    if (!PipeBoardShown()) return out;
+    for (const Ref<PuzzleCube>& ref : _cubes) {
+        PuzzleCube* cube = ref.Get();
+        if (!cube) continue;
         if (!cube->ActivePipe() || cube->Turning() || cube->Type() == PipeType::VALVE) continue;
         const auto& right = cube->CorrectRotations();
         if (std::find(right.begin(), right.end(), cube->CurrentAngle()) != right.end()) continue;

@@ -6,12 +6,18 @@
 // decides from nothing else.
 #include "engine/core/Geometry.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
+
+class TrapNonShooting;
+class PuzzleCube;
 
 namespace vz {
 
@@ -77,7 +83,24 @@ public:
     bool PipeBoardShown() const;
 
 private:
+    // The object at `path` (live or not), remembered for the scene; a path not found is
+    // looked for again a little later (screens come and go with their rooms).
+    SceneObject* Find(std::string_view path) const;
+    // Whether the scene on the screen is another one than at the last look (a retry loads
+    // the same scene again).
+    bool NewScene() const;
+    void Refresh() const;
+
+    struct Seen {
+        ObjectRef object;
+        double lookedAt = -1;
+    };
     Runtime& _runtime;
+    mutable double _sceneLoadedAt = -1;
+    mutable std::map<std::string, Seen, std::less<>> _seen;
+    mutable std::vector<Ref<TrapNonShooting>> _traps;
+    mutable Ref<vz::Behaviour> _pipeScreen;
+    mutable std::vector<Ref<PuzzleCube>> _cubes;
 };
 
 } // namespace vz

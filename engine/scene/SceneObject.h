@@ -44,6 +44,9 @@ public:
 
     // ---- hierarchy
     SceneObject* Parent() const { return _parent; }
+    // Counts every change of any object's parent, sibling order or own active flag, so a
+    // system can tell that nothing in the hierarchy moved since it last looked.
+    static std::uint64_t HierarchyVersion() { return _hierarchyVersion; }
     SceneObject& Root();
     const std::vector<SceneObject*>& Children() const { return _children; }
     int ChildCount() const { return static_cast<int>(_children.size()); }
@@ -111,6 +114,7 @@ public:
     Behaviour* FindBehaviour(bool (*accepts)(const Behaviour*), const TypeInfo* type) const;
 
 private:
+    static inline std::uint64_t _hierarchyVersion = 1;
     friend class Runtime;
     friend class ObjectCloner;
     SceneObject() = default;
