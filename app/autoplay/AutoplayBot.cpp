@@ -52,6 +52,8 @@ void AutoplayBot::Step() {
     _summary.Wallet(PlayerData::Coins());
     NoteRoom(now);
     if (_done) return;
+    // A room is won when its level-completed screen comes up.
+    if (_summary.RoomOpen() && _eyes.Shown("EndScreens/LevelCompletedScreen")) _summary.RoomWon();
     if (_rooms >= 0 && _summary.RoomsWon() >= _rooms) {
         if (_wonAt < 0) _wonAt = now;
         if (now - _wonAt > kAfterLastWin || _eyes.Shown("MenuCanvas/MainScreen")) {

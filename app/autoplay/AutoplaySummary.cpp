@@ -10,13 +10,11 @@ namespace vz {
 AutoplaySummary::AutoplaySummary() {
     InGameEvents::PlayerTakeDamage.Add<&AutoplaySummary::OnHit>(this);
     InGameEvents::PlayerDie.Add<&AutoplaySummary::OnDie>(this);
-    InGameEvents::RoomPassed.Add<&AutoplaySummary::OnRoomPassed>(this);
 }
 
 AutoplaySummary::~AutoplaySummary() {
     InGameEvents::PlayerTakeDamage.Remove<&AutoplaySummary::OnHit>(this);
     InGameEvents::PlayerDie.Remove<&AutoplaySummary::OnDie>(this);
-    InGameEvents::RoomPassed.Remove<&AutoplaySummary::OnRoomPassed>(this);
 }
 
 void AutoplaySummary::CloseCoins() {
@@ -46,7 +44,7 @@ void AutoplaySummary::OnDie() {
     if (!_rooms.empty() && _open) ++_rooms.back().deaths;
 }
 
-void AutoplaySummary::OnRoomPassed() {
+void AutoplaySummary::RoomWon() {
     if (_rooms.empty() || !_open) return;
     RoomRecord& r = _rooms.back();
     r.won = true;

@@ -28,6 +28,8 @@ public:
 
     // A room's first scene is being played (a retry of the open room keeps its record).
     void RoomStarted(int index, std::string chapter, bool shuffled, double now, int wallet);
+    // The open room is won (its level-completed screen came up).
+    void RoomWon();
     // Called every frame the bot looks, to keep the open room's coins up to date.
     void Wallet(int wallet) { _wallet = wallet; }
     // The game time now, for the seconds a room takes.
@@ -44,7 +46,6 @@ public:
 private:
     void OnHit(int livesBefore);
     void OnDie();
-    void OnRoomPassed();
     void CloseCoins();
 
     std::vector<RoomRecord> _rooms;

@@ -9,22 +9,24 @@
 namespace vz {
 
 namespace {
-// The touch is seen at the next frame and she needs a moment to get going.
-constexpr double kReaction = 0.05;
+// The touch is seen at the next frame, and she moves from the one after.
+constexpr double kReaction = 0.035;
 // Seconds before and after a dangerous stretch that count as dangerous; the longer she has
-// waited at one point, the thinner (some stretches leave hardly any room). At last she
-// takes her chance with a hair of overlap, as a person would: a hit sends her back, and
-// the room can be tried again.
+// waited at one point, the thinner (some gaps are hardly longer than the walk through).
 double MarginAfterWaiting(double waited) {
-    if (waited < 8.0) return 0.15;
-    if (waited < 16.0) return 0.08;
-    if (waited < 30.0) return 0.03;
-    if (waited < 45.0) return -0.05;
-    return -0.4;   // slowed by hits, she may never fit a gap again: go in the thick of one
+    if (waited < 8.0) return 0.12;
+    if (waited < 16.0) return 0.06;
+    if (waited < 30.0) return 0.02;
+    if (waited < 60.0) return 0.0;
+    return -0.1;   // no gap seems to fit: go in the thick of one, as a person would at last
 }
+constexpr double kPointLoss = 1.0 / 60.0;
+// Seconds after which a slow-down from a hit is taken to be over.
+constexpr double kSlowDownOver = 6.0;
 constexpr double kSample = 0.1;   // ground step of the forecast along the walk
-// Room to spare around a trap's reach while walking past it (the frames, her turning).
-constexpr float kWalkRoom = 0.05f;
+// Room to spare around a trap's reach while walking past it. Tight: some gaps leave no
+// more than a twentieth of a second, and the reach is exact.
+constexpr float kWalkRoom = 0.01f;
 
 Vec3 PointAt(const std::vector<Vec3>& path, double progress) {
     const double last = static_cast<double>(path.size() - 1);
@@ -89,7 +91,9 @@ bool RoomWalker::ClearWalk(const std::vector<Vec3>& path, double progress, int t
         const Vec3 at = PointAt(path, p);
         walked += glm::distance(previous, at);
         previous = at;
-        const double when = now + kReaction + walked / _speed;
+        // Each point passed costs her the rest of a frame (a step never carries her past it).
+        const double passed = std::max(0.0, std::floor(p - 1e-6) - std::floor(progress + 1e-6));
+        const double when = now + kReaction + walked / _speed + passed * kPointLoss;
         for (const TrapView& t : traps) {
             if (!t.Reaches(at, kWalkRoom)) continue;
             if (_watcher.At(t.id, when, margin) != TrapWatcher::Forecast::Safe) return false;
@@ -128,7 +132,10 @@ bool RoomWalker::Step(double now) {
         // Her pace on our walks only (a push-back or a scene's new start is no walk), once
         // she is under way.
         const double seen = glm::distance(at, _lastPosition) / (now - _lastTime);
-        if (now - _walk.startedAt > 0.3 && seen > 1.0 && seen < 4.0) _speed = 0.8 * _speed + 0.2 * seen;
+        if (now - _walk.startedAt > 0.3 && seen > 1.0 && seen < 4.0) {
+            _speed = 0.8 * _speed + 0.2 * seen;
+            _fastest = std::max(_fastest, _speed);
+        }
     }
     _walkSeen = _walk.active;
     _lastPosition = at;
@@ -169,6 +176,8 @@ bool RoomWalker::Step(double now) {
 
     const int from = static_cast<int>(std::lround(progress));
     const double waited = _stillSince >= 0 ? now - _stillSince : 0;
+    // A hit slows her for a while; standing a good while, she is back to her pace.
+    if (waited > kSlowDownOver) _speed = _fastest;
     const int target = ChooseTarget(*scheme, from, path, traps);
     const double margin = MarginAfterWaiting(waited);
     if (!ClearWalk(path, progress, target, traps, now, margin)) return true;

@@ -47,6 +47,7 @@ private:
     Vec3 _lastPosition{0.f};
     double _lastTime = -1;
     double _speed = 2.5;             // units a second, as last seen walking
+    double _fastest = 2.5;           // her pace when not slowed
     bool _walkSeen = false;          // a walk of ours was under way at the last look
     double _stillSince = -1;         // she has stood still (no walk of ours) since
     int _lives = -1;

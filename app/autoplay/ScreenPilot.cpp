@@ -16,6 +16,22 @@ constexpr double kGiveUpButton = 4.0;
 constexpr double kCloseWatchedAd = 0.5;
 } // namespace
 
+void ScreenPilot::CountShowings() {
+    const std::string scene(_eyes.SceneName());
+    if (scene != _scene) {
+        _scene = scene;
+        _showings.clear();
+        _up.clear();
+    }
+    for (const ScreenRow& row : ScreenTable()) {
+        if (row.fromShowing <= 0) continue;
+        const bool shown = _eyes.Shown(row.shown);
+        bool& up = _up[row.shown];
+        if (shown && !up) ++_showings[row.shown];
+        up = shown;
+    }
+}
+
 bool ScreenPilot::Step(double now) {
     if (_eyes.AdOnScreen()) {
         if (!_adUp) {
@@ -28,12 +44,22 @@ bool ScreenPilot::Step(double now) {
             else if (now - _adWatchedAt > kCloseWatchedAd && sdk::MediationSdk::Instance().Close() && Transcript::Enabled())
                 Transcript::Record("autoplay", {{"closed", "ad"}});
         }
+        // The time an ad is up does not count against the screen under it.
+        if (_pressedAt >= 0) _pressedAt = now;
         return true;
     }
     _adUp = false;
 
+    CountShowings();
     for (const ScreenRow& row : ScreenTable()) {
         if (!_eyes.Shown(row.shown)) continue;
+        if (row.fromShowing > 0) {
+            auto it = _showings.find(row.shown);
+            if (it == _showings.end() || it->second < row.fromShowing) continue;
+            bool any = false;
+            for (std::string_view b : row.buttons) any = any || _eyes.Pressable(b).has_value();
+            if (!any) continue;
+        }
         if (&row != _row) {
             _row = &row;
             _choice = 0;

@@ -6,6 +6,8 @@
 #include "app/autoplay/BotHands.h"
 #include "app/autoplay/ScreenTable.h"
 
+#include <map>
+#include <string>
 #include <string_view>
 
 namespace vz {
@@ -18,6 +20,10 @@ public:
     int AdsSeen() const { return _adsSeen; }
 
 private:
+    // How often each counted screen has come up in this scene (a retry reloads the scene
+    // by the same name: the count goes on).
+    void CountShowings();
+
     BotEyes& _eyes;
     BotHands& _hands;
     const ScreenRow* _row = nullptr;   // the screen last pressed on
@@ -27,6 +33,9 @@ private:
     bool _adUp = false;
     double _adWatchedAt = -1;
     int _adsSeen = 0;
+    std::string _scene;
+    std::map<std::string_view, int> _showings;
+    std::map<std::string_view, bool> _up;
 };
 
 } // namespace vz

@@ -12,6 +12,9 @@ struct ScreenRow {
     std::string_view name;                    // told in the transcript
     std::string_view shown;                   // object path of the screen
     std::vector<std::string_view> buttons;    // object paths, the preferred first
+    // The row applies from the screen's n-th showing in one scene on (0: always), and
+    // gives way to the next row when none of its buttons can be pressed.
+    int fromShowing = 0;
 };
 
 // The game's screens, the most urgent first (a pop-up before the screen under it).
