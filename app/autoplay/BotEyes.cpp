@@ -150,6 +150,8 @@ int BotEyes::Lives() const {
 
 std::string_view BotEyes::SceneName() const { return _runtime.ActiveScene().name; }
 
+double BotEyes::SceneLoadedAt() const { return _runtime.GetTime().sceneLoadTime; }
+
 bool BotEyes::Shown(std::string_view path) const {
     const SceneObject* o = Find(path);
     return o && Shown(*o);

@@ -61,8 +61,10 @@ public:
     std::vector<Vec3> Checkpoints() const;
     std::vector<TrapView> Traps() const;
     int Lives() const;
-    // The name of the scene on the screen.
+    // The name of the scene on the screen, and the game time it was loaded at (a scene
+    // loaded again has a new one).
     std::string_view SceneName() const;
+    double SceneLoadedAt() const;
 
     // ---- screens
     // The object at `path` is on the screen: active, every canvas group above it opaque.

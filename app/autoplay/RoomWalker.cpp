@@ -21,6 +21,8 @@ double MarginAfterWaiting(double waited) {
     return -0.1;   // no gap seems to fit: go in the thick of one, as a person would at last
 }
 constexpr double kPointLoss = 1.0 / 60.0;
+// Seconds more a retried scene waits before its first step, for each retry.
+constexpr double kRetryDelay = 0.37;
 // Seconds after which a slow-down from a hit is taken to be over.
 constexpr double kSlowDownOver = 6.0;
 constexpr double kSample = 0.1;   // ground step of the forecast along the walk
@@ -115,8 +117,14 @@ bool RoomWalker::Step(double now) {
         Stop();
         return false;
     }
-    if (std::string scene(_eyes.SceneName()); scene != _scene) {
-        _scene = scene;
+    if (const double loadedAt = _eyes.SceneLoadedAt(); loadedAt != _sceneLoadedAt) {
+        // A scene begun anew by name is a retry: each waits a little longer before the
+        // first step, so the traps meet her at other moments than the time before.
+        std::string scene(_eyes.SceneName());
+        _retries = scene == _scene ? _retries + 1 : 0;
+        _scene = std::move(scene);
+        _sceneLoadedAt = loadedAt;
+        _sceneStart = now;
         _watcher.Forget();
         Stop();
         _lastTime = -1;
@@ -175,6 +183,7 @@ bool RoomWalker::Step(double now) {
     }
 
     const int from = static_cast<int>(std::lround(progress));
+    if (now - _sceneStart < _retries * kRetryDelay) return true;
     const double waited = _stillSince >= 0 ? now - _stillSince : 0;
     // A hit slows her for a while; standing a good while, she is back to her pace.
     if (waited > kSlowDownOver) _speed = _fastest;

@@ -44,6 +44,9 @@ private:
     TrapWatcher _watcher;
     Walk _walk;
     std::string _scene;
+    double _sceneLoadedAt = -1;
+    double _sceneStart = 0;
+    int _retries = 0;                // times the scene on the screen has been begun again
     Vec3 _lastPosition{0.f};
     double _lastTime = -1;
     double _speed = 2.5;             // units a second, as last seen walking

@@ -56,9 +56,15 @@ bool ScreenPilot::Step(double now) {
         if (row.fromShowing > 0) {
             auto it = _showings.find(row.shown);
             if (it == _showings.end() || it->second < row.fromShowing) continue;
+            if (_givenUp == &row && _givenUpAt == it->second) continue;   // did not work this time
             bool any = false;
             for (std::string_view b : row.buttons) any = any || _eyes.Pressable(b).has_value();
             if (!any) continue;
+            if (&row == _row && _pressedAt >= 0 && now - _pressedAt > kGiveUpButton) {
+                _givenUp = &row;
+                _givenUpAt = it->second;
+                continue;
+            }
         }
         if (&row != _row) {
             _row = &row;

@@ -36,6 +36,8 @@ private:
     std::string _scene;
     std::map<std::string_view, int> _showings;
     std::map<std::string_view, bool> _up;
+    const ScreenRow* _givenUp = nullptr;   // a counted row that did nothing, at its showing …
+    int _givenUpAt = 0;                    // … of this number
 };
 
 } // namespace vz

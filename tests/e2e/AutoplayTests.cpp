@@ -69,7 +69,7 @@ protected:
 };
 
 // Every shipped room in order, won, and the game switched to the shuffled replay after the last.
-TEST_F(Autoplay, DISABLED_AFreshProfileWinsEveryShippedRoomAndTurnsOnTheShuffledReplay) {
+TEST_F(Autoplay, AFreshProfileWinsEveryShippedRoomAndTurnsOnTheShuffledReplay) {
     Run run = Play("all", "--seed 3");
     ASSERT_EQ(run.code, 0) << ReadAll(dir / "all.out");
     ASSERT_TRUE(run.summary.is_object());
@@ -87,17 +87,21 @@ TEST_F(Autoplay, DISABLED_AFreshProfileWinsEveryShippedRoomAndTurnsOnTheShuffled
 
 // The same seed gives the same run: the bot decides only from what the game shows.
 TEST_F(Autoplay, ASeededRunRepeatsItsTranscriptByteForByte) {
-    // Room 0 from the terms to its puzzle (and, once the room can end, into room 1).
-    Run first = Play("first", "--seed 11 --rooms 2 --until 150");
-    Run second = Play("second", "--seed 11 --rooms 2 --until 150");
+    // From the terms through room 0 and its result screens into room 1.
+    Run first = Play("first", "--seed 11 --rooms 2");
+    Run second = Play("second", "--seed 11 --rooms 2");
+    ASSERT_EQ(first.code, 0) << ReadAll(dir / "first.out");
     const std::string a = ReadAll(first.transcript), b = ReadAll(second.transcript);
     ASSERT_GT(Count(a, "\"kind\":\"autoplay\""), 3) << "the bot pressed the terms and the tutorial";
-    ASSERT_GT(Count(a, "\"reached\""), 20) << "the heroine walked";
+    ASSERT_GT(Count(a, "\"reached\""), 100) << "the heroine walked";
+    EXPECT_GT(Count(a, "\"lock\":\"hit\""), 0) << "the bot opened a lock";
+    EXPECT_GT(Count(a, "\"coins_paid\""), 0) << "the bot went through a level-completed screen";
     EXPECT_TRUE(a == b) << "the transcripts differ";
 }
 
-// Without ads the bot still gets through: nothing it needs is behind an advertisement.
-TEST_F(Autoplay, DISABLED_WithoutAdsTheRoomsAreStillWon) {
+// Without ads the bot still gets through (its defeats are tried again, its double gold
+// turned down): nothing it needs is behind an advertisement.
+TEST_F(Autoplay, WithoutAdsTheRoomsAreStillWon) {
     Run run = Play("noads", "--seed 5 --rooms 3", "0 fill off\n");
     ASSERT_EQ(run.code, 0) << ReadAll(dir / "noads.out");
     EXPECT_EQ(run.summary["rooms_won"], 3);
@@ -106,7 +110,7 @@ TEST_F(Autoplay, DISABLED_WithoutAdsTheRoomsAreStillWon) {
 }
 
 // Room 0 under each movement scheme the settings offer.
-TEST_F(Autoplay, DISABLED_EachMovementSchemeFinishesRoomZero) {
+TEST_F(Autoplay, EachMovementSchemeFinishesRoomZero) {
     const struct {
         const char* name;
         int type;
