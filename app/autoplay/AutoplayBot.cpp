@@ -25,8 +25,10 @@ AutoplayBot::AutoplayBot(Runtime& runtime, int rooms)
       _pilot(_eyes, _hands), _rooms(rooms) {}
 
 void AutoplayBot::NoteRoom(double now) {
+    if (_eyes.SceneLoadedAt() == _sceneLoadedAt) return;
+    _sceneLoadedAt = _eyes.SceneLoadedAt();
     const std::string scene(_eyes.SceneName());
-    if (scene == _scene) return;
+    if (scene == _scene) return;   // a retry
     _scene = scene;
     ScenesInGames* rooms = ScenesInGames::Instance.Get();
     if (!rooms || !_eyes.Heroine()) return;

@@ -45,6 +45,7 @@ private:
     AutoplaySummary _summary;
     int _rooms;
     std::string _scene;
+    double _sceneLoadedAt = -1;
     double _wonAt = -1;
     bool _done = false;
 };

@@ -27,8 +27,8 @@ namespace vz {
 namespace {
 // Her capsule's radius: ground this near a trap's reach is its ground.
 constexpr float kReachMargin = 0.3f;
-// A path not found is looked for again after this many seconds.
-constexpr double kLookAgain = 0.25;
+// A path not found is looked for again after this many seconds at the latest.
+constexpr double kLookAgain = 1.0;
 // A screen this opaque is in front of the player (an opening fade may stop a hair short of 1).
 constexpr float kOpaque = 0.9f;
 
@@ -71,9 +71,10 @@ std::optional<WalkScheme> BotEyes::Scheme() const {
     }
 }
 
-std::vector<Vec3> BotEyes::Path() const {
+const std::vector<Vec3>& BotEyes::Path() const {
+    static const std::vector<Vec3> none;
     const MoveOnPath* walk = WalkOf(Heroine());
-    return walk ? walk->AllPathsByOrder() : std::vector<Vec3>{};
+    return walk ? walk->AllPathsByOrder() : none;
 }
 
 std::vector<Vec3> BotEyes::Checkpoints() const {
@@ -91,55 +92,66 @@ void BotEyes::Refresh() const {
     _sceneLoadedAt = _runtime.GetTime().sceneLoadTime;
     _seen.clear();
     _traps.clear();
+    _trapViews.clear();
     // The traps of a room are laid with the scene and stay.
     for (TrapNonShooting* trap : _runtime.FindAll<TrapNonShooting>()) _traps.emplace_back(trap);
+    _trapViews.clear();
 }
 
 SceneObject* BotEyes::Find(std::string_view path) const {
     Refresh();
-    auto it = _seen.find(path);
-    if (it == _seen.end()) it = _seen.emplace(std::string(path), Seen{}).first;
-    Seen& seen = it->second;
+    Seen& seen = _seen[path.data()];
     if (SceneObject* o = seen.object.Get()) return o;
+    // Not there at the last look: look again once something was added, moved or switched
+    // in the hierarchy, and now and then in any case.
     const double now = _runtime.GetTime().realTime;
-    if (seen.lookedAt >= 0 && now - seen.lookedAt < kLookAgain) return nullptr;
+    const std::uint64_t hierarchy = SceneObject::HierarchyVersion();
+    if (seen.lookedAt >= 0 && now - seen.lookedAt < kLookAgain && hierarchy == seen.hierarchy) return nullptr;
     seen.lookedAt = now;
+    seen.hierarchy = hierarchy;
     SceneObject* o = _runtime.FindByPath(path, true);
     seen.object = o;
     return o;
 }
 
-std::vector<TrapView> BotEyes::Traps() const {
+const std::vector<TrapView>& BotEyes::Traps() const {
     Refresh();
-    std::vector<TrapView> out;
-    for (const Ref<TrapNonShooting>& ref : _traps) {
-        TrapNonShooting* trap = ref.Get();
-        if (!trap || !trap->Object().ActiveInHierarchy()) continue;
-        const Collider* collider = trap->GetCollider();
-        if (!collider) continue;
-        TrapView view;
-        const Id id = trap->Object().GetId();
-        view.id = (static_cast<std::uint64_t>(id.generation) << 32) | id.index;
-        const SceneObject& o = collider->Object();
-        if (const auto* box = dynamic_cast<const BoxCollider*>(collider)) {
-            // The box as it stands: traps turn about the vertical only.
-            view.centre = o.TransformPoint(box->Center());
-            const Vec3 x = Flat(o.TransformDirection({1.f, 0.f, 0.f})), z = Flat(o.TransformDirection({0.f, 0.f, 1.f}));
-            const Vec3 scale = o.LossyScale();
-            view.across = x;
-            view.along = z;
-            view.halfAcross = std::fabs(box->Size().x * scale.x) * 0.5f + kReachMargin;
-            view.halfAlong = std::fabs(box->Size().z * scale.z) * 0.5f + kReachMargin;
-        } else {
-            const Bounds b = collider->WorldBounds();
-            view.centre = b.center;
-            view.halfAcross = b.extents.x + kReachMargin;
-            view.halfAlong = b.extents.z + kReachMargin;
-        }
-        view.dangerous = collider->Enabled() && trap->Enabled();
-        out.push_back(view);
+    // Where a trap reaches is seen once a scene (traps stand still); whether its dangerous
+    // part is out, at every look.
+    if (_trapViews.size() != _traps.size()) {
+        _trapViews.clear();
+        for (const Ref<TrapNonShooting>& ref : _traps) _trapViews.push_back(Reach(ref.Get()));
     }
-    return out;
+    for (std::size_t i = 0; i < _traps.size(); ++i) {
+        TrapNonShooting* trap = _traps[i].Get();
+        const Collider* collider = trap ? trap->GetCollider() : nullptr;
+        _trapViews[i].dangerous = collider && trap->Object().ActiveInHierarchy() && collider->Enabled() && trap->Enabled();
+    }
+    return _trapViews;
+}
+
+TrapView BotEyes::Reach(const TrapNonShooting* trap) {
+    TrapView view;
+    const Collider* collider = trap ? trap->GetCollider() : nullptr;
+    if (!collider) return view;   // reaches nowhere
+    const Id id = trap->Object().GetId();
+    view.id = (static_cast<std::uint64_t>(id.generation) << 32) | id.index;
+    const SceneObject& o = collider->Object();
+    if (const auto* box = dynamic_cast<const BoxCollider*>(collider)) {
+        // The box as it stands: traps turn about the vertical only.
+        view.centre = o.TransformPoint(box->Center());
+        const Vec3 scale = o.LossyScale();
+        view.across = Flat(o.TransformDirection({1.f, 0.f, 0.f}));
+        view.along = Flat(o.TransformDirection({0.f, 0.f, 1.f}));
+        view.halfAcross = std::fabs(box->Size().x * scale.x) * 0.5f + kReachMargin;
+        view.halfAlong = std::fabs(box->Size().z * scale.z) * 0.5f + kReachMargin;
+    } else {
+        const Bounds b = collider->WorldBounds();
+        view.centre = b.center;
+        view.halfAcross = b.extents.x + kReachMargin;
+        view.halfAlong = b.extents.z + kReachMargin;
+    }
+    return view;
 }
 
 int BotEyes::Lives() const {

@@ -10,7 +10,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,9 +57,9 @@ public:
     SceneObject* Heroine() const;
     std::optional<WalkScheme> Scheme() const;
     // The path laid on the ground, in walking order, and the checkpoints on it.
-    std::vector<Vec3> Path() const;
+    const std::vector<Vec3>& Path() const;
     std::vector<Vec3> Checkpoints() const;
-    std::vector<TrapView> Traps() const;
+    const std::vector<TrapView>& Traps() const;
     int Lives() const;
     // The name of the scene on the screen, and the game time it was loaded at (a scene
     // loaded again has a new one).
@@ -92,15 +92,20 @@ private:
     // the same scene again).
     bool NewScene() const;
     void Refresh() const;
+    static TrapView Reach(const TrapNonShooting* trap);
 
     struct Seen {
         ObjectRef object;
         double lookedAt = -1;
+        std::uint64_t hierarchy = 0;   // the hierarchy's version at that look
     };
     Runtime& _runtime;
     mutable double _sceneLoadedAt = -1;
-    mutable std::map<std::string, Seen, std::less<>> _seen;
+    // By the address of the path's text: the paths looked for are the screen table's and
+    // the bot's own string literals, looked for every frame.
+    mutable std::unordered_map<const char*, Seen> _seen;
     mutable std::vector<Ref<TrapNonShooting>> _traps;
+    mutable std::vector<TrapView> _trapViews;
     mutable Ref<vz::Behaviour> _pipeScreen;
     mutable std::vector<Ref<PuzzleCube>> _cubes;
 };

@@ -112,7 +112,7 @@ void RoomWalker::Stop() {
 bool RoomWalker::Step(double now) {
     SceneObject* heroine = _eyes.Heroine();
     const auto scheme = _eyes.Scheme();
-    const std::vector<Vec3> path = _eyes.Path();
+    const std::vector<Vec3>& path = _eyes.Path();
     if (!heroine || !scheme || path.empty()) {
         Stop();
         return false;
@@ -131,7 +131,7 @@ bool RoomWalker::Step(double now) {
         _lives = -1;
         _stillSince = -1;
     }
-    const std::vector<TrapView> traps = _eyes.Traps();
+    const std::vector<TrapView>& traps = _eyes.Traps();
     _watcher.Watch(traps, now);
 
     const Vec3 at = heroine->Position();

@@ -44,8 +44,9 @@ public:
 
     // ---- hierarchy
     SceneObject* Parent() const { return _parent; }
-    // Counts every change of any object's parent, sibling order or own active flag, so a
-    // system can tell that nothing in the hierarchy moved since it last looked.
+    // Counts every live object made and every change of any object's parent, sibling order
+    // or own active flag, so a system can tell that nothing in the hierarchy changed since
+    // it last looked.
     static std::uint64_t HierarchyVersion() { return _hierarchyVersion; }
     SceneObject& Root();
     const std::vector<SceneObject*>& Children() const { return _children; }
