@@ -156,6 +156,7 @@ void SceneObject::UpdateWorldPose() const {
         _worldPosition = _localPosition;
     }
     _poseDirty = false;
+    _poseSerial = ++_poseSerials;
 }
 
 void SceneObject::SetLocalPosition(Vec3 p) {
