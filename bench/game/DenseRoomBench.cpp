@@ -1,5 +1,5 @@
 // One frame of a stress room built of the game's own pieces: 300 traps (spears and spikes),
-// 100 colliders moving through them, 200 coin pick-ups, the heroine on her path and the
+// 100 colliders moving through them, 200 spinning coins, the heroine on her path and the
 // in-game interface over it. Goal: at most 80 µs a frame on one core (0.5 % of a 60 fps
 // frame), so a phone spends its frame on drawing.
 #include <benchmark/benchmark.h>
@@ -69,10 +69,8 @@ std::string DenseRoom() {
     o.push_back(fmt::format(R"({{"name": "Movers", "children": [{}]}})", fmt::join(movers, ",")));
     std::vector<std::string> coins;
     for (int i = 0; i < kCoins; ++i)
-        coins.push_back(fmt::format(R"({{"name": "Coin{}", "position": [{}, 0.5, {}], "components": [
-            {{"type": "SphereCollider", "isTrigger": true, "radius": 0.3}},
-            {{"type": "MeshRenderer", "primitive": "Cylinder", "size": [0.5, 0.1, 0.5], "color": "#ffd700"}}]}})",
-                                    i, (i % 20) * 2 - 19.5, (i / 20) * 3 + 0.25));
+        coins.push_back(fmt::format(R"({{"template": "Coin", "name": "Coin{}", "position": [{}, 0, {}]}})", i, (i % 20) * 2 - 19.5,
+                                    (i / 20) * 3 + 0.25));
     o.push_back(fmt::format(R"({{"name": "Coins", "children": [{}]}})", fmt::join(coins, ",")));
     o.push_back(R"({"template": "Exit", "position": [0, 0, 40]})");
     o.push_back(R"({"name": "Ground", "components": [{"type": "MeshRenderer", "primitive": "Plane", "size": [44, 0, 34], "center": [0, -0.01, 15], "color": "#2f6b2f"}]})");
