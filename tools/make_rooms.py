@@ -144,6 +144,14 @@ def direction_at(points, i):
     return dx, dz
 
 
+def is_corner(points, i):
+    """Whether the path turns at point i."""
+    if i <= 0 or i >= len(points) - 1:
+        return False
+    a, p, b = points[i - 1], points[i], points[i + 1]
+    return (p[0] - a[0], p[2] - a[2]) != (b[0] - p[0], b[2] - p[2])
+
+
 def yaw_of(dx, dz):
     return math.degrees(math.atan2(dx, dz))
 
@@ -191,8 +199,12 @@ def plan_scene(rng, room, scene, harder=0):
                 break
             if any(abs(i - t) < 3 for t in taken):
                 continue
-            taken.add(i)
             kind = "spike" if rng.random() < 0.45 else "spear"
+            if kind == "spear" and is_corner(points, i):
+                # A spear thrusts across the way she walks; at a corner that line runs
+                # diagonally over three path points, which leaves no gap to cross in.
+                continue
+            taken.add(i)
             traps.append((kind, i))
         traps.sort(key=lambda t: t[1])
     return points, checkpoints, traps, d

@@ -99,12 +99,12 @@ TEST_F(Autoplay, ASeededRunRepeatsItsTranscriptByteForByte) {
     EXPECT_TRUE(a == b) << "the transcripts differ";
 }
 
-// Without ads the bot still gets through (its defeats are tried again, its double gold
-// turned down): nothing it needs is behind an advertisement.
-TEST_F(Autoplay, WithoutAdsTheRoomsAreStillWon) {
-    Run run = Play("noads", "--seed 5 --rooms 3", "0 fill off\n");
+// Without ads the bot still gets through every shipped room (its defeats are tried again,
+// its double gold turned down): nothing it needs is behind an advertisement.
+TEST_F(Autoplay, WithoutAdsEveryShippedRoomIsStillWon) {
+    Run run = Play("noads", "--seed 5", "0 fill off\n");
     ASSERT_EQ(run.code, 0) << ReadAll(dir / "noads.out");
-    EXPECT_EQ(run.summary["rooms_won"], 3);
+    EXPECT_EQ(run.summary["rooms_won"], 9);
     EXPECT_EQ(run.summary["ads_watched"], 0);
     EXPECT_EQ(Count(ReadAll(run.transcript), "\"callback\":\"reward\""), 0);
 }

@@ -13,6 +13,7 @@
 #include "game/player/CoinManager.h"
 #include "game/player/PathManager.h"
 #include "game/player/StartPath.h"
+#include "game/traps/TrapSpear.h"
 #include "support/RoomFixture.h"
 
 #include <gmock/gmock.h>
@@ -125,6 +126,17 @@ TEST_F(ShippedRooms, EverySceneKeepsTheSceneDataRulesInItsRoomsLayout) {
             auto trapList = runtime->FindAll<TrapController>();
             EXPECT_GE(trapList.size(), 1u);
             for (TrapController* t : trapList) EXPECT_EQ(t->Object().Layer(), trapLayer) << t->Object().Name();
+            // A spear thrusts across the way she walks; where the path turns its thrust runs
+            // diagonally over three points, and at the later rooms' pace that leaves no gap to
+            // cross in. (Room 0 teaches at fixed spots with a slow spear and a wide gap.)
+            for (TrapSpear* spear : runtime->FindAll<TrapSpear>()) {
+                if (r == 0) break;
+                for (std::size_t i = 1; i + 1 < ordered.size(); ++i) {
+                    if (glm::distance(spear->Object().Position(), ordered[i]) >= 1e-4f) continue;
+                    const Vec3 in = ordered[i] - ordered[i - 1], out = ordered[i + 1] - ordered[i];
+                    EXPECT_LT(glm::distance(in, out), 1e-4f) << spear->Object().Name() << " stands where the path turns, at " << i;
+                }
+            }
             traps += static_cast<int>(trapList.size());
             Camera* camera = Camera::Main();
             ASSERT_NE(camera, nullptr);
