@@ -4,7 +4,8 @@
 // that is not an object with numeric "PipeIndex", "Type" and "Rotation_Z" — and the folder's
 // other files stay usable while it is skipped; an accepted file gives one piece for each
 // element of type 0, 1 or 2 (other types are left out), in file order, with the file's
-// whole 32-bit index (else −1, which names no cell) and a finite angle (the file's, else 0);
+// whole 32-bit index (else −1, which names no cell) and the angle's nearest float (0 when
+// that is infinite);
 // Write → Parse gives the pieces back and writes the same text again. On the board (the
 // shipped "PipePuzzleScreen" outside the first room, this layout the only one it may play)
 // a cell shows a piece exactly when a piece names it, and is active (turnable) exactly
@@ -72,7 +73,13 @@ Expected ByTheRule(const std::string& text) {
         piece.PipeIndex = whole ? static_cast<int>(index) : -1;
         piece.Type = static_cast<PipeType>(static_cast<int>(type));
         const double angle = element["Rotation_Z"].get<double>();
-        piece.Rotation_Z = std::isfinite(angle) && std::fabs(angle) <= std::numeric_limits<float>::max() ? static_cast<float>(angle) : 0.f;
+        // The nearest float, or 0 when that is infinite.
+        const float largest = std::numeric_limits<float>::max();
+        const double step = std::ldexp(1.0, 104);   // between the two largest floats
+        const double magnitude = std::fabs(angle);
+        piece.Rotation_Z = !std::isfinite(angle) || magnitude >= largest + step / 2 ? 0.f
+                         : magnitude > largest                                    ? (angle > 0 ? largest : -largest)
+                                                                                  : static_cast<float>(angle);
         e.pieces.push_back(piece);
     }
     return e;
@@ -119,6 +126,24 @@ void CheckFolder(const std::string& text, bool accepted) {
     VZ_FUZZ_REQUIRE(PipeLayout::LoadVariants() == expected, "the usable files are the shipped ones and the input when it is a layout");
 }
 
+// "PipePuzzleScreen" and the templates it names, and those they name (a template is named
+// by its name in quotes): a board is built from these alone, far faster than from all.
+std::map<std::string, std::string> ScreenTemplates() {
+    const auto& all = vz::fuzz::Shipped().templates;
+    std::map<std::string, std::string> reached;
+    std::vector<std::string> next = {"PipePuzzleScreen"};
+    while (!next.empty()) {
+        const std::string name = next.back();
+        next.pop_back();
+        auto it = all.find(name);
+        if (it == all.end() || reached.count(name)) continue;
+        reached.insert(*it);
+        for (const auto& [other, text] : all)
+            if (!reached.count(other) && it->second.find("\"" + other + "\"") != std::string::npos) next.push_back(other);
+    }
+    return reached;
+}
+
 constexpr const char* kScene = R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "RectTransform"}],
   "children": [{"name": "PuzzleHolder", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}]}]}]})";
 
@@ -126,7 +151,8 @@ void CheckBoard(const std::string& text, const std::vector<PipeData>& pieces) {
     const vz::fuzz::ShippedContent& shipped = vz::fuzz::Shipped();
     auto content = std::make_unique<vz::Content>();
     content->AddScene("Fuzz", kScene);
-    for (const auto& [name, t] : shipped.templates) content->AddTemplate(name, t);
+    static const std::map<std::string, std::string> templates = ScreenTemplates();
+    for (const auto& [name, t] : templates) content->AddTemplate(name, t);
     for (const auto& [label, t] : shipped.assets) content->AddAssets(label, t);
     for (const auto& [kind, t] : shipped.catalogs) content->AddCatalog(kind, t);
 
@@ -153,7 +179,9 @@ void CheckBoard(const std::string& text, const std::vector<PipeData>& pieces) {
         RotatePuzzleScreen* screen = RotatePuzzleScreen::Instance.Get();
         VZ_FUZZ_REQUIRE(screen && screen->Board(), "the screen has its board");
         VZ_FUZZ_REQUIRE(screen->PipePuzzleJSON() == text, "the board plays the input");
-        const auto& cubes = screen->Board()->AllCubes();
+        PuzzleCubesGroup* board = screen->Board()->GetComponent<PuzzleCubesGroup>();
+        VZ_FUZZ_REQUIRE(board != nullptr, "the board has its cells");
+        const auto& cubes = board->AllCubes();
         std::map<int, std::set<PipeType>> named;   // cell → the types of the pieces naming it
         for (const PipeData& p : pieces) named[p.PipeIndex].insert(p.Type);
         auto turnable = [](const std::set<PipeType>& types) { return types.count(PipeType::STRAIGHT) + types.count(PipeType::CURVE) > 0; };
