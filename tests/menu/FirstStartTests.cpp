@@ -3,6 +3,8 @@
 // returning player's menu, its play button and its locked entries.
 #include "engine/audio/Audio.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/Image.h"
 #include "game/core/PlayerData.h"
 #include "menu/ShippedRun.h"
 #include "platform/Platform.h"
@@ -80,6 +82,24 @@ TEST(ReturningPlayer, ThePlayButtonStartsTheCurrentRoom) {
     EXPECT_EQ(run.Scene(), "Room1_Jungle_1");
     EXPECT_TRUE(Audio::IsPlaying("GameMusic"));
     EXPECT_FALSE(Audio::IsPlaying("MenuMusic"));
+}
+
+TEST(ReturningPlayer, TheMenusProgressBarFillsTheRoomsPassed) {
+    // SinglePlayerCurrentRoom is the room to play: the rooms before it in its group are passed.
+    for (const int current : {1, 3}) {
+        SCOPED_TRACE(current);
+        ShippedRun run;
+        ASSERT_TRUE(run.Start("0 pref BenchmarkQualitySet int 2\n0 pref SubscribeScreen int 1\n0 pref SinglePlayerCurrentRoom int " +
+                              std::to_string(current) + "\n"))
+            << run.Error();
+        run.RunUntil(4.5);
+        ASSERT_EQ(run.Scene(), "MenuScene");
+        for (int slot = 1; slot <= 5; ++slot) {
+            SceneObject* filled = run.GetRuntime().FindByPath("MenuCanvas/MainScreen/ProgresBar/Slot" + std::to_string(slot) + "/Filled");
+            ASSERT_NE(filled, nullptr) << slot;
+            EXPECT_EQ(filled->GetComponent<Image>()->Enabled(), slot <= current) << slot;
+        }
+    }
 }
 
 TEST(ReturningPlayer, LockedEntriesSayWhichChapterOpensThem) {
