@@ -80,7 +80,8 @@ asan-autoplay: deps
 
 # The threads under ThreadSanitizer: the ad SDK's worker and the services' probes (the ads
 # and services suites), the engine's tasks and pollers, the log and the transcript from two
-# threads; then one autoplay.
+# threads; then one autoplay, and a screenshot (the window's drawing shares its rows out to
+# worker threads).
 TSAN_TESTS := ^(Async|Log|Transcript|TranscriptTest)\.
 tsan-test: deps
 	@cmake --preset tsan $(if $(CI),-DVZ_WERROR=ON,) >/dev/null
@@ -90,6 +91,7 @@ tsan-test: deps
 	  TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
 	  ctest --output-on-failure -j $(JOBS) -R '$(TSAN_TESTS)'
 	@TSAN_OPTIONS=halt_on_error=1 tools/soak.py --vezer build-tsan/bin/vezer --rooms 3
+	@TSAN_OPTIONS=halt_on_error=1 build-tsan/bin/vezer --screenshot build-tsan/screenshot.png --at 3 >/dev/null
 
 crash: build
 	@cd build && CRASH_RUNS=$(CRASH_RUNS) ctest --output-on-failure -L crash
