@@ -17,7 +17,10 @@ Every scene follows the rules the movement and the coin placement rely on:
   * traps sit on the trap layer, the path points they cover on the trap-zone layer (6);
   * the exit sits on the exit layer, which reports only with the heroine's layer;
   * one room camera tagged "MainCamera" looks along the path from behind and above; on a
-    room's first scene it opens with a close-up on the heroine.
+    room's first scene it opens with a close-up on the heroine;
+  * a relic chest stands beside each exit: winning the scene opens it, and its opening
+    declares the room passed;
+  * each scene carries the bounds of its coin cap (CoinsOnScene), growing with the path.
 The rooms grow harder along the list: longer paths, more traps, shorter safe moments.
 """
 
@@ -240,11 +243,15 @@ def layout_objects(rng, chapter, points, checkpoints, traps, d):
     trap_objects = [trap_entry(rng, kind, i, points, d, n + 1) for n, (kind, i) in enumerate(traps)]
     dx, dz = direction_at(points, len(points) - 1)
     exit_entry = {"template": "Exit", "position": vec(points[-1]), "rotation": [0, num(yaw_of(dx, dz)), 0]}
+    # Beside the exit, on the side away from the path's last turn, facing the camera.
+    side = -1.6 if points[-1][0] > 0 else 1.6
+    chest = {"template": "RelicChest", "position": vec((points[-1][0] + side, 0.0, points[-1][2] - 0.5))}
     return [
         {"name": "Path", "children": path},
         {"name": "Checkpoints", "children": marks},
         {"name": "Traps", "children": trap_objects},
         exit_entry,
+        chest,
     ]
 
 
@@ -339,7 +346,9 @@ def camera_entry(scene):
 def make_scene(room, scene):
     rng = random.Random("vezer-room-%d-%d" % (room, scene))
     chapter = CHAPTERS[ROOMS[room][0]]
-    objects = [camera_entry(scene), {"template": "StartMarker"}]
+    low = 6 + difficulty(room, scene) // 3
+    coins = {"name": "Coins", "components": [{"type": "CoinsOnScene", "_minCoinsOnScene": low, "_maxCoinsOnScene": low + 4}]}
+    objects = [camera_entry(scene), {"template": "StartMarker"}, coins]
     all_points = []
     if room in VARIANT_ROOMS:
         variants = [("PATH_0", 0), (VARIANT_ROOMS[room], 2)]
@@ -412,10 +421,11 @@ def outputs():
     return files
 
 
-def main():
-    check = "--check" in sys.argv[1:]
+def write_outputs(files, check):
+    """Writes `files` (content-relative path -> text), or with `check` only tells whether
+    they differ from the disk; the exit code."""
     differ = []
-    for rel, text in outputs().items():
+    for rel, text in files.items():
         path = os.path.join(CONTENT, rel)
         old = None
         if os.path.exists(path):
@@ -434,6 +444,10 @@ def main():
     if not check:
         print("wrote %d file(s)" % len(differ))
     return 0
+
+
+def main():
+    return write_outputs(outputs(), "--check" in sys.argv[1:])
 
 
 if __name__ == "__main__":

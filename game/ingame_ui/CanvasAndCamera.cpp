@@ -7,7 +7,7 @@
 #include "game/core/InGameEvents.h"
 #include "game/ingame_ui/InGameUICharacter.h"
 #include "game/ingame_ui/PopupText.h"
-#include "game/ingame_ui/ResultScreens.h"
+#include "game/ingame_ui/LevelCompletedScreen.h"
 #include "game/player/camera/EffectCameraControl.h"
 
 void CanvasAndCamera::Describe(vz::Schema<CanvasAndCamera>& s) {

@@ -30,6 +30,7 @@ public:
     void InstantiateEndScreen();
     void SetAndShowPopupText(const std::string& text);
 
+    const vz::TemplateRef& EndScreensTemplate() const { return _endScreens; }
     // The puzzle screen spawned for the room's end, while it exists.
     vz::SceneObject* OpenPuzzle() const { return _openPuzzle.Get(); }
 

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/time/Time.h"
-#include "game/ingame_ui/ResultScreens.h"
+#include "game/ingame_ui/UI_SkinAndPetCanvas.h"
 #include "platform/Log.h"
 
 vz::Animator* InGameUICharacter::GetAnimator() {

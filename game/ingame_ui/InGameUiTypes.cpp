@@ -2,21 +2,28 @@
 
 #include "engine/core/Register.h"
 #include "game/ingame_ui/CanvasAndCamera.h"
+#include "game/ingame_ui/DefeathScreen.h"
+#include "game/ingame_ui/DoubleRewardInVictoryScreen.h"
 #include "game/ingame_ui/FadePanel.h"
 #include "game/ingame_ui/GameHUD.h"
 #include "game/ingame_ui/GameHUDButtonControl.h"
 #include "game/ingame_ui/InGameCanvas.h"
 #include "game/ingame_ui/InGameUICharacter.h"
+#include "game/ingame_ui/LevelCompletedScreen.h"
 #include "game/ingame_ui/NotificationPopupText.h"
 #include "game/ingame_ui/PopUpManagerInGame.h"
 #include "game/ingame_ui/PopupText.h"
 #include "game/ingame_ui/ProgresBar.h"
 #include "game/ingame_ui/ProgresBarImage.h"
-#include "game/ingame_ui/ResultScreens.h"
+#include "game/ingame_ui/RelicsIcon.h"
+#include "game/ingame_ui/SkipRoomAd.h"
+#include "game/ingame_ui/TryAgainAfterAd.h"
 #include "game/ingame_ui/TutorialFinger.h"
 #include "game/ingame_ui/TutorialScreen.h"
 #include "game/ingame_ui/TutorialTextToExplainMove.h"
+#include "game/ingame_ui/UI_SkinAndPetCanvas.h"
 #include "game/ingame_ui/UiEffectScript.h"
+#include "game/ingame_ui/VictoryScreen.h"
 
 void RegisterInGameUiTypes() {
     auto& r = vz::TypeRegistry::Instance();
@@ -41,5 +48,9 @@ void RegisterInGameUiTypes() {
     r.Add<VictoryScreen>();
     r.Add<DefeathScreen>();
     r.Add<LevelCompletedScreen>();
+    r.Add<RelicsIcon>();
+    r.Add<SkipRoomAd>();
+    r.Add<TryAgainAfterAd>();
+    r.Add<DoubleRewardInVictoryScreen>();
     r.Add<UI_SkinAndPetCanvas>();
 }

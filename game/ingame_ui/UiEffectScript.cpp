@@ -2,7 +2,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Objects.h"
-#include "game/ingame_ui/ResultScreens.h"
+#include "game/ingame_ui/DefeathScreen.h"
+#include "game/ingame_ui/LevelCompletedScreen.h"
+#include "game/ingame_ui/VictoryScreen.h"
 #include "game/player/CharacterParameters.h"
 #include "game/player/PlayerController.h"
 #include "game/traps/ParticleManager.h"

@@ -13,6 +13,8 @@
 #include "game/ingame_ui/PopupText.h"
 #include "game/menu/PopupManager.h"
 #include "game/menu/SettingsPopup.h"
+#include "game/menu/relics/RelicsScreen.h"
+#include "game/menu/relics/RelicsScreenBook.h"
 #include "game/player/PlayerController.h"
 #include "game/services/ISettingsService.h"
 #include "game/services/ServiceLocator.h"
@@ -88,8 +90,15 @@ vz::Sequence ButtonControl::VillageAfterPress() {
     });
 }
 
-void ButtonControl::OnRelicScreenBookButtonClick() { NotBuiltYet("relic book"); }
-void ButtonControl::OnRelicScreenScrollButtonClick() { NotBuiltYet("relic scroll"); }
+void ButtonControl::OnRelicScreenBookButtonClick() {
+    if (RelicsScreenBook* book = RelicsScreenBook::Instance.Get()) book->ShowRelicsScreenBook();
+    else vz::Log::Warning("There is no relic book to open");
+}
+
+void ButtonControl::OnRelicScreenScrollButtonClick() {
+    if (RelicsScreen* scroll = RelicsScreen::Instance.Get()) scroll->ShowRelicsSreen();
+    else vz::Log::Warning("There is no relic scroll to open");
+}
 void ButtonControl::OnSpinButtonClick() { NotBuiltYet("spinning wheel"); }
 void ButtonControl::OnCloseSpinButtonClick() { NotBuiltYet("spinning wheel"); }
 

@@ -14,6 +14,11 @@
 #include "game/menu/UICoin.h"
 #include "game/menu/UiCameraMenuScene.h"
 #include "game/menu/WhiteCircleMove.h"
+#include "game/menu/relics/Relic.h"
+#include "game/menu/relics/RelicGroup.h"
+#include "game/menu/relics/RelicsButton.h"
+#include "game/menu/relics/RelicsScreen.h"
+#include "game/menu/relics/RelicsScreenBook.h"
 
 void RegisterMenuTypes() {
     auto& r = vz::TypeRegistry::Instance();
@@ -35,6 +40,11 @@ void RegisterMenuTypes() {
     r.Add<TermsOfServicePopup>();
     r.Add<SubscribeScreen>();
     r.Add<WhiteCircleMove>();
+    r.Add<Relic>();
+    r.Add<RelicsScreenBook>();
+    r.Add<RelicsButton>();
+    r.Add<RelicsScreen>();
+    r.Add<RelicGroup>();
     // Analytics reads the menu's active screen and pop-up through these.
     ScreenManager::InstallAnalyticsHooks();
 }

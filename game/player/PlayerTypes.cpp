@@ -1,6 +1,10 @@
 #include "game/player/PlayerTypes.h"
 
 #include "engine/core/Register.h"
+#include "game/player/Coin.h"
+#include "game/player/CoinCluster.h"
+#include "game/player/CoinManager.h"
+#include "game/player/CoinsOnScene.h"
 #include "game/player/DamageControl.h"
 #include "game/player/MoveOnCheckpoint.h"
 #include "game/player/MoveOnGrid.h"
@@ -9,6 +13,7 @@
 #include "game/player/PathManager.h"
 #include "game/player/PlayerControlManager.h"
 #include "game/player/PlayerController.h"
+#include "game/player/RotateCoin.h"
 #include "game/player/StartPath.h"
 
 void RegisterPlayerTypes() {
@@ -23,4 +28,9 @@ void RegisterPlayerTypes() {
     r.Add<MovementAdapter>();
     r.Add<PathManager>();
     r.Add<StartPath>();
+    r.Add<CoinManager>();
+    r.Add<CoinsOnScene>();
+    r.Add<Coin>();
+    r.Add<CoinCluster>();
+    r.Add<RotateCoin>();
 }

@@ -4,6 +4,8 @@
 #include "game/ads/AdKeys.h"
 #include "game/ads/BuildBuildingAd.h"
 #include "game/ads/RewardedAdConfiguration.h"
+#include "game/ingame_ui/DoubleRewardInVictoryScreen.h"
+#include "game/ingame_ui/SkipRoomAd.h"
 #include "game/puzzles/SkipMinigameAd.h"
 
 #include <gmock/gmock.h>
@@ -88,7 +90,15 @@ TEST_F(RewardGivers, TheShippedPlacementsAreTheTenWithTheirTypesAndGivers) {
         if (const auto* r = dynamic_cast<const RewardedAdConfiguration*>(c)) {
             const bool build = c->AdUnitName() == AdKeys::BUILD_BUILDING_REWARDED;
             const bool skipMinigame = c->AdUnitName() == AdKeys::SKIP_MINI_GAME_REWARDED;
-            EXPECT_EQ(r->GetRewardGiver() != nullptr, build || skipMinigame);
+            const bool doubleGold = c->AdUnitName() == AdKeys::DOUBLE_GOLD_REWARDED;
+            const bool skipRoom = c->AdUnitName() == AdKeys::SKIP_ROOM_REWARDED;
+            EXPECT_EQ(r->GetRewardGiver() != nullptr, build || skipMinigame || doubleGold || skipRoom);
+            if (doubleGold) {
+                EXPECT_NE(dynamic_cast<DoubleRewardInVictoryScreen*>(r->GetRewardGiver()), nullptr);
+            }
+            if (skipRoom) {
+                EXPECT_NE(dynamic_cast<SkipRoomAd*>(r->GetRewardGiver()), nullptr);
+            }
             if (build) {
                 EXPECT_NE(dynamic_cast<BuildBuildingAd*>(r->GetRewardGiver()), nullptr);
             }

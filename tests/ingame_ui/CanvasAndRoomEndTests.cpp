@@ -4,7 +4,8 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/GameConfiguration.h"
 #include "game/ingame_ui/PopupText.h"
-#include "game/ingame_ui/ResultScreens.h"
+#include "game/ingame_ui/DefeathScreen.h"
+#include "game/ingame_ui/VictoryScreen.h"
 #include "support/InGameUiFixture.h"
 
 #include <gmock/gmock.h>
@@ -26,7 +27,9 @@ protected:
             {"name": "Sees", "components": [{"type": "Camera", "cullingMask": 32}]},
             {"name": "SeesToo", "components": [{"type": "Camera", "cullingMask": 33}]},
             {"name": "Blind", "components": [{"type": "Camera", "cullingMask": 1}]}]})");
-        content->AddTemplate("EndScreens", R"({"name": "EndScreens", "components": [{"type": "VictoryScreen"}, {"type": "DefeathScreen"}]})");
+        content->AddTemplate("EndScreens", R"({"name": "EndScreens", "children": [
+            {"name": "Victory", "id": "v", "components": [{"type": "CanvasGroup", "alpha": 0}, {"type": "VictoryScreen", "_canvasGroup": "v:CanvasGroup"}]},
+            {"name": "Defeat", "id": "d", "components": [{"type": "CanvasGroup", "alpha": 0}, {"type": "DefeathScreen", "_canvasGroup": "d:CanvasGroup"}]}]})");
         Interface({.canvasFields = canvasFields}, {{{"R1"}}}, boot);
         EnterUi();
         Journal::Clear();
@@ -125,10 +128,10 @@ TEST_F(RoomEnd, PlayerDieLogsOpensTheDefeatScreenAfterItsDelayAndPutsTheStarsBac
     EXPECT_THAT(Journal::With("analytics"), ElementsAre("analytics battle_die", "analytics battle_chapter_fail battle_fail_reason=player_die",
                                                         "analytics battle_room_fail battle_room_fail_reason=player_die"));
     ASSERT_NE(DefeathScreen::Instance.Get(), nullptr);   // the end screens are spawned at once
-    EXPECT_EQ(DefeathScreen::Instance->TimesShown(), 0);
+    EXPECT_FALSE(DefeathScreen::Instance->IsShown());
     EXPECT_TRUE(Hud().IsShown());
     Seconds(0.22);
-    EXPECT_EQ(DefeathScreen::Instance->TimesShown(), 1);
+    EXPECT_TRUE(DefeathScreen::Instance->IsShown());
     EXPECT_FALSE(Hud().IsShown());
     EXPECT_THAT(Stars(), ElementsAre(true, true, true));
 }
@@ -139,7 +142,9 @@ TEST_F(RoomEnd, RoomPassedOpensTheVictoryScreenAndTheExitHidesTheDisplay) {
     EXPECT_FALSE(Hud().IsShown());
     InGameEvents::OnRoomPassed();
     ASSERT_NE(VictoryScreen::Instance.Get(), nullptr);
-    EXPECT_EQ(VictoryScreen::Instance->TimesShown(), 1);
+    EXPECT_FALSE(VictoryScreen::Instance->IsShown());
+    Seconds(0.06);   // the screen opens 0.05 s after the room is passed
+    EXPECT_TRUE(VictoryScreen::Instance->IsShown());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Room 0 played by the runner with the grid scheme: the heroine walks the path, a spear
 // hits her and she is pushed back, she dies once, the retry reloads the scene, and the
-// exits raise ReachNextlevel and, on the room's last scene, PuzzleOn.
+// exits raise ReachNextlevel and, on the room's last scene, PuzzleOn; coins are picked up
+// along the way.
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
@@ -17,10 +18,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // The transcript's story: scenes, hits, push-backs, deaths and exits, in order.
-std::vector<std::string> Story(const fs::path& transcript, int& pointsReached) {
+std::vector<std::string> Story(const fs::path& transcript, int& pointsReached, int& coinsPicked) {
     std::ifstream in(transcript);
     std::vector<std::string> story;
     pointsReached = 0;
+    coinsPicked = 0;
     for (std::string line; std::getline(in, line);) {
         auto has = [&](const char* text) { return line.find(text) != std::string::npos; };
         if (has("\"kind\":\"scene\"")) {
@@ -39,6 +41,8 @@ std::vector<std::string> Story(const fs::path& transcript, int& pointsReached) {
             story.push_back("puzzle");
         } else if (has("\"reached\"")) {
             ++pointsReached;
+        } else if (has("\"kind\":\"coins\"") && has("\"picked\"")) {
+            ++coinsPicked;
         }
     }
     return story;
@@ -55,12 +59,13 @@ TEST(Room0Headless, TheScriptedRunWalksIsHitDiesRetriesAndReachesEveryExit) {
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    int pointsReached = 0;
-    const auto story = Story(dir / "t.jsonl", pointsReached);
+    int pointsReached = 0, coinsPicked = 0;
+    const auto story = Story(dir / "t.jsonl", pointsReached, coinsPicked);
     EXPECT_THAT(story, ::testing::ElementsAre("scene Room0Boot", "scene Room0_Jungle_1", "hit 3", "pushed back", "hit 2", "pushed back",
                                               "hit 1", "pushed back", "die", "scene Room0_Jungle_1", "next level", "scene Room0_Jungle_2",
                                               "next level", "scene Room0_Jungle_3", "puzzle"));
     EXPECT_GT(pointsReached, 60);   // three scenes of two dozen points and more, plus the walks before the retry
+    EXPECT_GE(coinsPicked, 9);      // the heroine walks every path to its end: at least the runs of three
     fs::remove_all(dir);
 }
 

@@ -1,13 +1,16 @@
 // The shipped rooms keep the scene-data rules the walk and the coin placement rely on,
 // in the layout variant their room plays: start at the origin, each next point strictly
 // the nearest, checkpoints on path points, traps on the trap layer, an exit only the
-// heroine opens, and a room camera.
+// heroine opens, a room camera, coins, and a relic chest whose opening passes the room.
 #include "engine/camera/Camera.h"
 #include "engine/content/Content.h"
 #include "engine/physics/Physics.h"
 #include "game/core/CheckPointsManager.h"
 #include "game/core/NextLevel.h"
 #include "game/core/ScenesInGames.h"
+#include "game/menu/relics/Relic.h"
+#include "game/player/Coin.h"
+#include "game/player/CoinManager.h"
 #include "game/player/PathManager.h"
 #include "game/player/StartPath.h"
 #include "support/RoomFixture.h"
@@ -20,6 +23,11 @@
 namespace vz::test {
 namespace {
 
+struct Passed {
+    int count = 0;
+    void On() { ++count; }
+};
+
 class ShippedRooms : public RoomFixture {
 protected:
     void SetUp() override {
@@ -27,15 +35,16 @@ protected:
         ScenesInGames::Instance = nullptr;
         content = Content::FromFolder(VZ_TEST_CONTENT_DIR);
         content->AddScene("RoomsBoot", R"({"objects": [{"template": "Sequencing"}, {"name": "Services", "components": [
-            {"type": "InstantiateRequiredObjects", "_listForInstantiateObjectsInScene": ["PlayerControlManager", "PathManager", "CheckPointsManager"]},
-            {"type": "PoolManager", "_pools": [{"Name": "Footstep", "Template": "Footstep", "Size": 6}]},
-            {"type": "ParticleManager", "_effects": ["PlayerHit"]}]}]})");
+            {"type": "InstantiateRequiredObjects", "_listForInstantiateObjectsInScene": ["PlayerControlManager", "PathManager", "CheckPointsManager", "CoinManager"]},
+            {"type": "PoolManager", "_pools": [{"Name": "Footstep", "Template": "Footstep", "Size": 6}, {"Name": "PuffEffect", "Template": "PuffEffect", "Size": 6}]},
+            {"type": "ParticleManager", "_effects": ["PlayerHit", "OpenChestRelicEffect"]}]}]})");
         Start();
         LoadNow("RoomsBoot");
         runtime->Frame();
     }
     void TearDown() override {
         ScenesInGames::Instance = nullptr;
+        CoinManager::Instance = nullptr;
         RoomFixture::TearDown();
     }
     const std::vector<ScenesForSingleGame>& RoomList() { return ScenesInGames::Instance->ScenesSingleGame(); }
@@ -123,6 +132,26 @@ TEST_F(ShippedRooms, EverySceneKeepsTheSceneDataRulesInItsRoomsLayout) {
             EXPECT_GT(glm::dot(camera->Object().Forward(), Vec3(0, 0, 1)), 0.3f);   // looking along the path
             EXPECT_LT(camera->Object().Forward().y, -0.3f);                          // from above
             EXPECT_EQ(Position(), Vec3(0.f));
+
+            // Coins off the trap zones and their neighbours.
+            EXPECT_GE(runtime->FindAll<Coin>().size(), 3u);
+            std::vector<bool> trapZone(ordered.size(), false);
+            for (SceneObject* p : runtime->FindAllWithTag("Path"))
+                for (std::size_t i = 0; i < ordered.size(); ++i)
+                    if (glm::distance(p->Position(), ordered[i]) < 1e-4f) trapZone[i] = p->Layer() == 6;
+            for (const Vec3& c : CoinManager::Instance->CoinPositions())
+                for (std::size_t i = 1; i + 1 < ordered.size(); ++i) {
+                    if (glm::distance(c, ordered[i]) >= 1e-4f) continue;
+                    EXPECT_FALSE(trapZone[i - 1] || trapZone[i] || trapZone[i + 1]) << "coin beside a trap at " << i;
+                }
+            // The chest: the scene's win opens it, its opening passes the room once.
+            ASSERT_EQ(runtime->FindAll<Relic>().size(), 1u);
+            Passed passed;
+            InGameEvents::RoomPassed.Add<&Passed::On>(&passed);
+            InGameEvents::OnReachNextlevel();
+            runtime->RunFrames(180);
+            InGameEvents::RoomPassed.Remove<&Passed::On>(&passed);
+            EXPECT_EQ(passed.count, 1);
         }
         trapsPerRoom.push_back(traps);
     }

@@ -215,10 +215,13 @@ protected:
     void Interface(const CanvasSpec& canvas, const std::vector<RoomEntry>& rooms, const std::string& boot = "", bool fadePanel = true) {
         content->AddTemplate("TestCanvas", CanvasJson(canvas));
         std::vector<std::string> list;
-        for (const auto& r : rooms) {
+        for (std::size_t i = 0; i < rooms.size(); ++i) {
+            const RoomEntry& r = rooms[i];
+            const std::string relic = i < roomRelics.size() ? roomRelics[i] : "JUNGLE_TRAP";
             std::vector<std::string> names;
             for (const auto& s : r.scenes) names.push_back("\"" + s + "\"");
-            list.push_back(fmt::format(R"({{"ConfigurationPathType": "{}", "SceneNames": [{}]}})", r.layout, fmt::join(names, ", ")));
+            list.push_back(fmt::format(R"({{"ConfigurationPathType": "{}", "ProgresBarImage": "{}", "SceneNames": [{}]}})", r.layout, relic,
+                                       fmt::join(names, ", ")));
         }
         content->AddScene("UiBoot", fmt::format(R"({{"objects": [{}
           {}
@@ -268,6 +271,8 @@ protected:
 
     // The particle service's effect templates (a JSON list of names).
     std::string particleEffects = R"(["PlayerHit", "StarsInGameRoomEffect"])";
+    // The relic kind of each room of the list (JUNGLE_TRAP for those not given).
+    std::vector<std::string> roomRelics;
     std::shared_ptr<StubAdService> ads = std::make_shared<StubAdService>();
     std::shared_ptr<JournalAnalytics> analyticsLog = std::make_shared<JournalAnalytics>();
 };

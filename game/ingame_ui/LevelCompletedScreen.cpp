@@ -1,0 +1,192 @@
+#include "game/ingame_ui/LevelCompletedScreen.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/ads/AdKeys.h"
+#include "game/ads/AdRequest.h"
+#include "game/ads/IAdService.h"
+#include "game/audio_quality/MusicAndSoundControl.h"
+#include "game/core/CoinCounter.h"
+#include "game/core/FocusGameChecker.h"
+#include "game/core/PlayerData.h"
+#include "game/core/ScenesInGames.h"
+#include "game/ingame_ui/CanvasAndCamera.h"
+#include "game/ingame_ui/InGameUICharacter.h"
+#include "game/ingame_ui/RelicsIcon.h"
+#include "game/player/CoinManager.h"
+#include "game/services/ServiceLocator.h"
+#include "platform/Log.h"
+#include "platform/Transcript.h"
+
+#include <limits>
+
+std::string_view AfterRoomName(AfterRoom next) {
+    switch (next) {
+    case AfterRoom::Gift: return "gift";
+    case AfterRoom::VillageUnlock: return "village_unlock";
+    case AfterRoom::Village: return "village";
+    case AfterRoom::Menu: break;
+    }
+    return "menu";
+}
+
+void LevelCompletedScreen::Describe(vz::Schema<LevelCompletedScreen>& s) {
+    s.Field("_colectedCoinsText", &LevelCompletedScreen::_colectedCoinsText)
+        .Field("_currentLevelText", &LevelCompletedScreen::_currentLevelText)
+        .Field("_doubleRewardButton", &LevelCompletedScreen::_doubleRewardButton)
+        .Field("_noThanksButton", &LevelCompletedScreen::_noThanksButton)
+        .Field("_disabledDoubleGoldButton", &LevelCompletedScreen::_disabledDoubleGoldButton)
+        .Field("_animator", &LevelCompletedScreen::_animator)
+        .Field("_relicIconImageRectTransform", &LevelCompletedScreen::_relicIconImageRectTransform)
+        .Field("_skinAndPetCanvas", &LevelCompletedScreen::_skinAndPetCanvas)
+        .Method("Show", &LevelCompletedScreen::Show)
+        .Method("StartLevelCompletedAnimation", &LevelCompletedScreen::StartLevelCompletedAnimation)
+        .Method("OnAnimEventDoubleReward", &LevelCompletedScreen::OnAnimEventDoubleReward)
+        .Method("OnAnimEventStartRelicImageScale", &LevelCompletedScreen::OnAnimEventStartRelicImageScale)
+        .Method("OnDoubleRewardButtonClick", &LevelCompletedScreen::OnDoubleRewardButtonClick)
+        .Method("OnNoThaknsButtonClick", &LevelCompletedScreen::OnNoThaknsButtonClick)
+        .Method("OnDoubleRewardButtonDown", &LevelCompletedScreen::OnDoubleRewardButtonDown)
+        .Method("OnDoubleRewardButtonUp", &LevelCompletedScreen::OnDoubleRewardButtonUp);
+}
+
+void LevelCompletedScreen::OpenAfterRoom() {
+    MusicAndSoundControl::WithInstance(&MusicAndSoundControl::StartVictoryMusic);
+    LevelCompletedScreen* screen = Instance.Get();
+    if (!screen) {
+        vz::Log::Warning("No level-completed screen to show; the room's coins are not paid");
+        return;
+    }
+    screen->Show();
+    screen->StartLevelCompletedAnimation();
+}
+
+AfterRoom LevelCompletedScreen::ChooseNext(int progress, int mustBeBuiltFinished) {
+    if (progress == 2) return AfterRoom::Gift;
+    if (progress == 3) return AfterRoom::VillageUnlock;
+    if (progress >= 4 && progress % 3 == 0 && mustBeBuiltFinished == 0) return AfterRoom::Village;
+    return AfterRoom::Menu;
+}
+
+void LevelCompletedScreen::OnCreated() { ClaimFirst(Instance, *this); }
+
+void LevelCompletedScreen::OnBeforeFirstFrame() { Prepare(); }
+
+// Before the room is counted: the relic and the level are those of the room just played,
+// also when the screen is shown in the frame it was spawned.
+void LevelCompletedScreen::Prepare() {
+    if (_prepared) return;
+    _prepared = true;
+    if (RelicsIcon* icon = RelicsIcon::Instance.Get()) icon->InstantiateRelics(_relicIconImageRectTransform.Get());
+    // The room just completed: the progress counter is raised only when the screen shows.
+    if (vz::Text* level = _currentLevelText.Get()) level->SetText(std::to_string(PlayerData::ProgressRoom() + 1));
+}
+
+void LevelCompletedScreen::OnFrame() { RotateTopRay(); }
+
+bool LevelCompletedScreen::DoubleGoldCoverShown() const {
+    const vz::SceneObject* cover = _disabledDoubleGoldButton.Get();
+    return cover && cover->ActiveSelf();
+}
+
+void LevelCompletedScreen::Show() {
+    Prepare();
+    const auto ads = ServiceLocator::Lookup<IAdService>();
+    const bool ready = ads && ads->IsAdAvailable(AdKeys::DOUBLE_GOLD_REWARDED);
+    if (vz::SceneObject* cover = _disabledDoubleGoldButton.Get()) cover->SetActive(!ready);
+    Start(Open());
+}
+
+vz::Sequence LevelCompletedScreen::Open() {
+    // However often the screen is opened, the room counts once.
+    if (!_roomAdvanced) {
+        _roomAdvanced = true;
+        if (ScenesInGames* rooms = ScenesInGames::Instance.Get()) rooms->AdvanceRoom();
+        else vz::Log::Error("LevelCompletedScreen {}: no room list; the progress is not advanced", Name());
+    }
+    if (FocusGameChecker* focus = FocusGameChecker::Instance.Get()) focus->ShowAdPlacehoder();
+    if (CanvasAndCamera* character = CanvasAndCamera::Instance.Get()) character->HideCharecter();
+    co_await vz::Seconds(0.1);
+    // Without a coin manager the count given through CoinsToEndScreen stays.
+    if (const CoinManager* coins = CoinManager::Instance.Get()) CoinsToEndScreen(coins->CoinsThisRoom());
+    SetCoinsText();
+    ShowScreen();
+}
+
+void LevelCompletedScreen::SetCoinsText() {
+    if (vz::Text* text = _colectedCoinsText.Get()) text->SetText("X" + std::to_string(_colectedCoins));
+}
+
+void LevelCompletedScreen::StartLevelCompletedAnimation() {
+    if (vz::Animator* a = _animator.Get()) a->SetBool("LevelCompletedScreenStart", true);
+}
+
+void LevelCompletedScreen::OnAnimEventStartRelicImageScale() {
+    if (RelicsIcon* icon = RelicsIcon::Instance.Get()) icon->StartRelicScaleAnimation();
+}
+
+void LevelCompletedScreen::SetButtonsInteractable(bool on) {
+    if (vz::Button* b = _doubleRewardButton.Get()) b->SetInteractable(on);
+    if (vz::Button* b = _noThanksButton.Get()) b->SetInteractable(on);
+}
+
+void LevelCompletedScreen::OnDoubleRewardButtonClick() {
+    const AdRequest::Outcome outcome = AdRequest::ShowRewarded(AdKeys::DOUBLE_GOLD_REWARDED, [] {
+        if (CanvasAndCamera* character = CanvasAndCamera::Instance.Get()) character->SetAndShowPopupText(std::string(AdRequest::NotAvailableText));
+    });
+    if (outcome != AdRequest::Outcome::Shown) return;
+    if (vz::Button* b = _doubleRewardButton.Get()) b->Object().SetActive(false);
+}
+
+void LevelCompletedScreen::SetParametersIfDoubleRewardAdFinished() {
+    if (_paid) {
+        vz::Log::Warning("LevelCompletedScreen {}: the room's coins were already paid; the double reward came too late", Name());
+        return;
+    }
+    _doubleRewardClicked = true;
+    // The payout animation is running: neither button may start it again.
+    SetButtonsInteractable(false);
+    if (vz::Animator* a = _animator.Get()) a->SetBool("DoubleReward", true);
+}
+
+void LevelCompletedScreen::OnNoThaknsButtonClick() {
+    SetButtonsInteractable(false);
+    if (vz::Animator* a = _animator.Get()) a->SetBool("DoubleReward", true);
+}
+
+void LevelCompletedScreen::OnAnimEventDoubleReward() {
+    if (_paid) {
+        vz::Log::Info("LevelCompletedScreen {}: the room's coins were paid already", Name());
+        return;
+    }
+    _paid = true;
+    const int mustBeBuiltFinished = PlayerData::BuildingOfBuildingsThatMustBeBuildedFinished();
+    if (_doubleRewardClicked) {
+        const std::int64_t doubled = static_cast<std::int64_t>(_colectedCoins) * 2;
+        _colectedCoins = static_cast<std::int32_t>(std::min<std::int64_t>(doubled, std::numeric_limits<std::int32_t>::max()));
+    }
+    SetCoinsText();
+    CoinCounter::Instance().CoinsColected(_colectedCoins);
+    const AfterRoom next = ChooseNext(PlayerData::ProgressRoom(), mustBeBuiltFinished);
+    if (vz::Transcript::Enabled())
+        vz::Transcript::Record("ui", {{"screen", Object().PathName()}, {"coins_paid", _colectedCoins}, {"doubled", _doubleRewardClicked},
+                                      {"next", AfterRoomName(next)}});
+    vz::Log::Info("Room completed: {} coins paid{}; next: {}", _colectedCoins, _doubleRewardClicked ? " (doubled)" : "", AfterRoomName(next));
+    // The gift screen, the village-unlock presentation and the village are not in the game
+    // yet; until they are, those rooms end at the menu like every other.
+    if (next != AfterRoom::Menu) vz::Log::Info("The {} is not part of this build yet; back to the menu", AfterRoomName(next));
+    Start(ToMenu());
+}
+
+vz::Sequence LevelCompletedScreen::ToMenu() {
+    co_await vz::Seconds(0.5);
+    if (CanvasAndCamera* character = CanvasAndCamera::Instance.Get()) character->HideCharecter();
+    CloseEndScreen();
+}
+
+void LevelCompletedScreen::OnDoubleRewardButtonDown() {
+    if (vz::Animator* a = _animator.Get()) a->SetTrigger("DoubleRewardButtonSmall");
+}
+void LevelCompletedScreen::OnDoubleRewardButtonUp() {
+    if (vz::Animator* a = _animator.Get()) a->SetTrigger("DoubleRewardButtonBig");
+}
