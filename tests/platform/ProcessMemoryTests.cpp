@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <vector>
 
 namespace vz {
@@ -15,6 +14,7 @@ TEST(ProcessMemory, ReadsPeakAndResidentFromAStatusTextAndRefusesAnythingElse) {
     ASSERT_TRUE(memory);
     EXPECT_EQ(memory->peakKb, 41236);
     EXPECT_EQ(memory->residentKb, 40112);
+    // The text tools/soak.py reads: r"memory (start|end): VmHWM (\d+) kB, VmRSS (\d+) kB".
     EXPECT_EQ(memory->Describe(), "VmHWM 41236 kB, VmRSS 40112 kB");
 
     const std::vector<std::string> refused = {
@@ -28,13 +28,11 @@ TEST(ProcessMemory, ReadsPeakAndResidentFromAStatusTextAndRefusesAnythingElse) {
     for (const auto& text : refused) EXPECT_FALSE(ProcessMemory::Parse(text)) << text;
 }
 
-TEST(ProcessMemory, ThisProcessHasAPeakAtLeastItsResidentSetInTheFormTheSoakReads) {
+TEST(ProcessMemory, ThisProcessHasAPeakAtLeastItsResidentSet) {
     const auto memory = ProcessMemory::Read();
     ASSERT_TRUE(memory);
     EXPECT_GT(memory->residentKb, 0);
     EXPECT_GE(memory->peakKb, memory->residentKb);
-    // tools/soak.py: r"memory (start|end): VmHWM (\d+) kB, VmRSS (\d+) kB"
-    EXPECT_TRUE(std::regex_match("memory end: " + memory->Describe(), std::regex(R"(memory (start|end): VmHWM (\d+) kB, VmRSS (\d+) kB)")));
 }
 
 } // namespace
