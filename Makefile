@@ -62,8 +62,10 @@ run: build
 test: build
 	@cd build && ctest --output-on-failure -j $(JOBS)
 
+# The benchmarks, then the whole game played by the autoplay bot (speed and peak memory).
 bench: build
 	@./build/bin/vezer-bench
+	@bench/autoplay.sh build/bin/vezer 12
 
 asan-test: deps
 	@cmake --preset asan $(if $(CI),-DVZ_WERROR=ON,) >/dev/null

@@ -1,24 +1,37 @@
 // vezer: the window where a display exists, else the headless runner; and screenshots
 // taken without a display.
+//
+// Built twice. `vezer` carries no window code and so loads none of the window's libraries,
+// which keeps a headless start short; it hands a window or a screenshot over to
+// `vezer-window` (beside it, the same program with the window) by executing it in its place
+// with the same arguments. VZ_WITH_WINDOW is 1 in `vezer-window`.
+#include "app/autoplay/AutoplayRun.h"
 #include "app/runner/GameSession.h"
 #include "app/runner/PipeSave.h"
 #include "app/runner/RunOptions.h"
 #include "app/window/WindowOptions.h"
+#if VZ_WITH_WINDOW
 #include "app/window/WindowRun.h"
+#endif
 #include "platform/Log.h"
 #include "platform/Version.h"
 
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
-// The default job without a display: a short headless run from a fresh data folder.
+// The default job without a display: a short autoplay from a fresh data folder, with the
+// bot's summary.
 int RunDemo(vz::RunOptions options) {
     char pattern[] = "/tmp/vezer-demo-XXXXXX";
     const char* dir = mkdtemp(pattern);
@@ -27,11 +40,12 @@ int RunDemo(vz::RunOptions options) {
         return 1;
     }
     options.dataDir = dir;
-    options.summary = true;
     options.quiet = true;
-    if (options.until < 0) options.until = 10;
-    std::cout << "vezer " << vz::kAppVersion << ": headless demo from a fresh data folder (" << dir << ")\n";
-    int code = vz::RunHeadless(options);
+    options.autoplay = true;
+    if (options.autoplayRooms < 0) options.autoplayRooms = 2;
+    std::cout << "vezer " << vz::kAppVersion << ": the autoplay bot plays " << options.autoplayRooms
+              << " rooms from a fresh data folder (" << dir << ")\n";
+    int code = vz::RunAutoplay(options);
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     return code;
@@ -48,6 +62,28 @@ std::string ParseSize(const std::string& text, vz::WindowOptions& w) {
     w.height = height;
     return {};
 }
+
+#if !VZ_WITH_WINDOW
+bool DisplayNamed() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* v = std::getenv(name); v && *v) return true;
+    return false;
+}
+
+// Runs `vezer-window` in this process's place; returns only when it cannot.
+void ExecWindowProgram(char** argv) {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    std::filesystem::path beside = ec ? std::filesystem::path(argv[0]) : self;
+    const std::string program = beside.replace_filename("vezer-window").string();
+    std::vector<char*> args{const_cast<char*>(program.c_str())};
+    for (int i = 1; argv[i]; ++i) args.push_back(argv[i]);
+    args.push_back(nullptr);
+    std::fflush(stdout);
+    execv(program.c_str(), args.data());
+    std::cerr << "vezer: cannot start " << program << ": " << std::strerror(errno) << "\n";
+}
+#endif
 
 } // namespace
 
@@ -67,6 +103,10 @@ int main(int argc, char** argv) {
     app.add_flag("--summary", o.summary, "Print a readable summary at the end");
     app.add_flag("--quiet", o.quiet, "No log on the console");
     app.add_flag("--version", version, "Print the version and exit");
+    auto* autoplay = app.add_flag("--autoplay", o.autoplay, "Let the bot play: through touches and presses, room after room");
+    app.add_option("--rooms", o.autoplayRooms, "Autoplay: the rooms to win (default: every room of the room list)")
+        ->check(CLI::PositiveNumber)->needs(autoplay);
+    app.add_option("--summary-json", o.summaryJson, "Autoplay: write the summary as JSON to FILE")->needs(autoplay);
     auto* shot = app.add_option("--screenshot", w.screenshot, "Write the frame at --at seconds of simulated time to FILE.png and exit");
     app.add_option("--at", w.at, "The simulated time of the screenshot, in seconds")->check(CLI::NonNegativeNumber)->needs(shot);
     shot->needs("--at");
@@ -97,11 +137,23 @@ int main(int argc, char** argv) {
         vz::Log::SetConsole(!o.quiet);
         return vz::SavePipeLayout(o.contentDir.empty() ? vz::ShippedContentDir() : o.contentDir, board, layout);
     }
+#if VZ_WITH_WINDOW
     if (!w.screenshot.empty()) return vz::RunScreenshot(o, w);
     if (!o.headless && vz::DisplayAvailable()) {
         if (auto code = vz::RunWindow(o, w)) return *code;
         std::cerr << "vezer: no window; running headless\n";
     }
+#else
+    if (!w.screenshot.empty()) {
+        ExecWindowProgram(argv);
+        return 1;
+    }
+    if (!o.headless && DisplayNamed()) {
+        ExecWindowProgram(argv);
+        std::cerr << "vezer: no window; running headless\n";
+    }
+#endif
     if (argc == 1) return RunDemo(o);
+    if (o.autoplay) return vz::RunAutoplay(o);
     return vz::RunHeadless(o);
 }

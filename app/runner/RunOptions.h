@@ -15,6 +15,10 @@ struct RunOptions {
     std::string transcript;        // file, "-" for standard output, empty for none
     bool summary = false;          // print the readable summary at the end
     bool quiet = false;            // no console log
+    // The autoplay bot (app/autoplay): plays the game through touches and presses.
+    bool autoplay = false;
+    int autoplayRooms = -1;        // rooms to win; < 0: every room of the room list
+    std::string summaryJson;       // the bot's summary as JSON into this file
 };
 
 // The content folder the build shipped with.

@@ -1,5 +1,7 @@
 #include "app/window/WindowRun.h"
 
+#include "app/autoplay/AutoplayBot.h"
+
 #include "app/window/FrameCapture.h"
 #include "app/window/FrameRenderer.h"
 #include "app/window/MixerAudioOutput.h"
@@ -235,6 +237,10 @@ std::optional<int> RunWindow(const RunOptions& options, const WindowOptions& win
     ScriptRun run{rt};
     bool overlay = false;
     FrameStats stats;
+    // --autoplay: the bot plays in the window for a person to watch, at the game's pace.
+    std::unique_ptr<AutoplayBot> bot;
+    if (options.autoplay) bot = std::make_unique<AutoplayBot>(rt, options.autoplayRooms);
+    const auto wallStart = Clock::now();
 
     while (true) {
         const WindowRequests asked = input.PumpEvents();
@@ -248,6 +254,10 @@ std::optional<int> RunWindow(const RunOptions& options, const WindowOptions& win
         if (script) script->RunDue(run, rt.GetTime().realTime);
         if (run.quit || rt.QuitRequested()) break;
         if (options.until >= 0 && rt.GetTime().realTime + 1e-9 >= options.until) break;
+        if (bot) {
+            bot->Step();
+            if (bot->Done()) break;
+        }
 
         const auto start = Clock::now();
         session->Frame();
@@ -262,6 +272,7 @@ std::optional<int> RunWindow(const RunOptions& options, const WindowOptions& win
         stats.Add(game, draw, Since(presentStart), rt.GetTime().realDelta);
     }
     stats.Report(rt);
+    if (bot) std::cout << bot->Finish(Since(wallStart), false).Text() << std::flush;
     return 0;
 }
 

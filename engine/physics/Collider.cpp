@@ -72,6 +72,7 @@ void CapsuleCollider::SetDirection(int axis) {
         return;
     }
     _direction = axis;
+    ++_shapeVersion;
 }
 
 Shape3 CapsuleCollider::WorldShape() const {

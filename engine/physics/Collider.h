@@ -22,6 +22,9 @@ public:
     using Shape = Shape3;
 
     bool IsTrigger() const { return _isTrigger; }
+    // Changes with every setter of the shape's own sizes (with its object's pose serial it
+    // tells whether the world shape can have changed).
+    std::uint64_t ShapeVersion() const { return _shapeVersion; }
     void SetIsTrigger(bool trigger) { _isTrigger = trigger; }
 
     // The shape where the object stands now.
@@ -41,6 +44,7 @@ public:
 
 protected:
     Collider() = default;
+    std::uint64_t _shapeVersion = 0;
     void OnCreated() override;
     void OnEnabled() override;
     void OnDestroyed() override;
@@ -58,9 +62,9 @@ class SphereCollider final : public Collider {
     VZ_TYPE(SphereCollider, Collider)
 public:
     Vec3 Center() const { return _center; }
-    void SetCenter(Vec3 center) { _center = center; }
+    void SetCenter(Vec3 center) { _center = center; ++_shapeVersion; }
     float Radius() const { return _radius; }
-    void SetRadius(float radius) { _radius = radius; }
+    void SetRadius(float radius) { _radius = radius; ++_shapeVersion; }
     Shape3 WorldShape() const override;
 
     static void Describe(Schema<SphereCollider>& s) {
@@ -79,9 +83,9 @@ class BoxCollider final : public Collider {
     VZ_TYPE(BoxCollider, Collider)
 public:
     Vec3 Center() const { return _center; }
-    void SetCenter(Vec3 center) { _center = center; }
+    void SetCenter(Vec3 center) { _center = center; ++_shapeVersion; }
     Vec3 Size() const { return _size; }
-    void SetSize(Vec3 size) { _size = size; }
+    void SetSize(Vec3 size) { _size = size; ++_shapeVersion; }
     Shape3 WorldShape() const override;
 
     static void Describe(Schema<BoxCollider>& s) { s.Field("center", &BoxCollider::_center).Field("size", &BoxCollider::_size); }
@@ -100,11 +104,11 @@ class CapsuleCollider final : public Collider {
     VZ_TYPE(CapsuleCollider, Collider)
 public:
     Vec3 Center() const { return _center; }
-    void SetCenter(Vec3 center) { _center = center; }
+    void SetCenter(Vec3 center) { _center = center; ++_shapeVersion; }
     float Radius() const { return _radius; }
-    void SetRadius(float radius) { _radius = radius; }
+    void SetRadius(float radius) { _radius = radius; ++_shapeVersion; }
     float Height() const { return _height; }
-    void SetHeight(float height) { _height = height; }
+    void SetHeight(float height) { _height = height; ++_shapeVersion; }
     int Direction() const { return _direction; }
     void SetDirection(int axis);
     Shape3 WorldShape() const override;

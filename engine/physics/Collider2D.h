@@ -19,9 +19,12 @@ public:
     using Shape = Shape2;
 
     bool IsTrigger() const { return _isTrigger; }
+    // Changes with every setter of the shape's own sizes (with its object's pose serial it
+    // tells whether the world shape can have changed).
+    std::uint64_t ShapeVersion() const { return _shapeVersion; }
     void SetIsTrigger(bool trigger) { _isTrigger = trigger; }
     Vec2 Offset() const { return _offset; }
-    void SetOffset(Vec2 offset) { _offset = offset; }
+    void SetOffset(Vec2 offset) { _offset = offset; ++_shapeVersion; }
 
     virtual Shape2 WorldShape() const = 0;
     bool OverlapPoint(Vec2 point) const { return Contains(WorldShape(), point); }
@@ -32,6 +35,7 @@ public:
 
 protected:
     Collider2D() = default;
+    std::uint64_t _shapeVersion = 0;
     void OnCreated() override;
     void OnEnabled() override;
     void OnDestroyed() override;
@@ -57,7 +61,7 @@ class CircleCollider2D final : public Collider2D {
     VZ_TYPE(CircleCollider2D, Collider2D)
 public:
     float Radius() const { return _radius; }
-    void SetRadius(float radius) { _radius = radius; }
+    void SetRadius(float radius) { _radius = radius; ++_shapeVersion; }
     Shape2 WorldShape() const override;
 
     static void Describe(Schema<CircleCollider2D>& s) { s.Field("radius", &CircleCollider2D::_radius); }
@@ -73,7 +77,7 @@ class BoxCollider2D final : public Collider2D {
     VZ_TYPE(BoxCollider2D, Collider2D)
 public:
     Vec2 Size() const { return _size; }
-    void SetSize(Vec2 size) { _size = size; }
+    void SetSize(Vec2 size) { _size = size; ++_shapeVersion; }
     Shape2 WorldShape() const override;
 
     static void Describe(Schema<BoxCollider2D>& s) { s.Field("size", &BoxCollider2D::_size); }

@@ -109,8 +109,16 @@ template <class C> void ContactWorld<C>::FindPairs(const PhysicsLayers& layers) 
         body.object = &c.Object();
         body.trigger = c.IsTrigger();
         body.layer = body.object->Layer();
-        body.shape = c.WorldShape();
-        body.box = BoundsOf(body.shape);
+        // A collider whose object has not moved and whose sizes stand keeps its shape:
+        // in a room most colliders (coins, traps, walls) never move.
+        const std::uint64_t pose = body.object->PoseSerial();
+        if (!body.shaped || pose != body.pose || c.ShapeVersion() != body.shapeVersion) {
+            body.shape = c.WorldShape();
+            body.box = BoundsOf(body.shape);
+            body.pose = pose;
+            body.shapeVersion = c.ShapeVersion();
+            body.shaped = true;
+        }
         _proxies.push_back({body.box, 1u << body.layer, layers.CollisionMask(body.layer), body.trigger});
         _proxySlots.push_back(i);
     }

@@ -61,6 +61,9 @@ private:
         int layer = 0;
         Shape shape;
         Aabb box;
+        bool shaped = false;            // shape and box hold for …
+        std::uint64_t pose = 0;         // … this pose serial of the object …
+        std::uint64_t shapeVersion = 0; // … and this shape version of the collider
     };
     struct Pair {
         std::uint64_t orderA, orderB;   // orderA < orderB

@@ -122,6 +122,7 @@ SceneObject* Runtime::NewObject(std::string name, SceneObject* parent, bool dorm
         o->_listIndex = _objects.size();
         _objects.push_back(o);
         ++_liveObjects;
+        ++SceneObject::_hierarchyVersion;
     }
     return o;
 }

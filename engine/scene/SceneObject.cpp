@@ -20,6 +20,7 @@ void SceneObject::SetLayer(int layer) {
 void SceneObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
+    ++_hierarchyVersion;
     if (_runtime) _runtime->OnObjectActiveChanged(*this);
 }
 
@@ -51,6 +52,7 @@ int SceneObject::SiblingIndex() const {
 
 void SceneObject::SetSiblingIndex(int index) {
     if (!_parent) return;
+    ++_hierarchyVersion;
     auto& s = _parent->_children;
     auto it = std::find(s.begin(), s.end(), this);
     if (it == s.end()) return;
@@ -71,6 +73,7 @@ bool SceneObject::IsChildOf(const SceneObject& ancestor) const {
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
     if (parent == _parent) return;
+    ++_hierarchyVersion;
     if (parent && parent->IsChildOf(*this)) {
         Log::Error("Cannot attach {} below its own descendant {}", _name, parent->_name);
         return;
@@ -153,6 +156,7 @@ void SceneObject::UpdateWorldPose() const {
         _worldPosition = _localPosition;
     }
     _poseDirty = false;
+    _poseSerial = ++_poseSerials;
 }
 
 void SceneObject::SetLocalPosition(Vec3 p) {

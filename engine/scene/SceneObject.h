@@ -44,6 +44,10 @@ public:
 
     // ---- hierarchy
     SceneObject* Parent() const { return _parent; }
+    // Counts every live object made and every change of any object's parent, sibling order
+    // or own active flag, so a system can tell that nothing in the hierarchy changed since
+    // it last looked.
+    static std::uint64_t HierarchyVersion() { return _hierarchyVersion; }
     SceneObject& Root();
     const std::vector<SceneObject*>& Children() const { return _children; }
     int ChildCount() const { return static_cast<int>(_children.size()); }
@@ -72,6 +76,12 @@ public:
     // ---- transform: world pose
     Vec3 Position() const;
     void SetPosition(Vec3 p);
+    // Changes whenever the world pose is worked out anew (after a change of the object's or
+    // an ancestor's pose); equal serials mean an unchanged world pose.
+    std::uint64_t PoseSerial() const {
+        UpdateWorldPose();
+        return _poseSerial;
+    }
     Quat Rotation() const;
     void SetRotation(Quat q);
     Vec3 EulerAngles() const { return QuatToEuler(Rotation()); }
@@ -111,6 +121,7 @@ public:
     Behaviour* FindBehaviour(bool (*accepts)(const Behaviour*), const TypeInfo* type) const;
 
 private:
+    static inline std::uint64_t _hierarchyVersion = 1;
     friend class Runtime;
     friend class ObjectCloner;
     SceneObject() = default;
@@ -143,6 +154,8 @@ private:
     Quat _localRotation{1.f, 0.f, 0.f, 0.f};
     Vec3 _localScale{1.f};
     mutable bool _poseDirty = true;
+    mutable std::uint64_t _poseSerial = 0;
+    static inline std::uint64_t _poseSerials = 0;
     mutable Vec3 _worldPosition{0.f};
     mutable Quat _worldRotation{1.f, 0.f, 0.f, 0.f};
     mutable Vec3 _worldScale{1.f};

@@ -38,6 +38,12 @@ public:
     void SetInteractable(bool interactable) { _interactable = interactable; }
     bool IgnoreParentGroups() const { return _ignoreParentGroups; }
     void SetIgnoreParentGroups(bool ignore) { _ignoreParentGroups = ignore; }
+    // A whole screen on or off: seen and taking touches, or neither.
+    void SetShown(bool shown) {
+        SetAlpha(shown ? 1.f : 0.f);
+        _blocksRaycasts = shown;
+        _interactable = shown;
+    }
 
     float AnimatedAlpha() const override { return _alpha; }
     void SetAnimatedAlpha(float alpha) override { SetAlpha(alpha); }

@@ -64,6 +64,10 @@ public:
 
 protected:
     void OnCreated() override;
+    // An element that comes into the active tree (or leaves it: a layout group closes the
+    // gap) changes the layout.
+    void OnEnabled() override { LayoutChanged(); }
+    void OnDisabled() override { LayoutChanged(); }
 
 private:
     friend class LayoutGroup;

@@ -116,12 +116,17 @@ void UiSystem::Layout(bool includeInactive) {
         LayoutTree(c->Object(), includeInactive);
     }
     _layoutVersion = RectTransform::LayoutVersion();
+    _hierarchyVersion = SceneObject::HierarchyVersion();
 }
 
 void UiSystem::EnsureLayout() {
     const Vec2 screen = _runtime.GetInput().ScreenSize();
     if (screen != _layoutScreen) RectTransform::LayoutChanged();
-    if (_layoutFrame != _runtime.GetTime().frame || _layoutVersion != RectTransform::LayoutVersion()) Layout(false);
+    // Only a change lays out again: a layout of an unchanged tree places every element
+    // where it already stands (layout settings, canvases, layout groups, elements coming
+    // into or leaving the tree, parents and sibling order all count as changes), and
+    // laying out every frame cost the autoplay more than the rest of the game's frame.
+    if (_layoutVersion != RectTransform::LayoutVersion() || _hierarchyVersion != SceneObject::HierarchyVersion()) Layout(false);
 }
 
 // ---- touches ----------------------------------------------------------------------------

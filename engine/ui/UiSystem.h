@@ -73,7 +73,7 @@ public:
     // ---- layout
     // Poses the canvases and places every element now (inactive ones too when asked).
     void Layout(bool includeInactive = false);
-    // Lays out when the frame, the screen size or any layout setting changed since.
+    // Lays out when the screen size or any layout setting changed since the last layout.
     void EnsureLayout();
     // Active root canvases, topmost first.
     std::vector<Canvas*> Canvases() const;
@@ -102,6 +102,7 @@ private:
     std::vector<Press> _presses;
     long long _layoutFrame = -1;
     std::uint64_t _layoutVersion = 0;
+    std::uint64_t _hierarchyVersion = 0;
     Vec2 _layoutScreen{0.f};
 };
 

@@ -93,13 +93,7 @@ void DefeathScreen::OnSkipButtonClick() {
 void DefeathScreen::SetParametersIfSkipRoomRewardAdFinished() {
     SceneLoader* loader = SceneLoader::Instance.Get();
     if (loader && loader->CurrentScene() < loader->SceneCount()) {
-        FadePanel::FadeInThen({
-            [] { if (GameHUD* hud = GameHUD::Instance.Get()) hud->SetPlayerHPIcons(); },
-            [] { if (CoinManager* coins = CoinManager::Instance.Get()) coins->SetCoinsPerLevel(); },
-            [] { if (PlayerController* p = PlayerController::Instance.Get()) p->ResetPlayerHP(); },
-            [] { if (SceneLoader* l = SceneLoader::Instance.Get()) l->LoadScene(); },
-            [] { MusicAndSoundControl::WithInstance(&MusicAndSoundControl::StartInGameMusic); },
-        });
+        FadeToNextScene();
         return;
     }
     // The room's last scene: straight to the level-completed screen, the puzzle skipped too.

@@ -5,6 +5,9 @@
 #include "game/audio_quality/MusicAndSoundControl.h"
 #include "game/core/SceneLoader.h"
 #include "game/ingame_ui/FadePanel.h"
+#include "game/ingame_ui/GameHUD.h"
+#include "game/player/CoinManager.h"
+#include "game/player/PlayerController.h"
 #include "platform/Transcript.h"
 
 void EndScreen::Describe(vz::Schema<EndScreen>& s) {
@@ -28,9 +31,7 @@ void EndScreen::Switch(bool shown) {
     vz::CanvasGroup* g = _canvasGroup.Get();
     if (!g) return;
     const bool changed = IsShown() != shown;
-    g->SetAlpha(shown ? 1.f : 0.f);
-    g->SetBlocksRaycasts(shown);
-    g->SetInteractable(shown);
+    g->SetShown(shown);
     if (changed && vz::Transcript::Enabled()) vz::Transcript::Record("ui", {{"screen", Object().PathName()}, {"shown", shown}});
 }
 
@@ -44,5 +45,15 @@ void EndScreen::CloseEndScreen() {
         [] { if (SceneLoader* loader = SceneLoader::Instance.Get()) loader->LoadMenuScene(); },
         [self] { if (EndScreen* screen = self.Get()) screen->HideScreen(); },
         [] { MusicAndSoundControl::WithInstance(&MusicAndSoundControl::StartMenuMusic); },
+    });
+}
+
+void EndScreen::FadeToNextScene() {
+    FadePanel::FadeInThen({
+        [] { if (CoinManager* coins = CoinManager::Instance.Get()) coins->SetCoinsPerLevel(); },
+        [] { if (PlayerController* p = PlayerController::Instance.Get()) p->ResetPlayerHP(); },
+        [] { if (GameHUD* hud = GameHUD::Instance.Get()) hud->SetPlayerHPIcons(); },
+        [] { if (SceneLoader* l = SceneLoader::Instance.Get()) l->LoadScene(); },
+        [] { MusicAndSoundControl::WithInstance(&MusicAndSoundControl::StartInGameMusic); },
     });
 }

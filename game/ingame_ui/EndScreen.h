@@ -30,6 +30,9 @@ public:
 
 protected:
     EndScreen() = default;
+    // On to the room's next scene through the fade: the room's coins so far kept, full lives
+    // (and the HUD's stars redrawn), the next scene, the in-game music.
+    static void FadeToNextScene();
     template <class Self> static void ClaimFirst(vz::Ref<Self>& instance, Self& self) {
         if (!instance) instance = &self;
     }

@@ -186,13 +186,7 @@ vz::Sequence VictoryScreen::Continue() {
     AnalyticsManager::LogEvent(AnalyticEvents::E_battle_continue_victory_screen);
     SceneLoader* loader = SceneLoader::Instance.Get();
     if (loader && loader->CurrentScene() < loader->SceneCount()) {
-        FadePanel::FadeInThen({
-            [] { if (CoinManager* coins = CoinManager::Instance.Get()) coins->SetCoinsPerLevel(); },
-            [] { if (PlayerController* p = PlayerController::Instance.Get()) p->ResetPlayerHP(); },
-            [] { if (GameHUD* hud = GameHUD::Instance.Get()) hud->SetPlayerHPIcons(); },
-            [] { if (SceneLoader* l = SceneLoader::Instance.Get()) l->LoadScene(); },
-            [] { MusicAndSoundControl::WithInstance(&MusicAndSoundControl::StartInGameMusic); },
-        });
+        FadeToNextScene();
         co_return;
     }
     CompleteRoom();

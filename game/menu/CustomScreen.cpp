@@ -18,9 +18,7 @@ void CustomScreen::Switch(bool shown) {
     vz::CanvasGroup* g = _canvasGroup.Get();
     if (!g) return;
     const bool changed = IsShown() != shown;
-    g->SetAlpha(shown ? 1.f : 0.f);
-    g->SetBlocksRaycasts(shown);
-    g->SetInteractable(shown);
+    g->SetShown(shown);
     // Every screen the player is shown or loses is told in the transcript.
     if (changed && vz::Transcript::Enabled())
         vz::Transcript::Record("ui", {{_screenType == ::ScreenType::POPUP ? "popup" : "screen", Object().PathName()}, {"shown", shown}});

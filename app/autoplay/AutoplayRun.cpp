@@ -1,0 +1,63 @@
+#include "app/autoplay/AutoplayRun.h"
+
+#include "app/autoplay/AutoplayBot.h"
+#include "app/runner/GameSession.h"
+#include "app/runner/Script.h"
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+
+namespace vz {
+
+double AutoplayTimeLimit(int rooms) {
+    // Far more than a room takes with waits, deaths and ads (about a minute), so only a
+    // bot that is stuck runs into it.
+    return 120.0 + 600.0 * (rooms < 0 ? 12 : rooms);
+}
+
+int RunAutoplay(const RunOptions& options) {
+    std::optional<Script> script;
+    std::string error;
+    if (!ReadScriptFile(options.scriptFile, script, error)) {
+        std::cerr << "vezer: " << error << "\n";
+        return 2;
+    }
+    const auto wallStart = std::chrono::steady_clock::now();
+    auto session = GameSession::Start(options, error);
+    if (!session) {
+        std::cerr << "vezer: " << error << "\n";
+        return 1;
+    }
+    Runtime& rt = session->GetRuntime();
+    AutoplayBot bot(rt, options.autoplayRooms);
+    ScriptRun run{rt};
+    bool gaveUp = false;
+    while (!run.quit && !rt.QuitRequested()) {
+        if (script) script->RunDue(run, rt.GetTime().realTime);
+        if (run.quit) break;
+        if (options.until >= 0 && rt.GetTime().realTime + 1e-9 >= options.until) break;
+        bot.Step();
+        if (bot.Done()) break;
+        if (rt.GetTime().realTime >= AutoplayTimeLimit(bot.RoomsAsked())) {
+            gaveUp = true;
+            break;
+        }
+        session->Frame();
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const AutoplaySummary& summary = bot.Finish(wall, gaveUp);
+    std::cout << summary.Text() << std::flush;
+    if (options.summary) std::cout << session->Observer().Summary(rt, wall) << std::flush;
+    if (!options.summaryJson.empty()) {
+        std::ofstream out(options.summaryJson, std::ios::binary | std::ios::trunc);
+        out << summary.Json();
+        if (!out) {
+            std::cerr << "vezer: cannot write the summary to " << options.summaryJson << "\n";
+            return 1;
+        }
+    }
+    return bot.Done() ? 0 : 3;
+}
+
+} // namespace vz

@@ -1,0 +1,16 @@
+#pragma once
+// `vezer --headless --autoplay [--rooms N] [--seed S] [--data-dir D] [--summary-json FILE]`:
+// the autoplay bot plays the game on the simulated clock as fast as the machine runs it,
+// then prints its summary.
+#include "app/runner/RunOptions.h"
+
+namespace vz {
+
+// Exit codes: 0 every room asked for was won; 3 the bot gave up (simulated time ran out);
+// 2 a bad script; 1 the game could not start or the summary file could not be written.
+int RunAutoplay(const RunOptions& options);
+
+// The simulated seconds the bot is given for `rooms` rooms before it gives up.
+double AutoplayTimeLimit(int rooms);
+
+} // namespace vz

@@ -1,0 +1,97 @@
+#include "app/autoplay/AutoplaySummary.h"
+
+#include "game/core/InGameEvents.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace vz {
+
+AutoplaySummary::AutoplaySummary() {
+    InGameEvents::PlayerTakeDamage.Add<&AutoplaySummary::OnHit>(this);
+    InGameEvents::PlayerDie.Add<&AutoplaySummary::OnDie>(this);
+}
+
+AutoplaySummary::~AutoplaySummary() {
+    InGameEvents::PlayerTakeDamage.Remove<&AutoplaySummary::OnHit>(this);
+    InGameEvents::PlayerDie.Remove<&AutoplaySummary::OnDie>(this);
+}
+
+void AutoplaySummary::CloseCoins() {
+    if (!_rooms.empty()) _rooms.back().coins = _wallet - _walletAtOpen;
+}
+
+void AutoplaySummary::RoomStarted(int index, std::string chapter, bool shuffled, double now, int wallet) {
+    if (_startWallet < 0) _startWallet = wallet;
+    _wallet = wallet;
+    if (_open && !_rooms.empty() && _rooms.back().index == index) return;   // a retry
+    CloseCoins();
+    RoomRecord r;
+    r.index = index;
+    r.chapter = std::move(chapter);
+    r.shuffled = shuffled;
+    _rooms.push_back(std::move(r));
+    _open = true;
+    _openedAt = now;
+    _walletAtOpen = wallet;
+}
+
+void AutoplaySummary::OnHit(int) {
+    if (!_rooms.empty() && _open) ++_rooms.back().hits;
+}
+
+void AutoplaySummary::OnDie() {
+    if (!_rooms.empty() && _open) ++_rooms.back().deaths;
+}
+
+void AutoplaySummary::RoomWon() {
+    if (_rooms.empty() || !_open) return;
+    RoomRecord& r = _rooms.back();
+    r.won = true;
+    r.seconds = _now - _openedAt;
+    _open = false;
+    ++_roomsWon;
+}
+
+void AutoplaySummary::Finish(double simulatedSeconds, double wallSeconds, int adsWatched, bool shuffledReplayOn, bool gaveUp) {
+    CloseCoins();
+    if (_open && !_rooms.empty()) _rooms.back().seconds = _now - _openedAt;
+    _simulated = simulatedSeconds;
+    _wall = wallSeconds;
+    _adsWatched = adsWatched;
+    _shuffledReplayOn = shuffledReplayOn;
+    _gaveUp = gaveUp;
+}
+
+std::string AutoplaySummary::Text() const {
+    std::string out = fmt::format("autoplay: {} room{} won{}\n", _roomsWon, _roomsWon == 1 ? "" : "s",
+                                  _gaveUp ? " — gave up (simulated time ran out)" : "");
+    out += "  room  chapter  replay  result  deaths  hits  coins  seconds\n";
+    for (const RoomRecord& r : _rooms)
+        out += fmt::format("  {:>4}  {:<7}  {:<6}  {:<6}  {:>6}  {:>4}  {:>5}  {:>7.1f}\n", r.index, r.chapter,
+                           r.shuffled ? "yes" : "no", r.won ? "won" : "open", r.deaths, r.hits, r.coins, r.seconds);
+    const int coins = _startWallet < 0 ? 0 : _wallet - _startWallet;
+    out += fmt::format("  coins {}, ads watched {}, shuffled replay {}\n", coins, _adsWatched, _shuffledReplayOn ? "on" : "off");
+    out += fmt::format("  {:.1f} s simulated in {:.2f} s wall ({:.0f}x real time)\n", _simulated, _wall,
+                       _wall > 0 ? _simulated / _wall : 0.0);
+    return out;
+}
+
+std::string AutoplaySummary::Json() const {
+    nlohmann::ordered_json j;
+    j["rooms_won"] = _roomsWon;
+    auto rooms = nlohmann::ordered_json::array();
+    for (const RoomRecord& r : _rooms)
+        rooms.push_back({{"index", r.index}, {"chapter", r.chapter}, {"shuffled", r.shuffled}, {"won", r.won}, {"deaths", r.deaths},
+                         {"hits", r.hits}, {"coins", r.coins}, {"seconds", r.seconds}});
+    j["rooms"] = std::move(rooms);
+    j["coins"] = _startWallet < 0 ? 0 : _wallet - _startWallet;
+    j["ads_watched"] = _adsWatched;
+    j["shuffled_replay"] = _shuffledReplayOn;
+    j["gave_up"] = _gaveUp;
+    j["simulated_seconds"] = _simulated;
+    j["wall_seconds"] = _wall;
+    return j.dump(2) + "\n";
+}
+
+} // namespace vz

@@ -1,0 +1,66 @@
+#pragma once
+// What the autoplay run did, room by room: which room and chapter, how often the heroine
+// was hit and died, the coins the room brought and the seconds it took; the rooms won,
+// the advertisements watched, the simulated and the wall time. Readable text for a person
+// and JSON for tools.
+#include <string>
+#include <vector>
+
+namespace vz {
+
+struct RoomRecord {
+    int index = 0;
+    std::string chapter;
+    bool shuffled = false;    // played in the shuffled replay
+    bool won = false;
+    int deaths = 0;
+    int hits = 0;
+    int coins = 0;
+    double seconds = 0;
+};
+
+class AutoplaySummary {
+public:
+    AutoplaySummary();
+    ~AutoplaySummary();
+    AutoplaySummary(const AutoplaySummary&) = delete;
+    AutoplaySummary& operator=(const AutoplaySummary&) = delete;
+
+    // A room's first scene is being played (a retry of the open room keeps its record).
+    void RoomStarted(int index, std::string chapter, bool shuffled, double now, int wallet);
+    // The open room is won (its level-completed screen came up).
+    void RoomWon();
+    // Called every frame the bot looks, to keep the open room's coins up to date.
+    void Wallet(int wallet) { _wallet = wallet; }
+    // The game time now, for the seconds a room takes.
+    void Now(double now) { _now = now; }
+    void Finish(double simulatedSeconds, double wallSeconds, int adsWatched, bool shuffledReplayOn, bool gaveUp);
+
+    int RoomsWon() const { return _roomsWon; }
+    bool RoomOpen() const { return _open; }
+    const std::vector<RoomRecord>& Rooms() const { return _rooms; }
+
+    std::string Text() const;
+    std::string Json() const;
+
+private:
+    void OnHit(int livesBefore);
+    void OnDie();
+    void CloseCoins();
+
+    std::vector<RoomRecord> _rooms;
+    bool _open = false;
+    double _openedAt = 0;
+    double _now = 0;
+    int _walletAtOpen = 0;
+    int _wallet = 0;
+    int _roomsWon = 0;
+    int _startWallet = -1;
+    int _adsWatched = 0;
+    double _simulated = 0;
+    double _wall = 0;
+    bool _shuffledReplayOn = false;
+    bool _gaveUp = false;
+};
+
+} // namespace vz

@@ -1,0 +1,61 @@
+// The autoplay bot's forecast of a trap from what it has seen of it.
+#include "app/autoplay/TrapWatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using vz::TrapView;
+using vz::TrapWatcher;
+using F = TrapWatcher::Forecast;
+
+TrapView Trap(bool dangerous) {
+    TrapView t;
+    t.id = 7;
+    t.dangerous = dangerous;
+    return t;
+}
+
+// Out 1 s of every 3 s from t = 1: out [1, 2), [4, 5), [7, 8) …
+void WatchRhythm(TrapWatcher& w, double until) {
+    for (double t = 0; t <= until + 1e-9; t += 0.05) {
+        const double phase = std::fmod(t - 1.0 + 3.0, 3.0);
+        w.Watch({Trap(t >= 1.0 && phase < 1.0 - 1e-9)}, t);
+    }
+}
+
+TEST(TrapWatcher, ForecastsOnlyWhatItHasSeenAWholeRhythmOf) {
+    TrapWatcher w;
+    WatchRhythm(w, 2.5);   // one out seen: the rest is not known yet
+    EXPECT_EQ(w.At(7, 3.0, 0.0), F::Unknown);
+    EXPECT_EQ(w.At(99, 3.0, 0.0), F::Unknown) << "a trap never seen";
+
+    WatchRhythm(w, 5.5);   // two outs: period 3 s, out 1 s
+    const struct {
+        double when, margin;
+        F expected;
+    } cases[] = {
+        {6.0, 0.0, F::Safe},        {7.5, 0.0, F::Dangerous},  {8.2, 0.0, F::Safe},
+        {8.2, 0.3, F::Dangerous},   // just after the part went back, within the margin
+        {6.8, 0.3, F::Dangerous},   // just before it comes out
+        {6.8, 0.1, F::Safe},        {12.0, 0.0, F::Safe},      {10.5, 0.0, F::Dangerous},
+        {7.95, -0.1, F::Safe},      // a negative margin takes a chance at the stretch's edge
+    };
+    for (const auto& c : cases) EXPECT_EQ(w.At(7, c.when, c.margin), c.expected) << c.when << " margin " << c.margin;
+}
+
+TEST(TrapWatcher, ATrapNeverOutIsStillOnlyAfterAGoodWatch) {
+    TrapWatcher w;
+    for (double t = 0; t < 5; t += 0.1) w.Watch({Trap(false)}, t);
+    EXPECT_EQ(w.At(7, 6.0, 0.0), F::Unknown);
+    for (double t = 5; t < 13; t += 0.1) w.Watch({Trap(false)}, t);
+    EXPECT_EQ(w.At(7, 20.0, 0.0), F::Safe);
+
+    TrapWatcher out;
+    out.Watch({Trap(true)}, 0.0);   // out from the start, never seen going back
+    EXPECT_EQ(out.At(7, 1.0, 0.0), F::Dangerous);
+}
+
+} // namespace
