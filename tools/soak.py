@@ -5,12 +5,9 @@
     tools/soak.py --vezer build-asan/bin/vezer --every-room # each shipped room once (make asan-autoplay)
 
 The child is `vezer --headless --autoplay --rooms N --seed S --data-dir D --transcript T
---summary` on a fresh data folder. A build without the autoplay (its --help does not name
---autoplay) plays a scripted room tour instead, and says so: each room in turn started
-from the menu through the room list (`StartRoomByIndex`), the finger held down to walk for
-a while. Its peak memory (VmHWM) and resident set (VmRSS) are read
-from /proc/<pid>/status once the first rooms are played (the start: loading and the first
-rooms' content are in) and at the end; a summary line "memory start|end: VmHWM N kB, VmRSS
+--summary` on a fresh data folder (docs/autoplay.md). Its peak memory (VmHWM) and resident
+set (VmRSS) are read from /proc/<pid>/status once the first rooms are played (the start:
+loading and the first rooms' content are in) and at the end; a summary line "memory start|end: VmHWM N kB, VmRSS
 N kB" printed by the run itself is used instead when there is one. The run fails when it
 exits with an error, when its transcript holds an error line not allowed by --allow-error,
 or (with --max-growth-kb, 1024 for the soak) when the peak grew more than that from start
@@ -44,29 +41,6 @@ def room_scenes():
             if names:
                 scenes[names[0]] = room
     return scenes
-
-
-def has_autoplay(vezer):
-    try:
-        text = subprocess.run([vezer, "--help"], capture_output=True, text=True, timeout=60).stdout
-    except (OSError, subprocess.TimeoutExpired):
-        return False
-    return "--autoplay" in text
-
-
-def tour_script(rooms, room_count, path):
-    """The scripted stand-in for the autoplay: `rooms` rooms, the room list's order again and again."""
-    lines = ["0 pref BenchmarkQualitySet int 2"]
-    t = 4.0
-    for k in range(rooms):
-        lines.append("%g call Sequencing LoadMenuScene" % t)
-        lines.append("%g call Sequencing StartRoomByIndex %d" % (t + 0.8, k % room_count))
-        lines.append("%g down 540 700" % (t + 1.4))
-        lines.append("%g up 540 700" % (t + 2.6))
-        t += 3.0
-    lines.append("%g quit" % t)
-    with open(path, "w") as f:
-        f.write("\n".join(lines) + "\n")
 
 
 def read_memory(pid):
@@ -135,14 +109,8 @@ def main():
     transcript = os.path.join(work, "transcript.jsonl")
     if os.path.exists(transcript):
         os.remove(transcript)   # a kept folder's last transcript must not be read as this one
-    command = [args.vezer, "--headless", "--seed", str(args.seed), "--data-dir", os.path.join(work, "data"),
-               "--transcript", transcript, "--summary", "--quiet"]
-    if has_autoplay(args.vezer):
-        command += ["--autoplay", "--rooms", str(rooms)]
-    else:
-        print("soak: this build has no --autoplay; playing the scripted room tour instead", flush=True)
-        tour_script(rooms, len(scenes), os.path.join(work, "tour.txt"))
-        command += ["--script", os.path.join(work, "tour.txt")]
+    command = [args.vezer, "--headless", "--autoplay", "--rooms", str(rooms), "--seed", str(args.seed),
+               "--data-dir", os.path.join(work, "data"), "--transcript", transcript, "--summary", "--quiet"]
     print("soak:", " ".join(command), flush=True)
     started = time.monotonic()
     child = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)

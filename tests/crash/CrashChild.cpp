@@ -1,9 +1,6 @@
 #include "crash/CrashChild.h"
 
-#include <fmt/format.h>
-
 #include <csignal>
-#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -20,31 +17,16 @@ namespace {
 
 std::string Vezer() { return std::string(VZ_TEST_BIN_DIR) + "/vezer"; }
 
-// The scripted driver: the first start's terms and benchmark count as done; from the menu
-// the play button starts the room the stored progress names (pressed once the menu has
-// faded in); a room is passed by the room-advance rule and paid for. A probe only starts
-// the next room.
-std::string DriverScript(const ChildRun& run) {
-    std::string script = "0 pref BenchmarkQualitySet int 2\n";
-    if (run.purpose == ChildPurpose::Probe)
-        return script + "4 call Sequencing LoadMenuScene\n4.8 call MenuCanvas OnPlayGameButtonClick\n6.5 quit\n";
-    int coins = run.storedCoins;
-    double t = 4;
-    for (int room = 0; room < kRoomsPerRun; ++room, t += 3) {
-        coins += 25;
-        script += fmt::format("{} call Sequencing LoadMenuScene\n{} call MenuCanvas OnPlayGameButtonClick\n", t, t + 0.8);
-        script += fmt::format("{} call Sequencing AdvanceRoom\n{} pref CoinsCollected int {}\n", t + 2, t + 2, coins);
-    }
-    return script + fmt::format("{} quit\n", t);
-}
-
 } // namespace
 
+// The autoplay bot plays as a person would, from wherever the data folder stands: a playing
+// run wins kRoomsPerRun rooms; a probe runs until the bot has started the next room.
 std::vector<std::string> ChildCommand(const ChildRun& run) {
-    const std::string script = run.workDir + (run.purpose == ChildPurpose::Probe ? "/probe.txt" : "/play.txt");
-    std::ofstream(script, std::ios::binary | std::ios::trunc) << DriverScript(run);
-    return {Vezer(), "--headless", "--quiet", "--seed", std::to_string(run.seed), "--data-dir", run.dataDir,
-            "--script", script, "--transcript", run.transcript};
+    std::vector<std::string> args = {Vezer(), "--headless", "--autoplay", "--quiet", "--seed", std::to_string(run.seed),
+                                     "--data-dir", run.dataDir, "--transcript", run.transcript};
+    if (run.purpose == ChildPurpose::Probe) args.insert(args.end(), {"--rooms", "1", "--until", "15"});
+    else args.insert(args.end(), {"--rooms", std::to_string(kRoomsPerRun)});
+    return args;
 }
 
 Child::Child(const ChildRun& run) {

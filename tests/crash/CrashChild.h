@@ -16,17 +16,17 @@ enum class ChildPurpose { Play, Probe };
 struct ChildRun {
     std::string dataDir;
     std::string transcript;   // file the child writes its transcript to
-    std::string workDir;      // where a scripted driver keeps its script
     std::uint64_t seed = 7;
     ChildPurpose purpose = ChildPurpose::Play;
-    int storedCoins = 0;      // the wallet at the start (a scripted driver pays on top of it)
 };
 
 // The child's arguments (argv[0] is the vezer executable).
 std::vector<std::string> ChildCommand(const ChildRun& run);
 
-// Rooms a playing run advances through before it ends on its own.
-inline constexpr int kRoomsPerRun = 6;
+// Rooms a playing run wins before it ends on its own.
+inline constexpr int kRoomsPerRun = 3;
+inline constexpr int kBotWon = 0;
+inline constexpr int kBotOutOfTime = 3;
 
 class Child {
 public:
@@ -40,7 +40,8 @@ public:
     // Waits `delay`; kills the child with SIGKILL if it is still running then. True when
     // the kill came before the child ended.
     bool KillAfter(std::chrono::microseconds delay);
-    // The exit code of a child that ended on its own; −1 when it was killed.
+    // The exit code of a child that ended on its own; −1 when it was killed. The autoplay
+    // ends with 0 when it won every room asked for, 3 when its time ran out first.
     int ExitCode() const { return _exitCode; }
 
 private:

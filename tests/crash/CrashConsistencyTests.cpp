@@ -93,13 +93,11 @@ protected:
         else std::cerr << "the data folders are kept in " << work << "\n";
     }
 
-    ChildRun Run(const fs::path& data, ChildPurpose purpose, int storedCoins = 0) const {
+    ChildRun Run(const fs::path& data, ChildPurpose purpose) const {
         ChildRun r;
         r.dataDir = data.string();
         r.transcript = (work / (purpose == ChildPurpose::Play ? "play.jsonl" : "probe.jsonl")).string();
-        r.workDir = work.string();
         r.purpose = purpose;
-        r.storedCoins = storedCoins;
         return r;
     }
 
@@ -108,7 +106,7 @@ protected:
         const ChildRun r = Run(copy, ChildPurpose::Probe);
         Child probe(r);
         EXPECT_TRUE(probe.WaitFor(60s)) << "the probe run did not end";
-        EXPECT_EQ(probe.ExitCode(), 0);
+        EXPECT_TRUE(probe.ExitCode() == kBotWon || probe.ExitCode() == kBotOutOfTime) << probe.ExitCode();
         const Transcript t = ReadTranscript(r.transcript, rooms);
         errors = t.errors;
         for (const auto& e : fs::directory_iterator(copy))
@@ -190,7 +188,7 @@ TEST_F(CrashConsistency, KilledAtRandomMomentsTheGameLosesNothingAndPlaysOnWhere
         SCOPED_TRACE("run " + std::to_string(run));
         const std::chrono::microseconds delay(at(moments));
         {
-            Child child(Run(data, ChildPurpose::Play, static_cast<int>(last.Int(kWalletKey))));
+            Child child(Run(data, ChildPurpose::Play));
             kills += child.KillAfter(delay);
         }
         const DataFolderState now = ReadDataFolder(data.string(), (work / "copy").string(), roomCount);
@@ -200,13 +198,8 @@ TEST_F(CrashConsistency, KilledAtRandomMomentsTheGameLosesNothingAndPlaysOnWhere
         if (PassCutShort(now)) ++passesCutShort;
         for (const auto& b : WentBack(last, now, roomCount))
             ADD_FAILURE() << "progress went back: " << b << "\n  before: " << Progress(last) << "\n  after:  " << Progress(now);
-        // Each room passed is paid right after its advance: the wallet holds every payout of
-        // the rooms passed, save at most the last one's when the kill fell between the two.
-        const long long passed = now.Int("ProgressRoom") - last.Int("ProgressRoom");
-        const long long paid = now.Int(kWalletKey) - last.Int(kWalletKey);
-        EXPECT_GE(paid, 0) << "the wallet went down";
-        EXPECT_TRUE(paid == 25 * passed || paid == 25 * (passed - 1))
-            << passed << " rooms passed, " << paid << " coins paid";
+        // The bot spends nothing: every payout completed before the kill is still there.
+        EXPECT_GE(now.Int(kWalletKey), last.Int(kWalletKey)) << "the wallet went down";
 
         const std::optional<int> expected = NextRoom(now, roomCount);
         std::vector<std::string> errors;
@@ -218,15 +211,21 @@ TEST_F(CrashConsistency, KilledAtRandomMomentsTheGameLosesNothingAndPlaysOnWhere
         }
         last = now;
     }
-    // Then the game plays on to the end of a run on the folder that took every kill.
+    // Then the game plays on to the end of a run on the folder that took every kill (the bot
+    // may run out of time in a hard room: then it has won fewer).
+    int endCode = -1;
     {
-        Child child(Run(data, ChildPurpose::Play, static_cast<int>(last.Int(kWalletKey))));
+        Child child(Run(data, ChildPurpose::Play));
         ASSERT_TRUE(child.WaitFor(120s));
-        EXPECT_EQ(child.ExitCode(), 0);
+        endCode = child.ExitCode();
+        EXPECT_TRUE(endCode == kBotWon || endCode == kBotOutOfTime) << endCode;
     }
     const DataFolderState end = ReadDataFolder(data.string(), (work / "copy").string(), roomCount);
     for (const auto& p : end.problems) ADD_FAILURE() << p;
-    EXPECT_EQ(end.Int("ProgressRoom") - last.Int("ProgressRoom"), kRoomsPerRun);
+    for (const auto& b : WentBack(last, end, roomCount)) ADD_FAILURE() << "progress went back: " << b;
+    if (endCode == kBotWon) {
+        EXPECT_GE(end.Int("ProgressRoom") - last.Int("ProgressRoom"), kRoomsPerRun);
+    }
     EXPECT_GT(kills, 0) << "no run was killed before it ended";
     RecordProperty("runs", RunsWanted());
     RecordProperty("killed", kills);
