@@ -179,17 +179,24 @@ TEST_F(CrashConsistency, KilledAtRandomMomentsTheGameLosesNothingAndPlaysOnWhere
     ASSERT_EQ(done.Int("ProgressRoom"), kRoomsPerRun) << "a run passes its rooms";
     ASSERT_GT(done.Int(kWalletKey), 0) << "a run earns coins";
 
+    // The moment is uniform over the time a run takes. Later rooms take longer than the first
+    // ones, so the window follows the runs: it widens after each kill and narrows to a run that
+    // ended on its own, so that kills fall everywhere in runs of every length.
     std::mt19937_64 moments(MomentSeed());
-    std::uniform_int_distribution<long long> at(0, runTime.count());
+    std::chrono::microseconds window = runTime;
     const fs::path data = work / "data";
     DataFolderState last;   // what the folder held after the previous kill
     int kills = 0, probed = 0, passesCutShort = 0;
     for (int run = 1; run <= RunsWanted(); ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
-        const std::chrono::microseconds delay(at(moments));
+        const std::chrono::microseconds delay(std::uniform_int_distribution<long long>(0, window.count())(moments));
         {
+            const auto begun = std::chrono::steady_clock::now();
             Child child(Run(data, ChildPurpose::Play));
-            kills += child.KillAfter(delay);
+            const bool killed = child.KillAfter(delay);
+            kills += killed;
+            const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begun);
+            window = killed ? std::min<std::chrono::microseconds>(window * 5 / 4, 20s) : std::max(took * 11 / 10, runTime);
         }
         const DataFolderState now = ReadDataFolder(data.string(), (work / "copy").string(), roomCount);
         for (const auto& p : now.problems) ADD_FAILURE() << p << " (killed after " << delay.count() << " µs)";
