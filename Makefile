@@ -24,7 +24,13 @@ FUZZ_SECONDS  ?= 20
 FUZZ_TARGETS  ?=
 FUZZ_PARALLEL ?= 1
 
-.PHONY: deps fuzz-deps configure build run test bench asan-test fuzz-build fuzz fuzz-long sounds clean
+# `make crash` runs the crash-consistency test alone, CRASH_RUNS kills (20 unless given);
+# `make soak` plays SOAK_ROOMS rooms of autoplay in one process (docs/reliability.md).
+CRASH_RUNS ?= 20
+SOAK_ROOMS ?= 2000
+
+.PHONY: deps fuzz-deps configure build run test bench asan-test fuzz-build fuzz fuzz-long sounds clean \
+        crash tsan-test asan-autoplay soak
 
 deps: NEED = $(PACKAGES)
 fuzz-deps: NEED = $(PACKAGES) $(FUZZ_PACKAGES)
@@ -67,6 +73,34 @@ asan-test: deps
 	@cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
+# The autoplay of every shipped room under the asan build (the build asan-test makes).
+asan-autoplay: deps
+	@cmake --preset asan $(if $(CI),-DVZ_WERROR=ON,) >/dev/null
+	@cmake --build --preset asan -j $(JOBS) --target vezer
+	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  tools/soak.py --vezer build-asan/bin/vezer --every-room
+
+# The threads under ThreadSanitizer: the ad SDK's worker and the services' probes (the ads
+# and services suites), the engine's tasks and pollers, the log and the transcript from two
+# threads; then one autoplay, and a screenshot (the window's drawing shares its rows out to
+# worker threads).
+TSAN_TESTS := ^(Async|Log|Transcript|TranscriptTest)\.
+tsan-test: deps
+	@cmake --preset tsan $(if $(CI),-DVZ_WERROR=ON,) >/dev/null
+	@cmake --build --preset tsan -j $(JOBS)
+	@cd build-tsan && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+	  ctest --output-on-failure -j $(JOBS) -L '^(ads|services)$$' && \
+	  TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+	  ctest --output-on-failure -j $(JOBS) -R '$(TSAN_TESTS)'
+	@TSAN_OPTIONS=halt_on_error=1 tools/soak.py --vezer build-tsan/bin/vezer --rooms 3
+	@TSAN_OPTIONS=halt_on_error=1 build-tsan/bin/vezer --screenshot build-tsan/screenshot.png --at 3 >/dev/null
+
+crash: build
+	@cd build && CRASH_RUNS=$(CRASH_RUNS) ctest --output-on-failure -L crash
+
+soak: build
+	@tools/soak.py --vezer build/bin/vezer --rooms $(SOAK_ROOMS)
+
 fuzz-build: fuzz-deps
 	@cmake --preset fuzz $(if $(CI),-DVZ_WERROR=ON,) >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
@@ -83,4 +117,4 @@ sounds:
 	@python3 tools/make_sounds.py
 
 clean:
-	rm -rf build build-debug build-asan build-fuzz
+	rm -rf build build-debug build-asan build-tsan build-fuzz

@@ -12,6 +12,7 @@
 #include "engine/content/Content.h"
 #include "engine/scene/Runtime.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/ShippedContent.h"
 #include "game/GameTypes.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
@@ -19,49 +20,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
-
-struct Shipped {
-    std::map<std::string, std::string> templates;                    // name → text
-    std::vector<std::pair<std::string, std::string>> assets;         // label → text
-    std::map<std::string, std::string> catalogs;                     // kind → text
-};
-
-Shipped& TheShipped() {
-    static Shipped shipped;
-    return shipped;
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void ReadShipped() {
-    const fs::path root = VZ_FUZZ_CONTENT_DIR;
-    Shipped& s = TheShipped();
-    std::vector<fs::path> files;
-    for (const auto& e : fs::recursive_directory_iterator(root)) files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    for (const auto& p : files) {
-        if (p.extension() != ".json") continue;
-        const std::string relative = fs::relative(p, root).generic_string();
-        if (relative.rfind("templates/", 0) == 0) s.templates[p.stem().string()] = ReadFile(p);
-        else if (relative.rfind("assets/", 0) == 0) s.assets.emplace_back(relative, ReadFile(p));
-        else if (relative.rfind("catalogs/", 0) == 0) s.catalogs[p.stem().string()] = ReadFile(p);
-    }
-}
 
 constexpr const char* kBase = R"({"objects": [{"name": "Keeper"}]})";
 // The shipped templates whose parts read the assets and catalogues.
@@ -81,7 +44,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     vz::fuzz::QuietConsole();
     vz::RegisterEngineTypes();
     RegisterGameTypes();
-    ReadShipped();
+    (void)vz::fuzz::Shipped();
     return 0;
 }
 
@@ -91,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (newline == std::string::npos) return 0;
     const std::string kind = input.substr(0, newline);
     std::string body = input.substr(newline + 1);
-    const Shipped& shipped = TheShipped();
+    const vz::fuzz::ShippedContent& shipped = vz::fuzz::Shipped();
 
     auto content = std::make_unique<vz::Content>();
     std::vector<std::string> labels = {"scenes/FuzzBase.json", "scenes/Fuzz.json"};

@@ -94,6 +94,18 @@ def versions():
     }
 
 
+def pipe_variants():
+    # The shipped layout files, and files the reader must refuse or trim.
+    folder = os.path.join(CONTENT, "resources", "PipePuzzleVariantsJson")
+    seeds = {os.path.splitext(name)[0]: read(os.path.join(folder, name)) for name in sorted(os.listdir(folder))}
+    seeds["empty-array"] = b"[]"
+    seeds["odd-members"] = (b'[{"PipeIndex": 3.5, "Type": 1, "Rotation_Z": 1e39}, {"PipeIndex": -4, "Type": 7, "Rotation_Z": 0},'
+                            b' {"PipeIndex": 2147483648, "Type": 2, "Rotation_Z": -90.25}, {"PipeIndex": 19, "Type": 0, "Rotation_Z": 1e-45}]')
+    seeds["not-an-array"] = b'{"PipeIndex": 0, "Type": 0, "Rotation_Z": 0}'
+    seeds["bad-element"] = b'[{"PipeIndex": 0, "Type": 0, "Rotation_Z": 0}, {"PipeIndex": "1", "Type": 0, "Rotation_Z": 0}]'
+    return seeds
+
+
 def script():
     seeds = {}
     for folder in sorted(os.listdir(FIXTURES)):
@@ -175,14 +187,20 @@ def dictionaries():
              "int float string delete escape space enter left right backspace f1 s inf nan 1e309 +3600 -1 #").split()
     script = ["# The runner's script language: its commands and their words."]
     script += ['"%s"' % w for w in words] + ['"\\x0a"', '"\\x0d\\x0a"', '"\\x09"']
-    return {"content.dict": "\n".join(content) + "\n", "script.dict": "\n".join(script) + "\n"}
+    pipe = ["# Pipe layout files: their members and the numbers that matter to them."]
+    pipe += ['"%s"' % w for w in ('{', '}', '[', ']', ':', ',', '\\"PipeIndex\\"', '\\"Type\\"', '\\"Rotation_Z\\"',
+                                   '0', '1', '2', '90', '180', '270', '-1', '19', '20', '2147483647', '2147483648',
+                                   '1e39', '-0', '0.5', '1e-45')]
+    return {"content.dict": "\n".join(content) + "\n", "script.dict": "\n".join(script) + "\n",
+            "pipe_variants.dict": "\n".join(pipe) + "\n"}
 
 
 def make(out):
     work = tempfile.mkdtemp()
     try:
         targets = {"chapters": chapters(), "timers": timers(), "settings": settings(), "versions": versions(),
-                   "script": script(), "prefs": prefs(work), "content": content()}
+                   "script": script(), "prefs": prefs(work), "content": content(),
+                   "pipe_variants": pipe_variants()}
     finally:
         shutil.rmtree(work)
     for target, seeds in targets.items():

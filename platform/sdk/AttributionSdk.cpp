@@ -53,7 +53,7 @@ const std::string& AttributionSdk::DeviceId() {
 }
 
 void AttributionSdk::SendEvent(const std::string& name, const TextParameters& values) {
-    _sent.push_back({name, values});
+    _sent.Add({name, values});
     SdkRecord::Event(Name, name, values);
     if (_debug) vz::Log::Info("attribution: event {} with {} values", name, values.size());
 }

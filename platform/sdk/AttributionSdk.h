@@ -4,6 +4,7 @@
 // optional listener for the install's conversion data (answered on the main thread after
 // the start), a device id that stays the same for the install (attribution_sdk.json in
 // the data folder), the customer user id, events with text values, and its own log call.
+#include "platform/sdk/SdkHistory.h"
 #include "platform/sdk/SdkParameters.h"
 
 #include <memory>
@@ -52,7 +53,7 @@ public:
     // The SDK's own log line, under a label.
     void Log(std::string_view label, std::string_view message);
 
-    const std::vector<SentEvent>& SentEvents() const { return _sent; }
+    const std::vector<SentEvent>& SentEvents() const { return _sent.Entries(); }
     const std::string& AppId() const { return _appId; }
     bool HasKey() const { return !_devKey.empty(); }
     // Forgets everything of this process (tests); the stored device id stays in the data folder.
@@ -68,7 +69,7 @@ private:
     std::string _deviceId;
     std::string _customerUserId;
     std::shared_ptr<IAttributionConversionListener> _listener;
-    std::vector<SentEvent> _sent;
+    SdkHistory<SentEvent> _sent;
 };
 
 } // namespace vz::sdk

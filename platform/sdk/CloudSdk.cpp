@@ -104,7 +104,7 @@ void CloudSdk::LogEvent(const std::string& name) { LogEvent(name, CloudParameter
 
 void CloudSdk::LogEvent(const std::string& name, const CloudParameters& parameters) {
     if (!_collectionEnabled) return;
-    _logged.push_back({name, parameters});
+    _logged.Add({name, parameters});
     SdkRecord::Event(Name, name, parameters);
 }
 

@@ -4,6 +4,7 @@
 // parameters. Every answer comes on the main thread at a later frame, as the real SDK's
 // would. Sign-in needs the (simulated) network; the signed-in user's id stays the same
 // for the install (cloud_sdk.json in the data folder).
+#include "platform/sdk/SdkHistory.h"
 #include "platform/sdk/SdkParameters.h"
 
 #include <functional>
@@ -62,7 +63,7 @@ public:
     void LogEvent(const std::string& name, const CloudParameters& parameters);
 
     // ---- what happened (tests)
-    const std::vector<LoggedEvent>& LoggedEvents() const { return _logged; }
+    const std::vector<LoggedEvent>& LoggedEvents() const { return _logged.Entries(); }
     const std::string& AnalyticsUserId() const { return _analyticsUserId; }
     const std::string& CrashReportUserId() const { return _crashReportUserId; }
     int DependencyChecks() const { return _dependencyChecks; }
@@ -80,7 +81,7 @@ private:
     int _signInAttempts = 0;
     std::string _analyticsUserId;
     std::string _crashReportUserId;
-    std::vector<LoggedEvent> _logged;
+    SdkHistory<LoggedEvent> _logged;
 };
 
 } // namespace vz::sdk

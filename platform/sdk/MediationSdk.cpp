@@ -98,7 +98,7 @@ void MediationSdk::InitializeSdk() {
 }
 
 void MediationSdk::LoadAd(AdFormat format, const std::string& adUnitId) {
-    _loads.push_back({format, adUnitId, SdkTimer::Now()});
+    _loads.Add({format, adUnitId, SdkTimer::Now()});
     Record({{"call", "load"}, {"format", AdFormatName(format)}, {"ad_unit", adUnitId}});
     if (!_initialized) {
         Later(0, [this, format, adUnitId] {
@@ -263,7 +263,7 @@ void MediationSdk::Reset() {
     _initialized = false;
     _units.clear();
     _showing.reset();
-    _loads.clear();
+    _loads.Clear();
     _shows = 0;
     _warnedNoTimer = false;
     ++_epoch;

@@ -13,6 +13,7 @@
 //
 // The full-screen ad on show can be read (ShowingAd: which one, seconds left) and closed or
 // clicked, for a window that draws it as an overlay; headless it ends by itself.
+#include "platform/sdk/SdkHistory.h"
 #include "platform/sdk/AdRecords.h"
 #include "platform/sdk/MediationSettings.h"
 #include "platform/sdk/SdkCallbacks.h"
@@ -105,7 +106,7 @@ public:
     bool Click();
 
     // ---- what happened (tests)
-    const std::vector<LoadRequest>& LoadRequests() const { return _loads; }
+    const std::vector<LoadRequest>& LoadRequests() const { return _loads.Entries(); }
     int ShowRequests() const { return _shows; }
     // Every stand-in state back to the first (settings, loads, the ad on show); answers
     // still on their way are dropped. Subscriptions stay: they belong to the subscribers.
@@ -150,7 +151,7 @@ private:
     std::optional<Showing> _showing;
     std::uint64_t _nextSerial = 1;
     std::uint64_t _epoch = 1;
-    std::vector<LoadRequest> _loads;
+    SdkHistory<LoadRequest> _loads;
     int _shows = 0;
     bool _warnedNoTimer = false;
 };

@@ -54,7 +54,7 @@ bool NativePlugin::CallStatic(const std::string& className, const std::string& m
         error = method + " takes " + std::to_string(info->argCount) + " arguments, not " + std::to_string(args.size());
         return false;
     }
-    _calls.push_back({className, method, args});
+    _calls.Add({className, method, args});
     Record(className, method, args);
     if (method == "OpenWebPage") {
         SdkDispatcher::Post([url = args[0]] { Device::OpenWebAddress(url); });

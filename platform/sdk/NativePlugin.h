@@ -5,6 +5,7 @@
 // (http and https only), "OpenAppRatingPage" and "DismissNotice" have nothing to show
 // here. The plug-in answers with by-name messages to a scene object (the pop-up's name),
 // delivered on the main thread through the receiver the game installs.
+#include "platform/sdk/SdkHistory.h"
 #include <functional>
 #include <string>
 #include <string_view>
@@ -34,12 +35,12 @@ public:
     void SendMessage(std::string object, std::string method, std::string message);
     void SetMessageReceiver(MessageReceiver receiver) { _receiver = std::move(receiver); }
 
-    const std::vector<Call>& Calls() const { return _calls; }
+    const std::vector<Call>& Calls() const { return _calls.Entries(); }
     // Forgets the calls made (tests); the receiver stays.
-    void Reset() { _calls.clear(); }
+    void Reset() { _calls.Clear(); }
 
 private:
-    std::vector<Call> _calls;
+    SdkHistory<Call> _calls;
     MessageReceiver _receiver;
 };
 

@@ -39,8 +39,15 @@ std::optional<std::vector<PipeData>> PipeLayout::Parse(std::string_view text, st
         const bool whole = std::floor(index) == index && index >= std::numeric_limits<int>::min() && index <= std::numeric_limits<int>::max();
         piece.PipeIndex = whole ? static_cast<int>(index) : -1;
         piece.Type = static_cast<PipeType>(static_cast<int>(type));
-        const auto angle = static_cast<float>(e["Rotation_Z"].get<double>());
-        piece.Rotation_Z = std::isfinite(angle) ? angle : 0.f;
+        // An angle whose nearest float is infinite reads as 0, like one that is not finite;
+        // one a hair past the largest float is that float (what writing it gives back).
+        // Turning a double beyond the float range into a float would be undefined.
+        constexpr double largest = std::numeric_limits<float>::max();
+        constexpr double roundsToInfinity = largest + 0x1p103;   // half a float step past the largest
+        const double angle = e["Rotation_Z"].get<double>();
+        if (!std::isfinite(angle) || std::fabs(angle) >= roundsToInfinity) piece.Rotation_Z = 0.f;
+        else if (std::fabs(angle) > largest) piece.Rotation_Z = static_cast<float>(std::copysign(largest, angle));
+        else piece.Rotation_Z = static_cast<float>(angle);
         pieces.push_back(piece);
     }
     return pieces;

@@ -1,0 +1,279 @@
+// Kill -9 anywhere loses nothing: the game plays in a child process on one data folder and
+// is killed with SIGKILL at random moments (CRASH_RUNS times, 20 by default; CRASH_SEED
+// picks the moments), started again on the same folder each time. After every kill the
+// folder is read as the next start reads it, and a probe run on a copy shows the room the
+// next start plays.
+#include "crash/CrashChild.h"
+#include "crash/DataFolderState.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <iostream>
+#include <optional>
+
+#include <unistd.h>
+
+namespace vz::crash {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+int RunsWanted() {
+    const char* text = std::getenv("CRASH_RUNS");
+    const int runs = text ? std::atoi(text) : 0;
+    return runs > 0 ? runs : 20;
+}
+
+std::uint64_t MomentSeed() {
+    const char* text = std::getenv("CRASH_SEED");
+    return text ? std::strtoull(text, nullptr, 10) : 1;
+}
+
+// Scene name → room index, from the shipped room list.
+std::map<std::string, int> RoomScenes() {
+    std::ifstream in(fs::path(VZ_TEST_CONTENT_DIR) / "templates" / "Sequencing.json");
+    const nlohmann::json sequencing = nlohmann::json::parse(in);
+    std::map<std::string, int> scenes;
+    for (const auto& component : sequencing["components"]) {
+        if (component.value("type", "") != "ScenesInGames") continue;
+        int room = 0;
+        for (const auto& record : component["_scenesForSingleGame"]) {
+            for (const auto& name : record["SceneNames"]) scenes[name.get<std::string>()] = room;
+            ++room;
+        }
+    }
+    return scenes;
+}
+
+struct Transcript {
+    std::optional<int> firstRoom;        // the room of the first room scene loaded
+    std::vector<std::string> errors;     // error lines the game logged
+};
+
+Transcript ReadTranscript(const std::string& path, const std::map<std::string, int>& rooms) {
+    Transcript t;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        const nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
+        if (record.is_discarded()) continue;   // a line cut short by the kill
+        const std::string kind = record.value("kind", "");
+        if (kind == "scene" && !t.firstRoom && record.contains("name") && record["name"].is_string()) {
+            auto it = rooms.find(record["name"].get<std::string>());
+            if (it != rooms.end()) t.firstRoom = it->second;
+        } else if (kind == "log" && record.value("level", "") == "error") {
+            t.errors.push_back(record.value("text", line));
+        }
+    }
+    return t;
+}
+
+class CrashConsistency : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "vz-crash-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        work = pattern;
+        fs::create_directories(work / "data");
+        rooms = RoomScenes();
+        for (const auto& [scene, room] : rooms) roomCount = std::max(roomCount, room + 1);
+        ASSERT_GT(roomCount, 1);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        if (!HasFailure()) fs::remove_all(work, ec);
+        else std::cerr << "the data folders are kept in " << work << "\n";
+    }
+
+    ChildRun Run(const fs::path& data, ChildPurpose purpose) const {
+        ChildRun r;
+        r.dataDir = data.string();
+        r.transcript = (work / (purpose == ChildPurpose::Play ? "play.jsonl" : "probe.jsonl")).string();
+        r.purpose = purpose;
+        return r;
+    }
+
+    // Starts the next room from a copy of the folder as it is; the room it plays.
+    std::optional<int> Probe(const fs::path& copy, std::vector<std::string>& errors) {
+        const ChildRun r = Run(copy, ChildPurpose::Probe);
+        Child probe(r);
+        EXPECT_TRUE(probe.WaitFor(60s)) << "the probe run did not end";
+        EXPECT_TRUE(probe.ExitCode() == kBotWon || probe.ExitCode() == kBotOutOfTime) << probe.ExitCode();
+        const Transcript t = ReadTranscript(r.transcript, rooms);
+        errors = t.errors;
+        for (const auto& e : fs::directory_iterator(copy))
+            EXPECT_EQ(e.path().filename().string().rfind("prefs.sqlite3.corrupt-", 0), std::string::npos)
+                << "the next start found the store corrupt";
+        return t.firstRoom;
+    }
+
+    fs::path work;
+    std::map<std::string, int> rooms;
+    int roomCount = 0;
+};
+
+// Progress that moved backwards between two kills, beyond what the room-advance rule does:
+// the current room steps back from one past the end to the last room, the shuffled
+// position starts again with a new pass (counted in NumberOfTimesAllChaptersPassed) or at 0
+// with a new order, and the menu bar's drawn position (ProgressChapter) follows the room
+// position back once a new pass or the shuffled replay has moved it below.
+// The room position the menu's bar shows: the shuffled one once the replay is on.
+long long Position(const DataFolderState& s) {
+    return s.Int("SinglePlayerShuffledRoomsOn") > 0 ? s.Int("SinglePlayerShuffledRoom") : s.Int("SinglePlayerCurrentRoom");
+}
+
+// Whether the stored shuffled position is past the end of the stored order: the pass was
+// done, and a kill cut its bookkeeping short (the next start begins a new pass).
+bool PassCutShort(const DataFolderState& s) {
+    return s.Int("SinglePlayerShuffledRoomsOn") > 0 && s.shuffledOrder &&
+           s.Int("SinglePlayerShuffledRoom") >= static_cast<long long>(s.shuffledOrder->size());
+}
+
+std::vector<std::string> WentBack(const DataFolderState& before, const DataFolderState& after, int roomCount) {
+    std::vector<std::string> back;
+    const bool newPass = after.Int("NumberOfTimesAllChaptersPassed") > before.Int("NumberOfTimesAllChaptersPassed") ||
+                         PassCutShort(before);
+    const bool positionBack = newPass || Position(before) < before.Int("ProgressChapter") ||
+                              after.Int("SinglePlayerShuffledRoomsOn") > before.Int("SinglePlayerShuffledRoomsOn");
+    for (const char* key : kProgressKeys) {
+        const long long was = before.Int(key), is = after.Int(key);
+        if (is >= was) continue;
+        const std::string k = key;
+        if (k == "SinglePlayerCurrentRoom" && was >= roomCount && is == roomCount - 1) continue;
+        if (k == "SinglePlayerShuffledRoom" && (is == 0 || newPass)) continue;
+        // The menu's bar keeps the room position it last drew; once the position has gone
+        // back below it, its next drawing follows.
+        if (k == "ProgressChapter" && positionBack) continue;
+        back.push_back(k + " " + std::to_string(was) + " → " + std::to_string(is));
+    }
+    return back;
+}
+
+std::string Progress(const DataFolderState& state) {
+    std::string text;
+    for (const char* key : kProgressKeys) text += std::string(key) + "=" + std::to_string(state.Int(key)) + " ";
+    return text;
+}
+
+TEST_F(CrashConsistency, KilledAtRandomMomentsTheGameLosesNothingAndPlaysOnWhereItStood) {
+    // An uninterrupted run first: how long a run takes, and what it leaves.
+    const fs::path reference = work / "reference";
+    fs::create_directories(reference);
+    const auto started = std::chrono::steady_clock::now();
+    {
+        Child child(Run(reference, ChildPurpose::Play));
+        ASSERT_TRUE(child.WaitFor(120s)) << "an uninterrupted run does not end";
+        ASSERT_EQ(child.ExitCode(), 0);
+    }
+    const auto runTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    const DataFolderState done = ReadDataFolder(reference.string(), (work / "copy").string(), roomCount);
+    ASSERT_TRUE(done.problems.empty()) << done.problems.front();
+    ASSERT_EQ(done.Int("ProgressRoom"), kRoomsPerRun) << "a run passes its rooms";
+    ASSERT_GT(done.Int(kWalletKey), 0) << "a run earns coins";
+
+    // The moment is uniform over the time a run takes. Later rooms take longer than the first
+    // ones, so the window follows the runs: it widens after each kill and narrows to a run that
+    // ended on its own, so that kills fall everywhere in runs of every length.
+    std::mt19937_64 moments(MomentSeed());
+    std::chrono::microseconds window = runTime;
+    const fs::path data = work / "data";
+    DataFolderState last;   // what the folder held after the previous kill
+    int kills = 0, probed = 0, passesCutShort = 0;
+    for (int run = 1; run <= RunsWanted(); ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        const std::chrono::microseconds delay(std::uniform_int_distribution<long long>(0, window.count())(moments));
+        {
+            const auto begun = std::chrono::steady_clock::now();
+            Child child(Run(data, ChildPurpose::Play));
+            const bool killed = child.KillAfter(delay);
+            kills += killed;
+            const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begun);
+            window = killed ? std::min<std::chrono::microseconds>(window * 5 / 4, 20s) : std::max(took * 11 / 10, runTime);
+        }
+        const DataFolderState now = ReadDataFolder(data.string(), (work / "copy").string(), roomCount);
+        for (const auto& p : now.problems) ADD_FAILURE() << p << " (killed after " << delay.count() << " µs)";
+        // A pass cut short by a kill is begun again at the next start without being counted
+        // (its count is written after the new pass is drawn): counted here, not failed.
+        if (PassCutShort(now)) ++passesCutShort;
+        for (const auto& b : WentBack(last, now, roomCount))
+            ADD_FAILURE() << "progress went back: " << b << "\n  before: " << Progress(last) << "\n  after:  " << Progress(now);
+        // The bot spends nothing: every payout completed before the kill is still there.
+        EXPECT_GE(now.Int(kWalletKey), last.Int(kWalletKey)) << "the wallet went down";
+
+        const std::optional<int> expected = NextRoom(now, roomCount);
+        std::vector<std::string> errors;
+        const std::optional<int> next = Probe(work / "copy", errors);
+        for (const auto& e : errors) ADD_FAILURE() << "the next start logged an error: " << e;
+        if (expected) {
+            ++probed;
+            EXPECT_EQ(next, expected) << "the next start plays another room than the stored progress names";
+        }
+        last = now;
+    }
+    // Then the game plays on to the end of a run on the folder that took every kill (the bot
+    // may run out of time in a hard room: then it has won fewer).
+    int endCode = -1;
+    {
+        Child child(Run(data, ChildPurpose::Play));
+        ASSERT_TRUE(child.WaitFor(120s));
+        endCode = child.ExitCode();
+        EXPECT_TRUE(endCode == kBotWon || endCode == kBotOutOfTime) << endCode;
+    }
+    const DataFolderState end = ReadDataFolder(data.string(), (work / "copy").string(), roomCount);
+    for (const auto& p : end.problems) ADD_FAILURE() << p;
+    for (const auto& b : WentBack(last, end, roomCount)) ADD_FAILURE() << "progress went back: " << b;
+    if (endCode == kBotWon) {
+        EXPECT_GE(end.Int("ProgressRoom") - last.Int("ProgressRoom"), kRoomsPerRun);
+    }
+    EXPECT_GT(kills, 0) << "no run was killed before it ended";
+    RecordProperty("runs", RunsWanted());
+    RecordProperty("killed", kills);
+    RecordProperty("rooms_probed", probed);
+    RecordProperty("passes_cut_short", passesCutShort);
+    std::cout << "crash test: " << RunsWanted() << " runs, " << kills << " killed before their end, " << probed
+              << " next rooms probed, " << end.Int("ProgressRoom") << " rooms passed in all, a run takes "
+              << runTime.count() / 1000 << " ms; " << passesCutShort << " shuffled passes cut short between their last room and their count\n";
+}
+
+// The checks themselves see the faults they are there for.
+TEST(DataFolderChecks, ATornFileACorruptStoreAndAnUnknownFileAreReported) {
+    const fs::path dir = fs::temp_directory_path() / ("vz-crash-checks-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    auto write = [&](const std::string& name, const std::string& text) { std::ofstream(dir / name, std::ios::binary) << text; };
+    write("chapters.txt", "3\n5\n");
+    write("timers.txt", "[]");
+    write("timers.txt.tmp-12345", "[{\"Tim");   // a write cut short: allowed
+    DataFolderState good = ReadDataFolder(dir.string(), (dir.string() + "-copy"), 9);
+    EXPECT_TRUE(good.problems.empty()) << good.problems.front();
+    ASSERT_TRUE(good.shuffledOrder);
+    EXPECT_EQ(*good.shuffledOrder, (std::vector<int>{3, 5}));
+
+    const std::pair<std::string, std::string> faults[] = {
+        {"chapters.txt", "3\n\n5\n"},                   // a line that is no room
+        {"timers.txt", "[{\"TimerTag\":\"Wheel\""},     // torn JSON
+        {"prefs.sqlite3", std::string("SQLite format 3\0", 16) + std::string(200, 'x')},
+        {"notes.bin", "?"},
+    };
+    for (const auto& [name, text] : faults) {
+        write(name, text);
+        const DataFolderState bad = ReadDataFolder(dir.string(), dir.string() + "-copy", 9);
+        EXPECT_FALSE(bad.problems.empty()) << name;
+        fs::remove(dir / name);
+        if (name == "chapters.txt") write("chapters.txt", "3\n5\n");
+        if (name == "timers.txt") write("timers.txt", "[]");
+    }
+    fs::remove_all(dir);
+    fs::remove_all(dir.string() + "-copy");
+}
+
+} // namespace
+} // namespace vz::crash

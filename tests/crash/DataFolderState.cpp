@@ -1,0 +1,109 @@
+#include "crash/DataFolderState.h"
+
+#include "game/core/ChaptersFile.h"
+#include "game/core/TimerManager.h"
+#include "platform/DataFolder.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace vz::crash {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool IsTempFile(const std::string& name) {
+    const std::size_t at = name.rfind(".tmp-");
+    return at != std::string::npos && at > 0 && name.find_first_not_of("0123456789", at + 5) == std::string::npos;
+}
+
+void ReadDatabase(const fs::path& file, DataFolderState& state) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        state.problems.push_back(fmt::format("prefs.sqlite3 does not open: {}", db ? sqlite3_errmsg(db) : "?"));
+        sqlite3_close(db);
+        return;
+    }
+    sqlite3_stmt* s = nullptr;
+    std::string report;
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(s) == SQLITE_ROW) report += reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+    } else {
+        report = sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(s);
+    if (report != "ok") state.problems.push_back("prefs.sqlite3 fails the integrity check: " + report);
+    if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs WHERE type = 'int'", -1, &s, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(s) == SQLITE_ROW)
+            state.ints[reinterpret_cast<const char*>(sqlite3_column_text(s, 0))] = sqlite3_column_int64(s, 1);
+    } else {
+        state.problems.push_back(std::string("prefs.sqlite3 has no readable prefs table: ") + sqlite3_errmsg(db));
+    }
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+}
+
+} // namespace
+
+DataFolderState ReadDataFolder(const std::string& folder, const std::string& copy, int roomCount) {
+    DataFolderState state;
+    std::error_code ec;
+    fs::remove_all(copy, ec);
+    fs::copy(folder, copy, fs::copy_options::recursive, ec);
+    if (ec) {
+        state.problems.push_back("cannot copy the data folder: " + ec.message());
+        return state;
+    }
+    for (const auto& entry : fs::directory_iterator(copy)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "prefs.sqlite3") {
+            ReadDatabase(entry.path(), state);
+            continue;
+        }
+        if (name == "prefs.sqlite3-wal" || name == "prefs.sqlite3-shm" || IsTempFile(name)) continue;
+        if (name.rfind("prefs.sqlite3.corrupt-", 0) == 0) {
+            state.problems.push_back("the store was found corrupt and moved aside: " + name);
+            continue;
+        }
+        const std::string text = ReadFile(entry.path());
+        if (name == ChaptersFile::FileName) {
+            std::string problem;
+            state.shuffledOrder = ChaptersFile::Parse(SplitLines(text), roomCount, problem);
+            if (!state.shuffledOrder) state.problems.push_back("chapters.txt does not parse: " + problem);
+        } else if (name == TimerManager::FileName) {
+            if (!TimerManager::Deserialize(text)) state.problems.push_back("timers.txt does not parse");
+        } else if (entry.path().extension() == ".json") {
+            if (nlohmann::json::parse(text, nullptr, false).is_discarded()) state.problems.push_back(name + " is not JSON");
+        } else {
+            state.problems.push_back("a file no reader is known for: " + name);
+        }
+    }
+    if (!fs::exists(fs::path(copy) / "prefs.sqlite3") && fs::exists(fs::path(copy) / "prefs.sqlite3-wal"))
+        state.problems.push_back("a write-ahead log without its database");
+    return state;
+}
+
+std::optional<int> NextRoom(const DataFolderState& state, int roomCount) {
+    if (state.Int("SinglePlayerShuffledRoomsOn") > 0) {
+        const long long position = state.Int("SinglePlayerShuffledRoom");
+        if (!state.shuffledOrder || position >= static_cast<long long>(state.shuffledOrder->size())) return std::nullopt;
+        return (*state.shuffledOrder)[static_cast<std::size_t>(std::max(0LL, position))];
+    }
+    const long long room = state.Int("SinglePlayerCurrentRoom");
+    return static_cast<int>(room < 0 ? 0 : room >= roomCount ? roomCount - 1 : room);
+}
+
+} // namespace vz::crash
