@@ -25,6 +25,7 @@ public:
     }
     void DeleteKey(std::string_view key) override { _values.Erase(key); }
     void DeleteAll() override { _values.Clear(); }
+    void WriteTogether(const std::function<void()>& writes) override { writes(); }
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 // another type than the stored one answers the default. A write the disk refuses is logged
 // with the key and leaves the old value, so reads always tell what the next start will see.
 // Non-finite floats are refused (logged). Main thread only.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +24,11 @@ public:
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
+    // The writes made inside `writes` reach the disk together: a process killed at any
+    // moment leaves all of them or none. Reads inside see the new values at once. Calls
+    // may nest (the outermost one commits). When the disk refuses the whole, it is logged
+    // and the store reads back what the disk holds.
+    virtual void WriteTogether(const std::function<void()>& writes) = 0;
 };
 
 // In-memory store for tests and for runs without a data folder.

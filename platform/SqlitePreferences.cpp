@@ -137,6 +137,32 @@ public:
             _values.Clear();
     }
 
+    void WriteTogether(const std::function<void()>& writes) override {
+        if (_together > 0 || !_db) return writes();
+        if (auto f = Exec("BEGIN IMMEDIATE")) {
+            // Without a transaction each write still commits on its own.
+            Log::Error("Preferences: could not start a combined write in {}: {}", _path, f->reason);
+            writes();
+            return;
+        }
+        ++_together;
+        try {
+            writes();
+        } catch (...) {
+            // What was written before the failure is kept, as separate writes would be.
+            --_together;
+            Exec("COMMIT");
+            throw;
+        }
+        --_together;
+        if (auto f = Exec("COMMIT")) {
+            Log::Error("Preferences: could not commit a combined write to {}: {}; the store reads back what the disk holds", _path, f->reason);
+            Exec("ROLLBACK");
+            _values.Clear();
+            LoadAll();
+        }
+    }
+
 private:
     void Write(std::string_view key, PreferenceValue value) {
         if (_values.Holds(key, value)) return;
@@ -236,6 +262,7 @@ private:
     // Declared after the database so they are finalized before it closes.
     Database _db;
     Statement _upsert, _deleteKey, _deleteAll;
+    int _together = 0;   // depth of WriteTogether calls
 };
 
 std::string UtcStamp() {

@@ -159,6 +159,12 @@ int ScenesInGames::CurrentRoomIndex() {
 }
 
 void ScenesInGames::AdvanceRoom() {
+    // The position, the pass count and the new order of a pass's end are one step: a
+    // process killed between them would start the next pass without counting this one.
+    vz::Platform::Prefs().WriteTogether([this] { AdvanceRoomWrites(); });
+}
+
+void ScenesInGames::AdvanceRoomWrites() {
     PlayerData::SetProgressRoom(PlayerData::ProgressRoom() + 1);
     if (_shuffledScenesOn) {
         PlayerData::SetCurrentShuffledRoom(PlayerData::CurrentShuffledRoom() + 1);

@@ -50,6 +50,7 @@ protected:
     void OnBeforeFirstFrame() override;
 
 private:
+    void AdvanceRoomWrites();
     void FillRoomsForShuffling();
     void ReadOrDrawShuffledOrder();
     void StartNewShuffledPass();

@@ -200,9 +200,12 @@ TEST_F(CrashConsistency, KilledAtRandomMomentsTheGameLosesNothingAndPlaysOnWhere
         }
         const DataFolderState now = ReadDataFolder(data.string(), (work / "copy").string(), roomCount);
         for (const auto& p : now.problems) ADD_FAILURE() << p << " (killed after " << delay.count() << " µs)";
-        // A pass cut short by a kill is begun again at the next start without being counted
-        // (its count is written after the new pass is drawn): counted here, not failed.
-        if (PassCutShort(now)) ++passesCutShort;
+        // A pass's end (the position past the order, the pass count, the new order) is one
+        // write: a kill never leaves the position at the end of a pass without the rest.
+        if (PassCutShort(now)) {
+            ++passesCutShort;
+            ADD_FAILURE() << "a shuffled pass was left at its end without being counted (killed after " << delay.count() << " µs)";
+        }
         for (const auto& b : WentBack(last, now, roomCount))
             ADD_FAILURE() << "progress went back: " << b << "\n  before: " << Progress(last) << "\n  after:  " << Progress(now);
         // The bot spends nothing: every payout completed before the kill is still there.

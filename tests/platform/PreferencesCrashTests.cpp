@@ -83,6 +83,36 @@ TEST(PreferencesDurability, WriteSurvivesAKillRightAfterTheCall) {
     }
 }
 
+// A combined write (a room's end moves the position, the pass count and the order together):
+// killed inside it, none of it is there at the next start; killed right after, all of it.
+TEST(PreferencesDurability, ACombinedWriteIsThereWholeOrNotAtAll) {
+    for (const bool killInside : {true, false}) {
+        SCOPED_TRACE(killInside ? "killed inside" : "killed after");
+        TempFolder folder;
+        {
+            auto prefs = OpenSqlitePreferences(folder.Path());
+            prefs->SetInt("CurrentShuffledRoom", 5);
+            prefs->SetInt("NumberOfTimesAllChaptersPassed", 1);
+        }
+        const int status = RunInChild([&] {
+            auto prefs = OpenSqlitePreferences(folder.Path());
+            prefs->WriteTogether([&] {
+                prefs->SetInt("CurrentShuffledRoom", 6);
+                prefs->WriteTogether([&] { prefs->SetInt("NumberOfTimesAllChaptersPassed", 2); });   // nested: one step
+                if (prefs->GetInt("CurrentShuffledRoom") != 6) _exit(3);   // reads see the new values at once
+                if (killInside) raise(SIGKILL);
+                prefs->SetInt("CurrentShuffledRoom", 0);
+            });
+            raise(SIGKILL);
+            return 0;
+        });
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        auto prefs = OpenSqlitePreferences(folder.Path());
+        EXPECT_EQ(prefs->GetInt("CurrentShuffledRoom"), killInside ? 5 : 0);
+        EXPECT_EQ(prefs->GetInt("NumberOfTimesAllChaptersPassed"), killInside ? 1 : 2);
+    }
+}
+
 // A store with enough rows to span many database pages, closed cleanly.
 void MakeRealDatabase(const std::string& folder) {
     auto prefs = OpenSqlitePreferences(folder);
