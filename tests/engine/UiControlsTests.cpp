@@ -154,24 +154,24 @@ TEST_F(UiControls, DropdownsClampTheirChoiceAndReportChanges) {
 }
 
 // A screen that listens to a button.
-class Listener final : public Behaviour {
-    VZ_TYPE(Listener, Behaviour)
+class ClickListener final : public Behaviour {
+    VZ_TYPE(ClickListener, Behaviour)
 public:
     void Heard() { Journal::Add("listener.Heard " + Name()); }
 };
 
 TEST_F(UiControls, ListenersRunInOrderAndEndWithTheirOwners) {
-    TypeRegistry::Instance().Add<Listener>();
-    Build(CanvasScene({ButtonJson("Play", 0, 0)}, "", "Canvas", R"(,{"name": "Shop", "components": [{"type": "Listener"}]},
-                                                               {"name": "Menu", "components": [{"type": "Listener"}]})"));
+    TypeRegistry::Instance().Add<ClickListener>();
+    Build(CanvasScene({ButtonJson("Play", 0, 0)}, "", "Canvas", R"(,{"name": "Shop", "components": [{"type": "ClickListener"}]},
+                                                               {"name": "Menu", "components": [{"type": "ClickListener"}]})"));
     auto& button = Get<Button>("Canvas/Play");
-    auto& shop = Get<Listener>("Shop");
-    auto& menu = Get<Listener>("Menu");
-    button.OnClick().Add<&Listener::Heard>(&shop);
+    auto& shop = Get<ClickListener>("Shop");
+    auto& menu = Get<ClickListener>("Menu");
+    button.OnClick().Add<&ClickListener::Heard>(&shop);
     button.OnClick().Add(menu, [] { Journal::Add("listener.lambda Menu"); });
     button.OnClick().Add([] { throw std::runtime_error("broken handler"); });
     const auto token = button.OnClick().Add([] { Journal::Add("listener.free"); });
-    button.OnClick().Add<&Listener::Heard>(&menu);
+    button.OnClick().Add<&ClickListener::Heard>(&menu);
 
     Tap(At(0, 0));
     std::vector<std::string> heard = Journal::Entries();
@@ -182,7 +182,7 @@ TEST_F(UiControls, ListenersRunInOrderAndEndWithTheirOwners) {
 
     Journal::Clear();
     button.OnClick().Remove(token);
-    button.OnClick().Remove<&Listener::Heard>(&shop);
+    button.OnClick().Remove<&ClickListener::Heard>(&shop);
     runtime->Destroy(&menu.Object());   // both of its listeners go with it
     runtime->Frame();
     EXPECT_EQ(button.OnClick().Count(), 1u);   // only the throwing one is left
