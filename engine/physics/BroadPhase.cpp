@@ -20,9 +20,17 @@ std::uint64_t CellKey(int x, int y, int z) {
 } // namespace
 
 void BroadPhase::AllPairs(const std::vector<BroadProxy>& proxies) {
+    // Most rooms have fewer colliders than the grid pays for, so this runs every step: the
+    // finiteness test once per collider, not once per pair.
+    _finite.clear();
     for (std::uint32_t i = 0; i < proxies.size(); ++i)
-        for (std::uint32_t j = i + 1; j < proxies.size(); ++j)
-            if (proxies[i].box.Finite() && proxies[j].box.Finite() && MayMeet(proxies[i], proxies[j])) _pairs.emplace_back(i, j);
+        if (proxies[i].box.Finite()) _finite.push_back(i);
+    const std::size_t n = _finite.size();
+    for (std::size_t p = 0; p < n; ++p) {
+        const BroadProxy& a = proxies[_finite[p]];
+        for (std::size_t q = p + 1; q < n; ++q)
+            if (MayMeet(a, proxies[_finite[q]])) _pairs.emplace_back(_finite[p], _finite[q]);
+    }
 }
 
 const std::vector<BroadPhase::IndexPair>& BroadPhase::FindPairs(const std::vector<BroadProxy>& proxies) {
