@@ -94,8 +94,10 @@ int Animator::FindSlot(std::string_view name, AnimParameterKind kind, bool trigg
 
 void Animator::SetFloat(std::string_view name, float value) {
     if (int i = FindSlot(name, AnimParameterKind::Float); i >= 0) {
+        // Game code sets many parameters every frame to what they already are; only a
+        // real change makes the animator ask its transitions again.
+        _paramVersion += _slots[i].f != value;
         _slots[i].f = value;
-        ++_paramVersion;
     }
 }
 float Animator::GetFloat(std::string_view name) const {
@@ -104,8 +106,8 @@ float Animator::GetFloat(std::string_view name) const {
 }
 void Animator::SetInt(std::string_view name, int value) {
     if (int i = FindSlot(name, AnimParameterKind::Int); i >= 0) {
+        _paramVersion += _slots[i].i != value;
         _slots[i].i = value;
-        ++_paramVersion;
     }
 }
 int Animator::GetInt(std::string_view name) const {
@@ -114,8 +116,8 @@ int Animator::GetInt(std::string_view name) const {
 }
 void Animator::SetBool(std::string_view name, bool value) {
     if (int i = FindSlot(name, AnimParameterKind::Bool); i >= 0) {
+        _paramVersion += _slots[i].i != (value ? 1 : 0);
         _slots[i].i = value ? 1 : 0;
-        ++_paramVersion;
     }
 }
 bool Animator::GetBool(std::string_view name) const {
@@ -124,14 +126,14 @@ bool Animator::GetBool(std::string_view name) const {
 }
 void Animator::SetTrigger(std::string_view name) {
     if (int i = FindSlot(name, AnimParameterKind::Trigger); i >= 0) {
+        _paramVersion += _slots[i].i != 1;
         _slots[i].i = 1;
-        ++_paramVersion;
     }
 }
 void Animator::ResetTrigger(std::string_view name) {
     if (int i = FindSlot(name, AnimParameterKind::Trigger); i >= 0) {
+        _paramVersion += _slots[i].i != 0;
         _slots[i].i = 0;
-        ++_paramVersion;
     }
 }
 

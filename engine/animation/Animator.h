@@ -119,7 +119,7 @@ private:
     double _time = 0.0;          // normalised, since the state was entered
     bool _fresh = true;          // no time has run in this state yet: events at its start time are due
     unsigned _serial = 0;        // counts state entries, so an event that plays a state is noticed
-    unsigned _paramVersion = 0;  // bumped by every change of a parameter or the speed
+    unsigned _paramVersion = 0;  // bumped by every change of a parameter's value, and by the speed
     // No transition fits while the serial, the parameters and the controller stay as they
     // were and the time stays below _quietUntil.
     bool _quiet = false;
