@@ -132,6 +132,21 @@ void KeptBroadPhase::KeptAgainst(const std::vector<KeptProxy>& proxies, std::uin
 }
 
 const std::vector<KeptBroadPhase::IndexPair>& KeptBroadPhase::FindPairs(const std::vector<KeptProxy>& proxies) {
+    if (proxies.size() < kKeepFrom) {
+        // Too few to keep: compare them all (and start the kept set afresh when it grows).
+        if (_built) {
+            std::fill(_kept.begin(), _kept.end(), 0);
+            _keptIds.clear();
+            _keptLarge.clear();
+            _keptPairs.clear();
+            _keptCount = 0;
+            _left = 0;
+            _built = false;
+        }
+        _subProxies.clear();
+        for (const KeptProxy& p : proxies) _subProxies.push_back(p.proxy);
+        return _sub.FindPairs(_subProxies);
+    }
     _pairs.clear();
     std::uint32_t ids = 0;
     for (const KeptProxy& p : proxies) ids = std::max(ids, p.id + 1);
@@ -158,21 +173,6 @@ const std::vector<KeptBroadPhase::IndexPair>& KeptBroadPhase::FindPairs(const st
             _kept[id] = 0;
             ++_left;
         }
-    if (proxies.size() < kKeepFrom) {
-        // Too few to keep: compare them all (and start the kept set afresh when it grows).
-        if (_built) {
-            std::fill(_kept.begin(), _kept.end(), 0);
-            _keptIds.clear();
-            _keptLarge.clear();
-            _keptPairs.clear();
-            _keptCount = 0;
-            _built = false;
-        }
-        _subProxies.clear();
-        for (const KeptProxy& p : proxies) _subProxies.push_back(p.proxy);
-        _pairs = _sub.FindPairs(_subProxies);
-        return _pairs;
-    }
     const std::size_t keptNow = _keptCount - _left;
     if (!_built || _left + stillOutside > std::max<std::size_t>(8, keptNow / 4)) Rebuild(proxies);
 
