@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vz {
 
@@ -31,6 +32,7 @@ void Animator::Bind() {
     _time = 0.0;
     _fresh = true;
     ++_serial;
+    ++_paramVersion;
     if (!_bound) return;
     const auto& data = _bound->Data();
     _slots.resize(data.parameters.size());
@@ -91,31 +93,48 @@ int Animator::FindSlot(std::string_view name, AnimParameterKind kind, bool trigg
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-    if (int i = FindSlot(name, AnimParameterKind::Float); i >= 0) _slots[i].f = value;
+    if (int i = FindSlot(name, AnimParameterKind::Float); i >= 0) {
+        // Game code sets many parameters every frame to what they already are; only a
+        // real change makes the animator ask its transitions again.
+        _paramVersion += _slots[i].f != value;
+        _slots[i].f = value;
+    }
 }
 float Animator::GetFloat(std::string_view name) const {
     const int i = FindSlot(name, AnimParameterKind::Float);
     return i >= 0 ? _slots[i].f : 0.f;
 }
 void Animator::SetInt(std::string_view name, int value) {
-    if (int i = FindSlot(name, AnimParameterKind::Int); i >= 0) _slots[i].i = value;
+    if (int i = FindSlot(name, AnimParameterKind::Int); i >= 0) {
+        _paramVersion += _slots[i].i != value;
+        _slots[i].i = value;
+    }
 }
 int Animator::GetInt(std::string_view name) const {
     const int i = FindSlot(name, AnimParameterKind::Int);
     return i >= 0 ? _slots[i].i : 0;
 }
 void Animator::SetBool(std::string_view name, bool value) {
-    if (int i = FindSlot(name, AnimParameterKind::Bool); i >= 0) _slots[i].i = value ? 1 : 0;
+    if (int i = FindSlot(name, AnimParameterKind::Bool); i >= 0) {
+        _paramVersion += _slots[i].i != (value ? 1 : 0);
+        _slots[i].i = value ? 1 : 0;
+    }
 }
 bool Animator::GetBool(std::string_view name) const {
     const int i = FindSlot(name, AnimParameterKind::Bool, true);
     return i >= 0 && _slots[i].i != 0;
 }
 void Animator::SetTrigger(std::string_view name) {
-    if (int i = FindSlot(name, AnimParameterKind::Trigger); i >= 0) _slots[i].i = 1;
+    if (int i = FindSlot(name, AnimParameterKind::Trigger); i >= 0) {
+        _paramVersion += _slots[i].i != 1;
+        _slots[i].i = 1;
+    }
 }
 void Animator::ResetTrigger(std::string_view name) {
-    if (int i = FindSlot(name, AnimParameterKind::Trigger); i >= 0) _slots[i].i = 0;
+    if (int i = FindSlot(name, AnimParameterKind::Trigger); i >= 0) {
+        _paramVersion += _slots[i].i != 0;
+        _slots[i].i = 0;
+    }
 }
 
 // ---- states -------------------------------------------------------------------------------
@@ -193,6 +212,32 @@ const AnimationController::Transition* Animator::PickTransition(const AnimationC
     return nullptr;
 }
 
+double Animator::NextExitTime(const AnimationController::Compiled& data, double time) const {
+    const AnimationController::State& state = data.states[_state];
+    double until = std::numeric_limits<double>::infinity();
+    auto consider = [&](const AnimationController::Transition& t) {
+        if (t.exitTime < 0.f) return;
+        const double exit = state.loop ? t.exitTime : std::min(t.exitTime, 1.f);
+        if (exit > time) until = std::min(until, exit);
+    };
+    for (int i : data.anyTransitions) consider(data.transitions[i]);
+    for (int i : state.transitions) consider(data.transitions[i]);
+    return until;
+}
+
+const AnimationController::Transition* Animator::NextTransition(const AnimationController::Compiled& data, double time) {
+    if (_quiet && _quietSerial == _serial && _quietParams == _paramVersion && _quietBound == _bound && time < _quietUntil) return nullptr;
+    const AnimationController::Transition* next = PickTransition(data, time);
+    _quiet = next == nullptr;
+    if (_quiet) {
+        _quietSerial = _serial;
+        _quietParams = _paramVersion;
+        _quietBound = _bound;
+        _quietUntil = NextExitTime(data, time);
+    }
+    return next;
+}
+
 void Animator::Update(float frameTime) {
     AnimationController* controller = Ready();
     if (!controller || _state < 0) return;
@@ -213,7 +258,7 @@ void Animator::Update(float frameTime) {
 
     // A transition with an exit time ends the state there: events after it belong to a
     // time the state no longer plays.
-    const AnimationController::Transition* next = PickTransition(data, to);
+    const AnimationController::Transition* next = NextTransition(data, to);
     double end = to;
     if (next && next->exitTime >= 0.f) {
         const double exit = state.loop ? next->exitTime : std::min(next->exitTime, 1.f);
@@ -230,7 +275,10 @@ void Animator::Update(float frameTime) {
     // An event that played a state has already chosen what comes next.
     if (next && _serial == serial) {
         for (const auto& c : next->conditions)
-            if (data.parameters[c.parameter].kind == AnimParameterKind::Trigger) _slots[c.parameter].i = 0;
+            if (data.parameters[c.parameter].kind == AnimParameterKind::Trigger) {
+                _slots[c.parameter].i = 0;
+                ++_paramVersion;
+            }
         Enter(next->to, 0.0);
     }
 

@@ -65,7 +65,10 @@ public:
     bool ApplyRootMotion() const { return _applyRootMotion; }
     void SetApplyRootMotion(bool apply) { _applyRootMotion = apply; }
     float Speed() const { return _speed; }
-    void SetSpeed(float speed) { _speed = speed; }
+    void SetSpeed(float speed) {
+        _speed = speed;
+        ++_paramVersion;
+    }
 
     // The motion of the last animation update (zero before the first).
     const RootMotion& LastMotion() const { return _lastMotion; }
@@ -89,6 +92,13 @@ private:
     void Enter(int state, double normalizedTime);
     float Rate(const AnimationController::State& state) const;
     const AnimationController::Transition* PickTransition(const AnimationController::Compiled& data, double time) const;
+    // PickTransition, or nothing without asking while the answer cannot have changed: a
+    // state whose transitions all failed keeps failing until a parameter changes, a state
+    // is entered or the time reaches the next exit time (most animators sit in a still
+    // state waiting for a parameter, and cost next to nothing there).
+    const AnimationController::Transition* NextTransition(const AnimationController::Compiled& data, double time);
+    // The smallest exit time past `time` among the current state's transitions (+inf: none).
+    double NextExitTime(const AnimationController::Compiled& data, double time) const;
     bool Holds(const AnimationController::Condition& c) const;
     void FireEvents(const AnimationController::State& state, double from, double to, bool includeStart, unsigned serial);
     void Fire(const AnimationController::Event& event);
@@ -109,6 +119,13 @@ private:
     double _time = 0.0;          // normalised, since the state was entered
     bool _fresh = true;          // no time has run in this state yet: events at its start time are due
     unsigned _serial = 0;        // counts state entries, so an event that plays a state is noticed
+    unsigned _paramVersion = 0;  // bumped by every change of a parameter's value, and by the speed
+    // No transition fits while the serial, the parameters and the controller stay as they
+    // were and the time stays below _quietUntil.
+    bool _quiet = false;
+    unsigned _quietSerial = 0, _quietParams = 0;
+    const AnimationController* _quietBound = nullptr;
+    double _quietUntil = 0.0;
     RootMotion _lastMotion;
     AnimatedPose _pose;
     mutable std::vector<std::string> _warned;

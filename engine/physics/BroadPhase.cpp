@@ -20,9 +20,30 @@ std::uint64_t CellKey(int x, int y, int z) {
 } // namespace
 
 void BroadPhase::AllPairs(const std::vector<BroadProxy>& proxies) {
+    // Most rooms have fewer colliders than the grid pays for, so this runs every step: a
+    // sweep along the axis the colliders spread over most, sorted by their low ends, meets
+    // each collider only with those whose extent along it overlaps.
+    _finite.clear();
+    Vec3 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
     for (std::uint32_t i = 0; i < proxies.size(); ++i)
-        for (std::uint32_t j = i + 1; j < proxies.size(); ++j)
-            if (proxies[i].box.Finite() && proxies[j].box.Finite() && MayMeet(proxies[i], proxies[j])) _pairs.emplace_back(i, j);
+        if (proxies[i].box.Finite()) {
+            _finite.push_back(i);
+            lo = glm::min(lo, proxies[i].box.lo);
+            hi = glm::max(hi, proxies[i].box.hi);
+        }
+    const Vec3 span = hi - lo;
+    const int axis = span.x >= span.y && span.x >= span.z ? 0 : span.y >= span.z ? 1 : 2;
+    std::sort(_finite.begin(), _finite.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return proxies[a].box.lo[axis] < proxies[b].box.lo[axis] || (proxies[a].box.lo[axis] == proxies[b].box.lo[axis] && a < b);
+    });
+    const std::size_t n = _finite.size();
+    for (std::size_t p = 0; p < n; ++p) {
+        const BroadProxy& a = proxies[_finite[p]];
+        const float end = a.box.hi[axis];
+        for (std::size_t q = p + 1; q < n && proxies[_finite[q]].box.lo[axis] <= end; ++q)
+            if (MayMeet(a, proxies[_finite[q]]))
+                _pairs.emplace_back(std::min(_finite[p], _finite[q]), std::max(_finite[p], _finite[q]));
+    }
 }
 
 const std::vector<BroadPhase::IndexPair>& BroadPhase::FindPairs(const std::vector<BroadProxy>& proxies) {

@@ -55,6 +55,7 @@ private:
     std::vector<Entry> _entries, _sorted;
     std::vector<std::uint32_t> _bucketStart;
     std::vector<std::uint32_t> _large;
+    std::vector<std::uint32_t> _finite;    // scratch: the proxies with finite bounds
     std::vector<std::int32_t> _largeRank;   // per proxy: its place among the large ones, or -1
 };
 

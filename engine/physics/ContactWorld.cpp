@@ -8,6 +8,7 @@
 #include "platform/Transcript.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vz {
 
@@ -100,31 +101,41 @@ template <class C> typename ContactWorld<C>::Pair ContactWorld<C>::MakePair(std:
 }
 
 template <class C> void ContactWorld<C>::FindPairs(const PhysicsLayers& layers) {
+    ++_step;
     _proxies.clear();
-    _proxySlots.clear();
     for (std::uint32_t i = 0; i < _bodies.size(); ++i) {
         Body& body = _bodies[i];
         if (!body.collider || !Live(*body.collider)) continue;
         const C& c = *body.collider;
         body.object = &c.Object();
-        body.trigger = c.IsTrigger();
-        body.layer = body.object->Layer();
+        const bool trigger = c.IsTrigger();
+        const int layer = body.object->Layer();
+        const std::uint32_t meets = layers.CollisionMask(layer);
+        // Anything the broad phase sees that differs from the last step (or no last step)
+        // takes the collider out of the broad phase's kept set.
+        bool moved = body.step + 1 != _step || trigger != body.trigger || layer != body.layer || meets != body.meets;
+        body.trigger = trigger;
+        body.layer = layer;
+        body.meets = meets;
+        body.step = _step;
         // A collider whose object has not moved and whose sizes stand keeps its shape:
         // in a room most colliders (coins, traps, walls) never move.
         const std::uint64_t pose = body.object->PoseSerial();
         if (!body.shaped || pose != body.pose || c.ShapeVersion() != body.shapeVersion) {
-            body.shape = c.WorldShape();
-            body.box = BoundsOf(body.shape);
+            const Shape shape = c.WorldShape();
+            const Aabb box = BoundsOf(shape);
+            moved |= !body.shaped || std::memcmp(&box, &body.box, sizeof box) != 0;
+            body.shape = shape;
+            body.box = box;
             body.pose = pose;
             body.shapeVersion = c.ShapeVersion();
             body.shaped = true;
         }
-        _proxies.push_back({body.box, 1u << body.layer, layers.CollisionMask(body.layer), body.trigger});
-        _proxySlots.push_back(i);
+        _proxies.push_back({{body.box, 1u << body.layer, meets, body.trigger}, i, moved});
     }
     _found.clear();
     for (auto [p, q] : _broad.FindPairs(_proxies)) {
-        const std::uint32_t i = _proxySlots[p], j = _proxySlots[q];
+        const std::uint32_t i = _proxies[p].id, j = _proxies[q].id;
         if (_bodies[i].object == _bodies[j].object || !Overlap(_bodies[i].shape, _bodies[j].shape)) continue;
         _found.push_back(MakePair(i, j));
     }

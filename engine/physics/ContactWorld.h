@@ -13,7 +13,7 @@
 // not. In one step every exit is delivered before every enter, pairs in the order of their
 // colliders' creation; within a pair the earlier collider's object hears first.
 #include "engine/core/Ref.h"
-#include "engine/physics/BroadPhase.h"
+#include "engine/physics/KeptBroadPhase.h"
 #include "engine/physics/Shapes.h"
 
 #include <cstdint>
@@ -64,6 +64,8 @@ private:
         bool shaped = false;            // shape and box hold for …
         std::uint64_t pose = 0;         // … this pose serial of the object …
         std::uint64_t shapeVersion = 0; // … and this shape version of the collider
+        std::uint32_t meets = 0;        // the layer mask it had in the broad phase …
+        std::uint64_t step = 0;         // … at this step (0: never)
     };
     struct Pair {
         std::uint64_t orderA, orderB;   // orderA < orderB
@@ -81,9 +83,9 @@ private:
     std::vector<std::uint32_t> _free;
     std::vector<Pair> _contacts;     // this step's pairs, sorted
     std::vector<Pair> _found;        // scratch: pairs being found
-    std::vector<BroadProxy> _proxies;        // scratch: the live bodies' bounds …
-    std::vector<std::uint32_t> _proxySlots;  // … and their slots
-    BroadPhase _broad;
+    std::vector<KeptProxy> _proxies;         // scratch: the live bodies' bounds, by slot
+    KeptBroadPhase _broad;
+    std::uint64_t _step = 0;
     std::vector<Pair> _exits, _enters;
 };
 

@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 
 namespace vz::test {
 namespace {
@@ -303,6 +304,62 @@ INSTANTIATE_TEST_SUITE_P(
                       ConditionCase{R"({"parameter": "P", "test": "equals", "value": 3})", "int", 4, false},
                       ConditionCase{R"({"parameter": "P", "test": "notEquals", "value": 3})", "int", 4, true},
                       ConditionCase{R"({"parameter": "P", "test": "less", "value": 3})", "int", 2, true}));
+
+// An animator that sits in a still state skips asking its transitions again until
+// something they depend on changes; each kind of change must still be seen at the next
+// frame, however long the animator has been quiet.
+TEST_F(Animation, AQuietAnimatorNoticesEveryChangeItsTransitionsDependOn) {
+    Animator& a = OneState(R"({"name": "Idle", "length": 1, "loop": true}, {"name": "Go", "length": 1, "loop": true},
+                              {"name": "Late", "length": 1, "loop": true})",
+                           R"("parameters": [{"name": "F", "kind": "float"}, {"name": "I", "kind": "int"}, {"name": "B", "kind": "bool"},
+                                             {"name": "T", "kind": "trigger"}],
+                              "transitions": [{"from": "Idle", "to": "Go", "conditions": [{"parameter": "F", "test": "greater", "value": 0.5}]},
+                                              {"from": "Idle", "to": "Go", "conditions": [{"parameter": "I", "test": "equals", "value": 2}]},
+                                              {"from": "Idle", "to": "Go", "conditions": [{"parameter": "B", "test": "true"}]},
+                                              {"from": "Idle", "to": "Go", "conditions": [{"parameter": "T"}]},
+                                              {"from": "Idle", "to": "Late", "exitTime": 40},
+                                              {"from": "Go", "to": "Idle", "conditions": [{"parameter": "F", "test": "less", "value": 0.5},
+                                                  {"parameter": "I", "test": "notEquals", "value": 2}, {"parameter": "B", "test": "false"}]}])");
+    struct Change {
+        const char* what;
+        std::function<void()> set, undo;
+    };
+    const std::vector<Change> changes = {
+        {"float", [&] { a.SetFloat("F", 0.75f); }, [&] { a.SetFloat("F", 0.f); }},
+        {"int", [&] { a.SetInt("I", 2); }, [&] { a.SetInt("I", 0); }},
+        {"bool", [&] { a.SetBool("B", true); }, [&] { a.SetBool("B", false); }},
+        {"trigger", [&] { a.SetTrigger("T"); }, [] {}},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        runtime->RunFrames(6);   // quiet in Idle
+        ASSERT_EQ(a.CurrentStateName(), "Idle");
+        c.set();
+        runtime->Frame();
+        EXPECT_EQ(a.CurrentStateName(), "Go");
+        c.undo();
+        runtime->Frame();
+        EXPECT_EQ(a.CurrentStateName(), "Idle");
+    }
+    // A change that leaves the answer as it was, then one that does not, both in one quiet spell.
+    runtime->RunFrames(3);
+    a.SetFloat("F", 0.25f);
+    runtime->Frame();
+    EXPECT_EQ(a.CurrentStateName(), "Idle");
+    a.SetFloat("F", 0.9f);
+    runtime->Frame();
+    EXPECT_EQ(a.CurrentStateName(), "Go");
+    a.SetFloat("F", 0.f);
+    runtime->Frame();
+
+    // Play re-enters the still state: its exit time counts from the new entry, and is met
+    // on the frame it is reached after a long quiet spell.
+    ASSERT_TRUE(a.Play("Idle"));
+    runtime->RunFrames(159);   // 39.75 clip lengths
+    EXPECT_EQ(a.CurrentStateName(), "Idle");
+    runtime->Frame();
+    EXPECT_EQ(a.CurrentStateName(), "Late");
+}
 
 TEST_F(Animation, FromAnyStateABoolHoldsTheStateAndATriggerRestartsIt) {
     Animator& a = OneState(R"({"name": "Idle", "length": 1, "loop": true}, {"name": "Shake", "length": 1, "loop": true},

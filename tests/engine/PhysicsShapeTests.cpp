@@ -1,11 +1,13 @@
 // The exact shape tests behind contacts: hand-made cases where bounds overlap but shapes do
 // not, and random pairs checked against a slower, independent way of answering.
 #include "engine/physics/BroadPhase.h"
+#include "engine/physics/KeptBroadPhase.h"
 #include "engine/physics/Shapes.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <set>
@@ -211,6 +213,80 @@ TEST(PhysicsShapes, TheBroadPhaseFindsExactlyThePairsThatMayMeet) {
         ASSERT_EQ(unique.size(), found.size()) << "a pair reported twice, round " << round;
         ASSERT_EQ(unique, expected) << "round " << round;
     }
+}
+
+TEST(PhysicsShapes, TheKeptBroadPhaseFindsWhatAFreshOneFindsStepAfterStep) {
+    // A world stepped 200 times: most colliders stand still, some move a little or jump far,
+    // grow, change trigger flag or layers, leave (switched off or destroyed, their slot
+    // free or taken by a new one), a few are room-sized or posed at infinity. Every step the
+    // kept broad phase must give exactly what comparing every pair gives.
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> place(-20, 20), size(0.05f, 2.f), coin(0, 1);
+    struct Slot {
+        bool present = true;
+        KeptProxy p;
+    };
+    std::vector<Slot> slots(300);
+    auto fresh = [&](std::uint32_t id) {
+        Vec3 c{place(rng), place(rng), place(rng)};
+        Vec3 h{size(rng), size(rng), size(rng)};
+        if (id % 97 == 5) h = {30, 0.5f, 30};
+        KeptProxy k;
+        k.id = id;
+        k.proxy.box = {c - h, c + h};
+        k.proxy.trigger = coin(rng) < 0.5f;
+        const int layer = id % 13 == 0 ? 3 : 0;
+        k.proxy.layerBit = 1u << layer;
+        k.proxy.meets = layer == 3 ? 1u << 3 : ~(1u << 3);
+        return k;
+    };
+    for (std::uint32_t id = 0; id < slots.size(); ++id) slots[id].p = fresh(id);
+    slots[11].p.proxy.box.hi.x = std::numeric_limits<float>::infinity();
+    KeptBroadPhase kept;
+    for (int step = 0; step < 200; ++step) {
+        const float busy = step % 40 < 20 ? 0.02f : 0.2f;   // quiet spells and busy ones
+        for (std::uint32_t id = 0; id < slots.size(); ++id) {
+            Slot& s = slots[id];
+            KeptProxy& k = s.p;
+            k.moved = false;
+            const float roll = coin(rng);
+            if (roll < busy * 0.3f) k.proxy.box = {k.proxy.box.lo + Vec3(0.3f, 0, 0), k.proxy.box.hi + Vec3(0.3f, 0, 0)};
+            else if (roll < busy * 0.4f) k = fresh(id);   // far away, or a new collider in the slot
+            else if (roll < busy * 0.5f) k.proxy.box.hi += Vec3(1.5f);
+            else if (roll < busy * 0.6f) k.proxy.trigger = !k.proxy.trigger;
+            else if (roll < busy * 0.7f) {   // to the other layer (the matrix stays symmetric)
+                const bool toLonely = k.proxy.layerBit != 1u << 3;
+                k.proxy.layerBit = toLonely ? 1u << 3 : 1u;
+                k.proxy.meets = toLonely ? 1u << 3 : ~(1u << 3);
+            }
+            else if (roll < busy * 0.85f) s.present = !s.present;
+            else continue;
+            k.moved = true;
+        }
+        std::vector<KeptProxy> proxies;
+        for (std::uint32_t id = 0; id < slots.size(); ++id)
+            if (slots[id].present) proxies.push_back(slots[id].p);
+        if (step % 50 == 49) proxies.resize(10);   // a room nearly emptied, then full again
+        std::set<BroadPhase::IndexPair> expected;
+        for (std::uint32_t i = 0; i < proxies.size(); ++i)
+            for (std::uint32_t j = i + 1; j < proxies.size(); ++j)
+                if (proxies[i].proxy.box.Finite() && proxies[j].proxy.box.Finite() && BroadPhase::MayMeet(proxies[i].proxy, proxies[j].proxy))
+                    expected.insert({i, j});
+        const auto& found = kept.FindPairs(proxies);
+        std::set<BroadPhase::IndexPair> unique(found.begin(), found.end());
+        ASSERT_EQ(unique.size(), found.size()) << "a pair reported twice, step " << step;
+        std::vector<BroadPhase::IndexPair> missing, extra;
+        std::set_difference(expected.begin(), expected.end(), unique.begin(), unique.end(), std::back_inserter(missing));
+        std::set_difference(unique.begin(), unique.end(), expected.begin(), expected.end(), std::back_inserter(extra));
+        ASSERT_TRUE(missing.empty() && extra.empty())
+            << "step " << step << ": " << missing.size() << " missed (first " << (missing.empty() ? 0 : missing[0].first) << ", "
+            << (missing.empty() ? 0 : missing[0].second) << "), " << extra.size() << " extra";
+        // What the caller does: a slot that was absent is new to the broad phase next time.
+        for (std::uint32_t id = 0; id < slots.size(); ++id)
+            if (!slots[id].present) slots[id].p.moved = true;
+    }
+    EXPECT_GT(kept.Rebuilds(), 1u);
+    EXPECT_LT(kept.Rebuilds(), 150u);   // quiet spells reuse the kept grid
 }
 
 } // namespace

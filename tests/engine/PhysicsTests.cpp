@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace vz::test {
 namespace {
 
@@ -188,6 +190,72 @@ TEST_F(PhysicsContacts, AnUnloadedSceneTellsOnlyThePersistentHeroine) {
     });
     EXPECT_THAT(seen, ElementsAre("Heroine.Exit Exit"));
 }
+
+// The broad phase keeps colliders that stood still between steps; in a room crowded
+// enough for that (here 40 far traps that meet only her, the heroine, a trap around her, a
+// trap on a layer she does not meet) every change to a kept collider must count at the
+// next step.
+struct KeptChange {
+    const char* what;
+    std::function<void(Runtime&)> change;
+    std::vector<std::string> heard;
+};
+
+SceneObject& At(Runtime& rt, const std::string& name) { return *rt.FindByPath(name); }
+
+class PhysicsKeptColliders : public PhysicsFixture, public ::testing::WithParamInterface<KeptChange> {};
+
+TEST_P(PhysicsKeptColliders, AChangeToAStillColliderCountsAtTheNextStep) {
+    const KeptChange& c = GetParam();
+    content->AddAssets("assets/physics.json", R"({"assets": [{"type": "PhysicsSettings", "name": "PhysicsSettings",
+        "layers": ["Default", "", "", "", "", "", "Traps", "Player", "", "Coins"],
+        "ignoredPairs": [{"a": "Traps", "b": "Player"}, {"a": "Traps", "b": "Traps"}, {"a": "Default", "b": "Traps"},
+                         {"a": "Coins", "b": "Coins"}, {"a": "Coins", "b": "Default"}, {"a": "Coins", "b": "Traps"}]}]})");
+    std::string heroine = kHeroine;
+    heroine.insert(heroine.find("\"components\""), R"("layer": 7, )");
+    std::vector<std::string> objects = {heroine, Trap("Near", true), Trap("Ignored", true, 6)};
+    for (int i = 0; i < 40; ++i) objects.push_back(Trap("T" + std::to_string(i), true, 9, 10.f + 3.f * static_cast<float>(i)));
+    Runtime& rt = Play(objects);
+    rt.RunFrames(4);   // everything has stood still for steps
+    auto seen = During([&] {
+        c.change(rt);
+        rt.RunFrames(1);
+    });
+    EXPECT_EQ(seen, c.heard) << c.what;
+}
+
+const std::vector<std::string> kNearLeaves = {"Heroine.Exit Near", "Near.Exit Heroine"};
+const std::vector<std::string> kFarComes = {"Heroine.Enter T5", "T5.Enter Heroine"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PhysicsKeptColliders,
+    ::testing::Values(
+        KeptChange{"a far trap moved onto her", [](Runtime& rt) { At(rt, "T5").SetPosition({0.f, 0.f, 0.f}); }, kFarComes},
+        KeptChange{"a far trap grown to reach her", [](Runtime& rt) { At(rt, "T5").GetComponent<BoxCollider>()->SetSize({52.f, 2.f, 2.f}); },
+                   kFarComes},
+        KeptChange{"she walks onto a far trap", [](Runtime& rt) { At(rt, "Heroine").SetPosition({25.f, 0.f, 0.f}); },
+                   {"Heroine.Exit Near", "Near.Exit Heroine", "Heroine.Enter T5", "T5.Enter Heroine"}},
+        KeptChange{"the trap around her moved away", [](Runtime& rt) { At(rt, "Near").SetPosition({0.f, 0.f, -5.f}); }, kNearLeaves},
+        KeptChange{"the trap around her has its box moved off", [](Runtime& rt) { At(rt, "Near").GetComponent<BoxCollider>()->SetCenter({0.f, 0.f, 5.f}); },
+                   kNearLeaves},
+        KeptChange{"the trap around her switched off", [](Runtime& rt) { At(rt, "Near").GetComponent<BoxCollider>()->SetEnabled(false); },
+                   kNearLeaves},
+        KeptChange{"the trap around her on an inactive object", [](Runtime& rt) { At(rt, "Near").SetActive(false); }, {"Heroine.Exit Near"}},
+        KeptChange{"the trap around her made solid", [](Runtime& rt) { At(rt, "Near").GetComponent<BoxCollider>()->SetIsTrigger(false); },
+                   kNearLeaves},
+        KeptChange{"the trap around her moved to a layer she does not meet", [](Runtime& rt) { At(rt, "Near").SetLayer(6); }, kNearLeaves},
+        KeptChange{"her layer and the ignored trap's opened to each other", [](Runtime&) { Physics::IgnoreLayerCollision(6, 7, false); },
+                   {"Heroine.Enter Ignored", "Ignored.Enter Heroine"}},
+        KeptChange{"a far trap destroyed and another made in its slot",
+                   [](Runtime& rt) {
+                       Objects::Destroy(&At(rt, "T7"));
+                       rt.Frame();
+                       SceneObject* late = rt.CreateObject("Late");
+                       late->AddComponent<BoxCollider>()->SetIsTrigger(true);
+                       late->AddComponent<ContactProbe>();
+                   },
+                   {"Heroine.Enter Late", "Late.Enter Heroine", "Near.Enter Late", "Late.Enter Near"}}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(PhysicsContacts, SwitchingOffAndOnBetweenTwoStepsStartsANewContact) {
     // A trap's animation may switch its collider off and on within one frame; the heroine

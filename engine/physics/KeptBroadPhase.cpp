@@ -1,0 +1,201 @@
+#include "engine/physics/KeptBroadPhase.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+
+namespace vz {
+
+namespace {
+constexpr std::size_t kKeepFrom = 24;          // fewer colliders: BroadPhase compares them all anyway
+constexpr int kMaxCellsPerProxy = 64;
+constexpr float kCellsAcross = 1024.f;
+constexpr float kLastCell = 2097151.f;         // 21 bits an axis
+std::uint64_t Key(int x, int y, int z) {
+    return static_cast<std::uint64_t>(x) | static_cast<std::uint64_t>(y) << 21 | static_cast<std::uint64_t>(z) << 42;
+}
+} // namespace
+
+int KeptBroadPhase::CellOf(float v, int axis) const {
+    // Changed colliders may lie outside the kept grid: they are clamped to its edge cells,
+    // which only makes those cells hold more.
+    const float c = std::clamp((v - _lo[axis]) * _inv, 0.f, kLastCell);
+    return static_cast<int>(c);
+}
+
+std::uint64_t KeptBroadPhase::CellKey(const Vec3& v) const { return Key(CellOf(v.x, 0), CellOf(v.y, 1), CellOf(v.z, 2)); }
+
+void KeptBroadPhase::CellRange(const Aabb& box, int c0[3], int c1[3]) const {
+    for (int k = 0; k < 3; ++k) {
+        c0[k] = CellOf(box.lo[k], k);
+        c1[k] = CellOf(box.hi[k], k);
+    }
+}
+
+void KeptBroadPhase::Rebuild(const std::vector<KeptProxy>& proxies) {
+    ++_rebuilds;
+    _built = true;
+    _left = 0;
+    std::fill(_kept.begin(), _kept.end(), 0);
+    _keptIds.clear();
+    _keptLarge.clear();
+    _entries.clear();
+    _keptPairs.clear();
+    // Everything that stood still this step, with a finite box.
+    _subProxies.clear();
+    _subIndex.clear();
+    Vec3 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    double sizeSum = 0.0;
+    for (std::uint32_t i = 0; i < proxies.size(); ++i) {
+        const KeptProxy& p = proxies[i];
+        if (p.moved || !p.proxy.box.Finite()) continue;
+        lo = glm::min(lo, p.proxy.box.lo);
+        hi = glm::max(hi, p.proxy.box.hi);
+        const Vec3 size = p.proxy.box.hi - p.proxy.box.lo;
+        sizeSum += std::max({size.x, size.y, size.z});
+        _subProxies.push_back(p.proxy);
+        _subIndex.push_back(i);
+    }
+    _keptCount = _subIndex.size();
+    if (_subIndex.empty()) return;
+    const Vec3 span = hi - lo;
+    const float widest = std::max({span.x, span.y, span.z});
+    const float cell = std::max({2.f * static_cast<float>(sizeSum / static_cast<double>(_subIndex.size())),
+                                 std::isfinite(widest) ? widest / kCellsAcross : std::numeric_limits<float>::max(), 1e-6f});
+    _lo = lo;
+    _inv = 1.f / cell;
+    for (std::uint32_t k = 0; k < _subIndex.size(); ++k) {
+        const KeptProxy& p = proxies[_subIndex[k]];
+        _kept[p.id] = 1;
+        _keptProxy[p.id] = p.proxy;
+        _keptIds.push_back(p.id);
+        int c0[3], c1[3];
+        CellRange(p.proxy.box, c0, c1);
+        const long cells = static_cast<long>(c1[0] - c0[0] + 1) * (c1[1] - c0[1] + 1) * (c1[2] - c0[2] + 1);
+        if (cells > kMaxCellsPerProxy) {
+            _keptLarge.push_back(p.id);
+            continue;
+        }
+        for (int x = c0[0]; x <= c1[0]; ++x)
+            for (int y = c0[1]; y <= c1[1]; ++y)
+                for (int z = c0[2]; z <= c1[2]; ++z) _entries.push_back({Key(x, y, z), p.id, 0});
+    }
+    const std::size_t buckets = std::bit_ceil(std::max<std::size_t>(_entries.size() * 2, 16));
+    _shift = 64 - std::countr_zero(buckets);
+    _bucketStart.assign(buckets + 1, 0);
+    for (Entry& e : _entries) {
+        e.bucket = static_cast<std::uint32_t>((e.cell * 0x9E3779B97F4A7C15ull) >> _shift);
+        ++_bucketStart[e.bucket + 1];
+    }
+    for (std::size_t b = 0; b < buckets; ++b) _bucketStart[b + 1] += _bucketStart[b];
+    std::vector<Entry> sorted(_entries.size());
+    std::vector<std::uint32_t> fill(_bucketStart.begin(), _bucketStart.end() - 1);
+    for (const Entry& e : _entries) sorted[fill[e.bucket]++] = e;
+    _entries.swap(sorted);
+    // The pairs among the kept ones, found once.
+    for (auto [a, b] : _sub.FindPairs(_subProxies)) _keptPairs.emplace_back(proxies[_subIndex[a]].id, proxies[_subIndex[b]].id);
+}
+
+void KeptBroadPhase::KeptAgainst(const std::vector<KeptProxy>& proxies, std::uint32_t index) {
+    const BroadProxy& a = proxies[index].proxy;
+    auto meet = [&](std::uint32_t id) {
+        const std::int32_t j = _indexOf[id];
+        _pairs.emplace_back(std::min<std::uint32_t>(index, j), std::max<std::uint32_t>(index, j));
+    };
+    for (std::uint32_t id : _keptLarge)
+        if (_kept[id] && BroadPhase::MayMeet(a, _keptProxy[id])) meet(id);
+    int c0[3], c1[3];
+    CellRange(a.box, c0, c1);
+    const long cells = static_cast<long>(c1[0] - c0[0] + 1) * (c1[1] - c0[1] + 1) * (c1[2] - c0[2] + 1);
+    if (cells > kMaxCellsPerProxy) {
+        for (std::uint32_t id : _keptIds)
+            if (_kept[id] && std::find(_keptLarge.begin(), _keptLarge.end(), id) == _keptLarge.end() &&
+                BroadPhase::MayMeet(a, _keptProxy[id]))
+                meet(id);
+        return;
+    }
+    for (int x = c0[0]; x <= c1[0]; ++x)
+        for (int y = c0[1]; y <= c1[1]; ++y)
+            for (int z = c0[2]; z <= c1[2]; ++z) {
+                const std::uint64_t cell = Key(x, y, z);
+                const auto bucket = static_cast<std::uint32_t>((cell * 0x9E3779B97F4A7C15ull) >> _shift);
+                for (std::uint32_t e = _bucketStart[bucket]; e < _bucketStart[bucket + 1]; ++e) {
+                    const Entry& entry = _entries[e];
+                    if (entry.cell != cell || !_kept[entry.id]) continue;
+                    const BroadProxy& b = _keptProxy[entry.id];
+                    if (!BroadPhase::MayMeet(a, b)) continue;
+                    // Once: from the cell holding the low corner of the overlap.
+                    if (CellKey(glm::max(a.box.lo, b.box.lo)) != cell) continue;
+                    meet(entry.id);
+                }
+            }
+}
+
+const std::vector<KeptBroadPhase::IndexPair>& KeptBroadPhase::FindPairs(const std::vector<KeptProxy>& proxies) {
+    if (proxies.size() < kKeepFrom) {
+        // Too few to keep: compare them all (and start the kept set afresh when it grows).
+        if (_built) {
+            std::fill(_kept.begin(), _kept.end(), 0);
+            _keptIds.clear();
+            _keptLarge.clear();
+            _keptPairs.clear();
+            _keptCount = 0;
+            _left = 0;
+            _built = false;
+        }
+        _subProxies.clear();
+        for (const KeptProxy& p : proxies) _subProxies.push_back(p.proxy);
+        return _sub.FindPairs(_subProxies);
+    }
+    _pairs.clear();
+    std::uint32_t ids = 0;
+    for (const KeptProxy& p : proxies) ids = std::max(ids, p.id + 1);
+    if (_kept.size() < ids) {
+        _kept.resize(ids, 0);
+        _keptProxy.resize(ids);
+        _indexOf.resize(ids, -1);
+    }
+    std::fill(_indexOf.begin(), _indexOf.end(), -1);
+    std::size_t stillOutside = 0;
+    for (std::uint32_t i = 0; i < proxies.size(); ++i) {
+        const KeptProxy& p = proxies[i];
+        _indexOf[p.id] = static_cast<std::int32_t>(i);
+        if (_kept[p.id] && p.moved) {
+            _kept[p.id] = 0;
+            ++_left;
+        } else if (!_kept[p.id] && !p.moved && p.proxy.box.Finite()) {
+            ++stillOutside;
+        }
+    }
+    // Kept ones that are not here this step (switched off, destroyed) leave too.
+    for (std::uint32_t id : _keptIds)
+        if (_kept[id] && _indexOf[id] < 0) {
+            _kept[id] = 0;
+            ++_left;
+        }
+    const std::size_t keptNow = _keptCount - _left;
+    if (!_built || _left + stillOutside > std::max<std::size_t>(8, keptNow / 4)) Rebuild(proxies);
+
+    // Kept with kept: the pairs found when the grid was built, while both stay.
+    for (auto [x, y] : _keptPairs)
+        if (_kept[x] && _kept[y]) {
+            const std::uint32_t i = _indexOf[x], j = _indexOf[y];
+            _pairs.emplace_back(std::min(i, j), std::max(i, j));
+        }
+    // The rest with each other, through a grid of their own …
+    _subProxies.clear();
+    _subIndex.clear();
+    for (std::uint32_t i = 0; i < proxies.size(); ++i)
+        if (!_kept[proxies[i].id]) {
+            _subProxies.push_back(proxies[i].proxy);
+            _subIndex.push_back(i);
+        }
+    for (auto [a, b] : _sub.FindPairs(_subProxies)) _pairs.emplace_back(_subIndex[a], _subIndex[b]);
+    // … and with the kept ones, through the kept grid.
+    if (_keptCount > _left)
+        for (std::uint32_t i : _subIndex)
+            if (proxies[i].proxy.box.Finite()) KeptAgainst(proxies, i);
+    return _pairs;
+}
+
+} // namespace vz
