@@ -145,6 +145,8 @@ public:
             writes();
             return;
         }
+        // On a refused commit the disk holds what it held before: so does the cache.
+        PreferenceValues before = _values;
         ++_together;
         try {
             writes();
@@ -156,10 +158,9 @@ public:
         }
         --_together;
         if (auto f = Exec("COMMIT")) {
-            Log::Error("Preferences: could not commit a combined write to {}: {}; the store reads back what the disk holds", _path, f->reason);
+            Log::Error("Preferences: could not commit a combined write to {}: {}; the store keeps what the disk holds", _path, f->reason);
             Exec("ROLLBACK");
-            _values.Clear();
-            LoadAll();
+            _values = std::move(before);
         }
     }
 
