@@ -22,7 +22,7 @@ const std::vector<std::string> kRelics = {"JUNGLE_TRAP", "FLUTE_RELIC", "GLOBE_R
                                           "POTION_RELIC", "SNOW_TRAP", "NORTHERN_CROWN_RELIC"};
 const std::vector<std::string> kChapters = {"JUNGLE", "JUNGLE", "JUNGLE", "DESERT", "DESERT", "SNOW", "SNOW"};
 
-struct BookSpec {
+struct BookLayout {
     std::vector<std::string> slots = kRelics;
     int pages = 2;
 };
@@ -55,9 +55,9 @@ protected:
         for (const auto& p : pages) out += p + ",\n";
         return out;
     }
-    static std::string Book(const BookSpec& spec) {
+    static std::string Book(const BookLayout& book) {
         std::vector<std::string> slotObjects, records, pages, pageRefs;
-        for (std::size_t i = 0; i < spec.slots.size(); ++i) {
+        for (std::size_t i = 0; i < book.slots.size(); ++i) {
             const std::string path = fmt::format("book/Slot{}", i);
             slotObjects.push_back(fmt::format(R"({{"name": "Slot{}", "components": [
                 {{"type": "RelicsButton", "_relicIcon": "{}/Model:Image", "_relicName": "Relic {}", "_infoBubblePosition": "book/BubblePoint"}}],
@@ -68,9 +68,9 @@ protected:
                                               i, path, i, i));
             records.push_back(fmt::format(R"({{"RelicType": "{0}", "Relics": "{1}/Model", "EmptyImage": "{1}/Empty:Image",
                 "FillImage": "{1}/Fill:Image", "GlowImage": "{1}/Glow:Image", "NumberOfCollectedRelic": "{1}/Counter:Text"}})",
-                                          spec.slots[i], path));
+                                          book.slots[i], path));
         }
-        for (int p = 0; p < spec.pages; ++p) {
+        for (int p = 0; p < book.pages; ++p) {
             pages.push_back(fmt::format(R"({{"name": "Page{}", "components": [{{"type": "CanvasGroup", "alpha": 0}}]}})", p));
             pageRefs.push_back(fmt::format(R"("book/Page{}:CanvasGroup")", p));
         }
@@ -102,10 +102,10 @@ protected:
             "children": [{{"name": "Content", "components": [{{"type": "RectTransform", "sizeDelta": [800, 800]}}], "children": [{}]}}]}}]}})",
                            fmt::join(refs, ", "), fmt::join(groups, ", "));
     }
-    void StartBook(const BookSpec& spec = {}) {
+    void StartBook(const BookLayout& book = {}) {
         AddSprites();
         StartMenu(Sequencing() + R"(, {"name": "Canvas", "id": "canvas", "components": [{"type": "ScreenManager"}], "children": [)" +
-                  Book(spec) + ", " + Scroll() + "]}");
+                  Book(book) + ", " + Scroll() + "]}");
     }
     void AddSprites() {
         content->AddCatalog("sprites", R"({"entries": {"S0": {"width": 10, "height": 10}, "S1": {"width": 20, "height": 20},
@@ -211,9 +211,9 @@ TEST_F(RelicScreens, TheReplayCountsPassesAndEveryLoopStaysInsideItsList) {
 }
 
 TEST_F(RelicScreens, TwoSlotsOfOneRelicBothGlowButTheAnnouncedCountMovesOncePerRoom) {
-    BookSpec spec;
-    spec.slots.push_back("FLUTE_RELIC");
-    StartBook(spec);
+    BookLayout book;
+    book.slots.push_back("FLUTE_RELIC");
+    StartBook(book);
     Complete(2);
     Visit();
     EXPECT_THAT(GlowingSlots(), ElementsAre(0u, 1u, 7u));
