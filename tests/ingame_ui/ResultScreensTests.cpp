@@ -33,21 +33,21 @@ struct ScreensSpec {
                              "RelicsElements": ["P1", "P2", "P3"]}])";
 };
 
-std::string ScreensJson(const ScreensSpec& spec) {
+std::string ScreensJson(const ScreensSpec& screens) {
     std::vector<std::string> stars, starRefs, pieces, pieceRefs, checkRefs;
-    for (int i = 0; i < spec.stars; ++i) {
+    for (int i = 0; i < screens.stars; ++i) {
         stars.push_back(fmt::format(R"({{"name": "Star{0}", "id": "star{0}", "active": false, "position": [{1}, 900, 0],
             "components": [{{"type": "RectTransform"}}, {{"type": "Image"}}]}})", i, 100 * i));
         starRefs.push_back(fmt::format(R"("star{}")", i));
     }
-    for (int i = 0; i < spec.pieces; ++i) {
-        const std::string check = i < spec.checkers
+    for (int i = 0; i < screens.pieces; ++i) {
+        const std::string check = i < screens.checkers
             ? fmt::format(R"(, "children": [{{"name": "Check", "id": "check{}", "components": [{{"type": "Animator", "controller": "TestChecker"}}]}}])", i)
             : "";
         pieces.push_back(fmt::format(R"({{"name": "Piece{0}", "id": "piece{0}", "position": [{1}, 500, 0],
             "components": [{{"type": "RectTransform"}}, {{"type": "Image"}}]{2}}})", i, 200 * i, check));
         pieceRefs.push_back(fmt::format(R"("piece{}:Image")", i));
-        if (i < spec.checkers) checkRefs.push_back(fmt::format(R"("check{}:Animator")", i));
+        if (i < screens.checkers) checkRefs.push_back(fmt::format(R"("check{}:Animator")", i));
     }
     std::string children;
     for (const auto& c : stars) children += c + ", ";
@@ -77,7 +77,7 @@ std::string ScreensJson(const ScreensSpec& spec) {
            "children": [{{"name": "Cover", "id": "doubleCover"}}]}},
           {{"name": "NoThanks", "id": "noThanks", "components": [{{"type": "RectTransform"}}, {{"type": "Image"}},
             {{"type": "Button", "onClick": [{{"object": "l", "component": "LevelCompletedScreen", "method": "OnNoThaknsButtonClick"}}]}}]}}]}}]}})",
-                       spec.relics, fmt::join(starRefs, ", "), fmt::join(pieceRefs, ", "), fmt::join(checkRefs, ", "),
+                       screens.relics, fmt::join(starRefs, ", "), fmt::join(pieceRefs, ", "), fmt::join(checkRefs, ", "),
                        children);
 }
 

@@ -108,16 +108,16 @@ struct CanvasSpec {
     bool finger = true;
 };
 
-inline std::string CanvasJson(const CanvasSpec& spec) {
+inline std::string CanvasJson(const CanvasSpec& canvas) {
     std::vector<std::string> stars, refs;
-    for (int i = 0; i < spec.stars; ++i) {
+    for (int i = 0; i < canvas.stars; ++i) {
         stars.push_back(fmt::format(R"({{"name": "Star{0}", "id": "star{0}", "components": [
             {{"type": "RectTransform", "sizeDelta": [80, 80], "anchoredPosition": [{1}, 800]}},
             {{"type": "Image", "sprite": "Star_ON"}}, {{"type": "Animator", "controller": "TestStar"}}]}})",
                                     i, -200 + 100 * i));
         refs.push_back(fmt::format(R"("star{}:Image")", i));
     }
-    const std::string finger = spec.finger ? R"("finger")" : R"("")";
+    const std::string finger = canvas.finger ? R"("finger")" : R"("")";
     return fmt::format(R"({{"name": "InGameCanvas", "id": "canvas", "layer": 5, "components": [
       {{"type": "Canvas"}}, {{"type": "RectTransform"}},
       {{"type": "InGameCanvas", "_puzzlePanel": "panel", "_parentObject": "holder", "_delayTimeForPuzzleScreen": 0.5,
@@ -161,8 +161,8 @@ inline std::string CanvasJson(const CanvasSpec& spec) {
        "children": [{{"name": "Text", "components": [{{"type": "RectTransform"}}, {{"type": "Text"}}]}}]}},
       {{"name": "Finger", "id": "finger", "active": false, "components": [{{"type": "RectTransform"}}, {{"type": "TutorialFinger"}},
         {{"type": "Animator", "controller": "TestFinger"}}]}}]}})",
-                       spec.canvasFields, fmt::join(refs, ", "), fmt::join(stars, ",\n"), spec.tutorialEntries, finger, spec.remindGrid,
-                       spec.remindCheckpoint);
+                       canvas.canvasFields, fmt::join(refs, ", "), fmt::join(stars, ",\n"), canvas.tutorialEntries, finger, canvas.remindGrid,
+                       canvas.remindCheckpoint);
 }
 
 // A tutorial entry for `scene` with the given texts.

@@ -133,18 +133,18 @@ inline std::vector<Vec3> StraightPath(int count, float spacing = 1.f) {
     return p;
 }
 
-inline std::string RoomJson(const RoomSpec& spec) {
+inline std::string RoomJson(const RoomSpec& room) {
     auto v = [](Vec3 p) { return fmt::format("[{}, {}, {}]", p.x, p.y, p.z); };
     std::vector<std::string> objects;
-    if (spec.startMarker) objects.push_back(fmt::format(R"({{"name": "Start", "position": {}, "components": [{{"type": "StartPath"}}]}})", v(spec.start)));
-    for (std::size_t i = 0; i < spec.points.size(); ++i)
-        objects.push_back(fmt::format(R"({{"name": "P{}", "tag": "Path", "position": {}}})", i, v(spec.points[i])));
-    for (std::size_t i = 0; i < spec.checkpoints.size(); ++i)
+    if (room.startMarker) objects.push_back(fmt::format(R"({{"name": "Start", "position": {}, "components": [{{"type": "StartPath"}}]}})", v(room.start)));
+    for (std::size_t i = 0; i < room.points.size(); ++i)
+        objects.push_back(fmt::format(R"({{"name": "P{}", "tag": "Path", "position": {}}})", i, v(room.points[i])));
+    for (std::size_t i = 0; i < room.checkpoints.size(); ++i)
         objects.push_back(fmt::format(R"({{"name": "C{}", "tag": "Checkpoint", "position": {}, "components": [
             {{"type": "Checkpoint"}}, {{"type": "Animator", "controller": "TestCheckpoint"}}]}})",
-                                      i, v(spec.checkpoints[i])));
+                                      i, v(room.checkpoints[i])));
     objects.push_back(R"({"name": "Dealer", "components": [{"type": "ProbeTrap"}, {"type": "ProbeDealer"}]})");
-    for (const auto& e : spec.extra) objects.push_back(e);
+    for (const auto& e : room.extra) objects.push_back(e);
     return fmt::format(R"({{"objects": [{}]}})", fmt::join(objects, ",\n"));
 }
 
@@ -199,7 +199,7 @@ protected:
         content->AddTemplate("HeroineBase", HeroineTemplate(movement));
         content->AddTemplate("Heroine", R"({"template": "HeroineBase", "name": "Heroine", "set": )" + set + "}");
     }
-    void Room(const std::string& name, const RoomSpec& spec) { content->AddScene(name, RoomJson(spec)); }
+    void Room(const std::string& name, const RoomSpec& room) { content->AddScene(name, RoomJson(room)); }
 
     // Boots, spawns the room's required objects and loads `room` with `movement` stored,
     // as starting a room does; then runs the first frame of the room.
