@@ -1,4 +1,4 @@
-// The test suites' common headers, compiled once per suite.
+// The test suites' common headers, compiled once for all of them.
 #pragma once
 #include "cmake/Precompiled.h"
 
