@@ -26,13 +26,18 @@ template <class Key> auto Sample(const std::vector<Key>& keys, float t) -> declt
     return Mix(a.value, b.value, u);
 }
 
-template <class I> I* FirstOf(SceneObject& object) {
-    for (Behaviour* b : object.Behaviours())
-        if (auto* i = dynamic_cast<I*>(b)) return i;
-    return nullptr;
-}
-
 } // namespace
+
+template <class I> I* AnimatedPose::Target<I>::Of(SceneObject& o) {
+    if (object != &o || version != o.BehavioursVersion()) {
+        object = &o;
+        version = o.BehavioursVersion();
+        target = nullptr;
+        for (Behaviour* b : o.Behaviours())
+            if ((target = dynamic_cast<I*>(b))) break;
+    }
+    return target;
+}
 
 float SampleTrack(const std::vector<AnimFloatKey>& keys, float t) { return Sample(keys, t); }
 Vec3 SampleTrack(const std::vector<AnimVec3Key>& keys, float t) { return Sample(keys, t); }
@@ -58,9 +63,9 @@ void AnimatedPose::Apply(SceneObject& object, const AnimTracks& tracks, float t)
         object.SetLocalScale(_writtenScale);
     }
     if (!tracks.alpha.empty())
-        if (auto* target = FirstOf<IAnimatedAlpha>(object)) target->SetAnimatedAlpha(Sample(tracks.alpha, t));
+        if (auto* target = _alpha.Of(object)) target->SetAnimatedAlpha(Sample(tracks.alpha, t));
     if (!tracks.color.empty())
-        if (auto* target = FirstOf<IAnimatedColor>(object)) target->SetAnimatedColor(Sample(tracks.color, t));
+        if (auto* target = _color.Of(object)) target->SetAnimatedColor(Sample(tracks.color, t));
 }
 
 } // namespace vz

@@ -11,12 +11,23 @@
 namespace vz {
 
 class SceneObject;
+class IAnimatedAlpha;
+class IAnimatedColor;
 
 class AnimatedPose {
 public:
     void Apply(SceneObject& object, const AnimTracks& tracks, float t);
 
 private:
+    // The behaviour that takes a track, found again only when the object's behaviours change.
+    template <class I> struct Target {
+        const SceneObject* object = nullptr;
+        std::uint32_t version = 0;
+        I* target = nullptr;
+        I* Of(SceneObject& o);
+    };
+    Target<IAnimatedAlpha> _alpha;
+    Target<IAnimatedColor> _color;
     Vec3 _positionOffset{0.f};
     Quat _rotationOffset{1.f, 0.f, 0.f, 0.f};
     Vec3 _restScale{1.f};

@@ -259,6 +259,16 @@ void Animator::Update(float frameTime) {
     // A transition with an exit time ends the state there: events after it belong to a
     // time the state no longer plays.
     const AnimationController::Transition* next = NextTransition(data, to);
+    // A clip that animates nothing, fires nothing and moves nothing, with nobody on the
+    // object to hear about it, only advances its time (every trap at rest loops one).
+    if (!next && !state.tracks && state.events.empty() && state.rootVelocity == Vec3(0.f) && !state.hasRootRotation &&
+        !(Object().Hooks() & kHookAfterAnimation)) {
+        if (running) _fresh = false;
+        _lastMotion = RootMotion{};
+        _lastMotion.deltaTime = dt;
+        _lastMotion.animator = this;
+        return;
+    }
     double end = to;
     if (next && next->exitTime >= 0.f) {
         const double exit = state.loop ? next->exitTime : std::min(next->exitTime, 1.f);
@@ -348,6 +358,7 @@ void Animator::MoveRoot(const AnimationController::State& state, double clipSeco
         if (motion.deltaPosition != Vec3(0.f)) object.SetPosition(object.Position() + motion.deltaPosition);
         if (state.hasRootRotation && clipSeconds > 0.0) object.SetRotation(glm::normalize(object.Rotation() * motion.deltaRotation));
     }
+    if (!(object.Hooks() & kHookAfterAnimation)) return;
     // Behaviours added by a hook are reached too; none go away before the frame ends.
     for (std::size_t i = 0; i < object.Behaviours().size(); ++i) {
         Behaviour* b = object.Behaviours()[i];

@@ -3,6 +3,7 @@
 #include "engine/scene/Runtime.h"
 #include "platform/Log.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vz {
@@ -21,12 +22,15 @@ void TaskQueueSystem::OnFrameBegin() {
     _pollers.JoinFinished();
 
     const double now = _runtime.GetTime().realTime;
-    std::vector<Timer> due, waiting;
     // A delay often comes from a designer's float (0.3 is a hair above 0.3 s): within a
     // microsecond of its end it is due.
-    for (auto& t : _timers) (now + 1e-6 >= t.due ? due : waiting).push_back(std::move(t));
-    _timers.swap(waiting);
-    for (auto& t : due) t.promise.SetResult();
+    auto isDue = [now](const Timer& t) { return now + 1e-6 >= t.due; };
+    if (std::any_of(_timers.begin(), _timers.end(), isDue)) {
+        std::vector<Timer> due, waiting;
+        for (auto& t : _timers) (isDue(t) ? due : waiting).push_back(std::move(t));
+        _timers.swap(waiting);
+        for (auto& t : due) t.promise.SetResult();
+    }
 
     for (auto& job : MainThread::TakeAll()) {
         try {

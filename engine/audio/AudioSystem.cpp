@@ -97,9 +97,10 @@ float AudioSystem::Mix(const Voice& v, double now) const {
     return mix;
 }
 
-void AudioSystem::Remix() {
+void AudioSystem::Remix(bool fadingOnly) {
     const double now = Now();
     for (auto& v : _voices) {
+        if (fadingOnly && !(v.fadeEnd > v.fadeStart)) continue;
         const float mix = Mix(v, now);
         if (mix != v.volume) {
             v.volume = mix;
@@ -122,7 +123,8 @@ void AudioSystem::OnFrameBegin() {
         StopVoice(v);
         return true;
     });
-    Remix();
+    // Only fades change a voice's volume from frame to frame; volume settings remix at once.
+    Remix(true);
 }
 
 void AudioSystem::Play(std::string_view name) {

@@ -65,7 +65,7 @@ private:
     float Mix(const Voice& v, double now) const;
     static bool Alive(const Voice& v, double now);
     void StopVoice(const Voice& v);
-    void Remix();
+    void Remix(bool fadingOnly = false);
     double Now() const;
 
     Runtime& _runtime;

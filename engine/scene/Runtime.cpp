@@ -152,6 +152,7 @@ Behaviour* Runtime::AddBehaviour(SceneObject& object, const TypeInfo& type) {
     b->_order = _nextOrder++;
     b->_id = _handles.AddBehaviour(b);
     object._behaviours.push_back(b);
+    object.BehavioursChanged();
     if (!object._dormant) {
         b->_listIndex = _behaviours.size();
         _behaviours.push_back(b);
@@ -359,6 +360,7 @@ void Runtime::DestroyBehaviourNow(Behaviour& b) {
     _scheduler->StopAll(b._id);
     SceneObject& o = *b._object;
     std::erase(o._behaviours, &b);
+    o.BehavioursChanged();
     if (!o._dormant) {
         _behaviours[b._listIndex] = nullptr;
         _behaviourHoles = true;
@@ -403,6 +405,7 @@ void Runtime::FreeObject(SceneObject* o) {
         delete b;
     }
     o->_behaviours.clear();
+    o->BehavioursChanged();
     if (!o->_dormant) {
         _objects[o->_listIndex] = nullptr;
         _objectHoles = true;

@@ -133,6 +133,12 @@ std::string SceneObject::PathName() const {
     return _parent->PathName() + "/" + _name;
 }
 
+void SceneObject::BehavioursChanged() {
+    ++_behavioursVersion;
+    _hooks = 0;
+    for (const Behaviour* b : _behaviours) _hooks |= b->Type().hooks;
+}
+
 // ---- pose
 
 void SceneObject::MarkPoseDirty() {
@@ -239,13 +245,20 @@ void SceneObject::Translate(Vec3 delta, Space space) {
 void SceneObject::Rotate(Vec3 axis, float degrees, Space space) {
     Quat r = AngleAxis(degrees, axis);
     if (space == Space::Self) SetLocalRotation(_localRotation * r);
-    else SetRotation(r * Rotation());
+    else RotateInWorld(r);
 }
 
 void SceneObject::Rotate(Vec3 euler, Space space) {
     Quat r = EulerToQuat(euler);
     if (space == Space::Self) SetLocalRotation(_localRotation * r);
-    else SetRotation(r * Rotation());
+    else RotateInWorld(r);
+}
+
+void SceneObject::RotateInWorld(Quat turn) {
+    // Under an unturned parent (a spinning part of a coin or a pick-up, say) a turn in the
+    // world is the same turn of the local rotation: no world pose to bring up to date first.
+    if (!_parent || _parent->Rotation() == kIdentity) SetLocalRotation(turn * _localRotation);
+    else SetRotation(turn * Rotation());
 }
 
 void SceneObject::RotateAround(Vec3 point, Vec3 axis, float degrees) {

@@ -108,6 +108,12 @@ public:
 
     // ---- behaviours
     const std::vector<Behaviour*>& Behaviours() const { return _behaviours; }
+    // The optional hooks (kHook… bits) that at least one of the behaviours has: callers
+    // that would visit every behaviour for one hook skip objects where nobody has it.
+    std::uint32_t Hooks() const { return _hooks; }
+    // Goes up whenever a behaviour joins or leaves the object (for caches of "the first
+    // behaviour that …").
+    std::uint32_t BehavioursVersion() const { return _behavioursVersion; }
     template <class T> T* GetComponent() const;
     template <class T> std::vector<T*> GetComponents() const;
     // Self first, then descendants depth-first in sibling order.
@@ -128,6 +134,8 @@ private:
 
     void MarkPoseDirty();
     void UpdateWorldPose() const;
+    void RotateInWorld(Quat turn);
+    void BehavioursChanged();
     template <class T> static bool Accepts(const Behaviour* b);
 
     Runtime* _runtime = nullptr;
@@ -149,6 +157,8 @@ private:
     SceneObject* _parent = nullptr;
     std::vector<SceneObject*> _children;
     std::vector<Behaviour*> _behaviours;
+    std::uint32_t _hooks = 0;
+    std::uint32_t _behavioursVersion = 0;
 
     Vec3 _localPosition{0.f};
     Quat _localRotation{1.f, 0.f, 0.f, 0.f};

@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Animatable.h"
 #include "engine/core/Register.h"
+#include "engine/scene/Objects.h"
 #include "engine/time/Time.h"
 #include "platform/Transcript.h"
 #include "support/RuntimeFixture.h"
@@ -564,6 +565,46 @@ TEST_F(Animation, AlphaAndColourTracksDriveTheObjectsFadeTarget) {
     runtime->RunFrames(4);   // past the end the last keys hold
     EXPECT_FLOAT_EQ(f.alpha, 1.f);
     EXPECT_EQ(f.color, Color::White());
+}
+
+TEST_F(Animation, TracksReachTheFadeTargetThatIsThereNowAsTargetsComeAndGo) {
+    AddController("C", R"("states": [{"name": "Glow", "length": 1, "loop": true,
+        "tracks": {"alpha": [{"t": 0, "value": 0}, {"t": 1, "value": 1}]}}])");
+    _objects = R"({"name": "Lamp", "components": [{"type": "Animator", "controller": "C"}]})";
+    Go();
+    runtime->Frame();   // nobody takes the alpha yet
+    auto* first = Obj("Lamp").AddComponent<FadeTarget>();
+    runtime->Frame();   // 0.5
+    EXPECT_FLOAT_EQ(first->alpha, 0.5f);
+    auto* second = Obj("Lamp").AddComponent<FadeTarget>();
+    runtime->Frame();   // the first one still comes first
+    EXPECT_FLOAT_EQ(first->alpha, 0.75f);
+    EXPECT_FLOAT_EQ(second->alpha, 1.f);
+    Objects::Destroy(first);
+    runtime->RunFrames(2);   // 0.25 of the next loop
+    EXPECT_FLOAT_EQ(second->alpha, 0.25f);
+}
+
+TEST_F(Animation, AClipThatAnimatesNothingKeepsItsTimeAndTellsListenersThatJoinLater) {
+    // An idle loop with no tracks, events or motion on an object where nobody listens:
+    // its exit time still comes on time, and a listener added later hears every frame.
+    AddController("C", R"("states": [{"name": "Idle", "length": 1, "loop": true},
+        {"name": "Rise", "length": 1, "loop": false, "tracks": {"position": [{"t": 0, "value": [0, 0, 0]}, {"t": 1, "value": [0, 4, 0]}]}}],
+        "transitions": [{"from": "Idle", "to": "Rise", "exitTime": 1.5}])");
+    _objects = R"({"name": "Trap", "components": [{"type": "Animator", "controller": "C"}]})";
+    Go();
+    Animator& a = Anim("Trap");
+    runtime->RunFrames(3);   // 0.75 of a loop
+    EXPECT_EQ(a.LastMotion().deltaTime, static_cast<float>(kFrame));
+    auto* late = Obj("Trap").AddComponent<Listener>();
+    runtime->RunFrames(2);   // 1.25 loops
+    EXPECT_TRUE(a.IsInState("Idle"));
+    EXPECT_EQ(late->motions.size(), 2u);
+    Objects::Destroy(late);
+    runtime->Frame();        // 1.5: the exit time
+    EXPECT_TRUE(a.IsInState("Rise"));
+    runtime->RunFrames(2);
+    EXPECT_NEAR(Obj("Trap").LocalPosition().y, 2.f, 1e-5f);
 }
 
 TEST_F(Animation, PositionOffsetsRideOnMovementByGameCode) {

@@ -49,6 +49,40 @@ TEST_F(Transforms, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
     EXPECT_EQ(a->Parent(), nullptr);
 }
 
+TEST_F(Transforms, ATurnInTheWorldIsTheSameTurnWhateverTheParentsRotation) {
+    struct Case {
+        const char* parent;
+        Vec3 parentEuler;   // none when the object has no parent
+        bool hasParent;
+    };
+    const Case cases[] = {
+        {"no parent", {0, 0, 0}, false},
+        {"an unturned parent", {0, 0, 0}, true},
+        {"a parent turned about the vertical", {0, 90, 0}, true},
+        {"a parent turned about two axes", {30, 0, 45}, true},
+    };
+    Runtime& rt = Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.parent);
+        SceneObject* parent = c.hasParent ? rt.CreateObject("Parent") : nullptr;
+        if (parent) parent->SetRotation(EulerToQuat(c.parentEuler));
+        SceneObject* spin = rt.CreateObject("Spin", parent);
+        spin->SetLocalRotation(EulerToQuat({10, 20, 30}));
+        SceneObject* disc = rt.CreateObject("Disc", spin);
+        disc->SetLocalPosition({1, 0, 0});
+        const Quat before = spin->Rotation();
+        const Vec3 discBefore = disc->Position();
+        spin->Rotate(kUp, 37.f, Space::World);
+        const Quat expected = AngleAxis(37.f, kUp) * before;
+        EXPECT_NEAR(std::abs(glm::dot(spin->Rotation(), expected)), 1.f, 1e-5f);
+        // Its children turn with it, about its own position.
+        const Vec3 pivot = spin->Position();
+        EXPECT_NEAR(glm::length(disc->Position() - (pivot + AngleAxis(37.f, kUp) * (discBefore - pivot))), 0.f, 1e-5f);
+        spin->Rotate(Vec3(0, -37.f, 0), Space::World);
+        EXPECT_NEAR(std::abs(glm::dot(spin->Rotation(), before)), 1.f, 1e-5f);
+    }
+}
+
 TEST_F(Transforms, PointsConvertBetweenWorldAndLocal) {
     Runtime& rt = Start();
     SceneObject* o = rt.CreateObject("O");
