@@ -284,6 +284,9 @@ void Animator::Update(float frameTime) {
     }
     // An event that played a state has already chosen what comes next.
     if (next && _serial == serial) {
+        // The state that ends here shows where it ends first: a fade handing over at its
+        // exit time ends fully shown, not at its last frame's value.
+        if (state.tracks) _pose.Apply(Object(), *state.tracks, static_cast<float>(state.loop ? end - std::floor(end) : std::min(end, 1.0)));
         for (const auto& c : next->conditions)
             if (data.parameters[c.parameter].kind == AnimParameterKind::Trigger) {
                 _slots[c.parameter].i = 0;

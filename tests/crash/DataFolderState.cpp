@@ -73,7 +73,11 @@ DataFolderState ReadDataFolder(const std::string& folder, const std::string& cop
             ReadDatabase(entry.path(), state);
             continue;
         }
-        if (name == "prefs.sqlite3-wal" || name == "prefs.sqlite3-shm" || IsTempFile(name)) continue;
+        // The store's own side files: its WAL, and the rollback journal a kill can leave
+        // while a fresh file gets its table (before it switches to WAL); the next open
+        // replays or rolls back either.
+        if (name == "prefs.sqlite3-wal" || name == "prefs.sqlite3-shm" || name == "prefs.sqlite3-journal" || IsTempFile(name))
+            continue;
         if (name.rfind("prefs.sqlite3.corrupt-", 0) == 0) {
             state.problems.push_back("the store was found corrupt and moved aside: " + name);
             continue;

@@ -567,6 +567,24 @@ TEST_F(Animation, AlphaAndColourTracksDriveTheObjectsFadeTarget) {
     EXPECT_EQ(f.color, Color::White());
 }
 
+TEST_F(Animation, AStateLeftAtItsExitTimeShowsItsPoseThereBeforeTheNextOne) {
+    // Frames of 0.3 s: the fade's exit at 1.0 falls inside the fourth frame.
+    AddController("C", R"("states": [
+        {"name": "FadeIn", "length": 1, "loop": false, "tracks": {"alpha": [{"t": 0, "value": 0}, {"t": 1, "value": 1}],
+                                                                   "position": [{"t": 0, "value": [0, 0, 0]}, {"t": 1, "value": [0, 2, 0]}]}},
+        {"name": "Shown", "length": 1, "loop": true}],
+        "transitions": [{"from": "FadeIn", "to": "Shown", "exitTime": 1}])");
+    _objects = R"({"name": "Screen", "components": [{"type": "Animator", "controller": "C"}, {"type": "FadeTarget"}]})";
+    Go();
+    runtime->SetFrameClock(std::make_unique<SimulatedFrameClock>(0.3));
+    runtime->RunFrames(3);
+    EXPECT_NEAR(Fade("Screen").alpha, 0.9f, 1e-5f);
+    runtime->Frame();
+    EXPECT_TRUE(Anim("Screen").IsInState("Shown"));
+    EXPECT_FLOAT_EQ(Fade("Screen").alpha, 1.f);
+    EXPECT_NEAR(Obj("Screen").LocalPosition().y, 2.f, 1e-5f);
+}
+
 TEST_F(Animation, TracksReachTheFadeTargetThatIsThereNowAsTargetsComeAndGo) {
     AddController("C", R"("states": [{"name": "Glow", "length": 1, "loop": true,
         "tracks": {"alpha": [{"t": 0, "value": 0}, {"t": 1, "value": 1}]}}])");
