@@ -221,8 +221,10 @@ void AnimationController::CompileEvents() {
         e.arg = d.arg.value;
         c.states[s].events.push_back(std::move(e));
     }
-    for (State& s : c.states)
+    for (State& s : c.states) {
         std::stable_sort(s.events.begin(), s.events.end(), [](const Event& a, const Event& b) { return a.time < b.time; });
+        s.doesNothing = !s.tracks && s.events.empty() && s.rootVelocity == Vec3(0.f) && !s.hasRootRotation;
+    }
 }
 
 } // namespace vz

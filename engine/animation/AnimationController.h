@@ -51,6 +51,7 @@ public:
         std::vector<Event> events;          // by time; equal times keep file order
         std::vector<int> transitions;       // indices into Compiled::transitions, file order
         const AnimTracks* tracks = nullptr; // null when the clip animates no property
+        bool doesNothing = false;           // no tracks, no events, no root motion
     };
     struct Compiled {
         std::vector<Parameter> parameters;

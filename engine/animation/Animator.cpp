@@ -15,6 +15,11 @@ namespace {
 // A clip a few milliseconds long played fast could loop thousands of times in one
 // frame; past this many loops only the last ones' events fire.
 constexpr double kMaxLoopsPerUpdate = 1000.0;
+
+// Where in its clip a state stands at normalised time `time`, for writing its properties.
+float ClipPoint(const AnimationController::State& state, double time) {
+    return static_cast<float>(state.loop ? time - std::floor(time) : std::min(time, 1.0));
+}
 } // namespace
 
 // ---- binding ------------------------------------------------------------------------------
@@ -261,8 +266,7 @@ void Animator::Update(float frameTime) {
     const AnimationController::Transition* next = NextTransition(data, to);
     // A clip that animates nothing, fires nothing and moves nothing, with nobody on the
     // object to hear about it, only advances its time (every trap at rest loops one).
-    if (!next && !state.tracks && state.events.empty() && state.rootVelocity == Vec3(0.f) && !state.hasRootRotation &&
-        !(Object().Hooks() & kHookAfterAnimation)) {
+    if (!next && state.doesNothing && !(Object().Hooks() & kHookAfterAnimation)) {
         if (running) _fresh = false;
         _lastMotion = RootMotion{};
         _lastMotion.deltaTime = dt;
@@ -286,7 +290,7 @@ void Animator::Update(float frameTime) {
     if (next && _serial == serial) {
         // The state that ends here shows where it ends first: a fade handing over at its
         // exit time ends fully shown, not at its last frame's value.
-        if (state.tracks) _pose.Apply(Object(), *state.tracks, static_cast<float>(state.loop ? end - std::floor(end) : std::min(end, 1.0)));
+        if (state.tracks) _pose.Apply(Object(), *state.tracks, ClipPoint(state, end));
         for (const auto& c : next->conditions)
             if (data.parameters[c.parameter].kind == AnimParameterKind::Trigger) {
                 _slots[c.parameter].i = 0;
@@ -297,10 +301,7 @@ void Animator::Update(float frameTime) {
 
     if (_bound && _state >= 0) {
         const AnimationController::State& now = _bound->Data().states[_state];
-        if (now.tracks) {
-            const float t = static_cast<float>(now.loop ? _time - std::floor(_time) : std::min(_time, 1.0));
-            _pose.Apply(Object(), *now.tracks, t);
-        }
+        if (now.tracks) _pose.Apply(Object(), *now.tracks, ClipPoint(now, _time));
     }
     MoveRoot(state, (end - from) * state.length, dt);
 }

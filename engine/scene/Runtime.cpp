@@ -405,7 +405,6 @@ void Runtime::FreeObject(SceneObject* o) {
         delete b;
     }
     o->_behaviours.clear();
-    o->BehavioursChanged();
     if (!o->_dormant) {
         _objects[o->_listIndex] = nullptr;
         _objectHoles = true;
