@@ -96,22 +96,23 @@ void KeptBroadPhase::Rebuild(const std::vector<KeptProxy>& proxies) {
     for (auto [a, b] : _sub.FindPairs(_subProxies)) _keptPairs.emplace_back(proxies[_subIndex[a]].id, proxies[_subIndex[b]].id);
 }
 
-void KeptBroadPhase::KeptAgainst(const std::vector<KeptProxy>& proxies, std::uint32_t index) {
-    const BroadProxy& a = proxies[index].proxy;
-    auto meet = [&](std::uint32_t id) {
-        const std::int32_t j = _indexOf[id];
-        _pairs.emplace_back(std::min<std::uint32_t>(index, j), std::max<std::uint32_t>(index, j));
+void KeptBroadPhase::Gather(const Aabb& reach, std::vector<std::uint32_t>& out) {
+    out.clear();
+    if (++_gathering == 0) {   // wrapped: forget every earlier gathering
+        std::fill(_seenAt.begin(), _seenAt.end(), 0);
+        _gathering = 1;
+    }
+    auto take = [&](std::uint32_t id) {
+        if (_seenAt[id] == _gathering || !_kept[id] || !BroadPhase::BoxesTouch(reach, _keptProxy[id].box)) return;
+        _seenAt[id] = _gathering;
+        out.push_back(id);
     };
-    for (std::uint32_t id : _keptLarge)
-        if (_kept[id] && BroadPhase::MayMeet(a, _keptProxy[id])) meet(id);
+    for (std::uint32_t id : _keptLarge) take(id);
     int c0[3], c1[3];
-    CellRange(a.box, c0, c1);
+    CellRange(reach, c0, c1);
     const long cells = static_cast<long>(c1[0] - c0[0] + 1) * (c1[1] - c0[1] + 1) * (c1[2] - c0[2] + 1);
     if (cells > kMaxCellsPerProxy) {
-        for (std::uint32_t id : _keptIds)
-            if (_kept[id] && std::find(_keptLarge.begin(), _keptLarge.end(), id) == _keptLarge.end() &&
-                BroadPhase::MayMeet(a, _keptProxy[id]))
-                meet(id);
+        for (std::uint32_t id : _keptIds) take(id);
         return;
     }
     for (int x = c0[0]; x <= c1[0]; ++x)
@@ -119,16 +120,33 @@ void KeptBroadPhase::KeptAgainst(const std::vector<KeptProxy>& proxies, std::uin
             for (int z = c0[2]; z <= c1[2]; ++z) {
                 const std::uint64_t cell = Key(x, y, z);
                 const auto bucket = static_cast<std::uint32_t>((cell * 0x9E3779B97F4A7C15ull) >> _shift);
-                for (std::uint32_t e = _bucketStart[bucket]; e < _bucketStart[bucket + 1]; ++e) {
-                    const Entry& entry = _entries[e];
-                    if (entry.cell != cell || !_kept[entry.id]) continue;
-                    const BroadProxy& b = _keptProxy[entry.id];
-                    if (!BroadPhase::MayMeet(a, b)) continue;
-                    // Once: from the cell holding the low corner of the overlap.
-                    if (CellKey(glm::max(a.box.lo, b.box.lo)) != cell) continue;
-                    meet(entry.id);
-                }
+                for (std::uint32_t e = _bucketStart[bucket]; e < _bucketStart[bucket + 1]; ++e)
+                    if (_entries[e].cell == cell) take(_entries[e].id);
             }
+}
+
+void KeptBroadPhase::KeptAgainst(const std::vector<KeptProxy>& proxies, std::uint32_t index) {
+    const KeptProxy& self = proxies[index];
+    const BroadProxy& a = self.proxy;
+    Reach& reach = _reach[self.id];
+    const bool within = reach.build == _rebuilds && reach.box.lo.x <= a.box.lo.x && reach.box.lo.y <= a.box.lo.y &&
+                        reach.box.lo.z <= a.box.lo.z && a.box.hi.x <= reach.box.hi.x && a.box.hi.y <= reach.box.hi.y &&
+                        a.box.hi.z <= reach.box.hi.z;
+    if (!within) {
+        // A quarter of its size further each way: a few steps of walking.
+        const Vec3 size = a.box.hi - a.box.lo;
+        const Vec3 margin(0.25f * std::max({size.x, size.y, size.z}));
+        reach.box = {a.box.lo - margin, a.box.hi + margin};
+        if (!reach.box.Finite()) reach.box = a.box;
+        reach.build = _rebuilds;
+        Gather(reach.box, reach.kept);
+    }
+    // Kept ones that left since are skipped; none joins before the next build.
+    for (std::uint32_t id : reach.kept) {
+        if (!_kept[id] || !BroadPhase::MayMeet(a, _keptProxy[id])) continue;
+        const auto j = static_cast<std::uint32_t>(_indexOf[id]);
+        _pairs.emplace_back(std::min(index, j), std::max(index, j));
+    }
 }
 
 const std::vector<KeptBroadPhase::IndexPair>& KeptBroadPhase::FindPairs(const std::vector<KeptProxy>& proxies) {
@@ -154,6 +172,8 @@ const std::vector<KeptBroadPhase::IndexPair>& KeptBroadPhase::FindPairs(const st
         _kept.resize(ids, 0);
         _keptProxy.resize(ids);
         _indexOf.resize(ids, -1);
+        _reach.resize(ids);
+        _seenAt.resize(ids, 0);
     }
     std::fill(_indexOf.begin(), _indexOf.end(), -1);
     std::size_t stillOutside = 0;

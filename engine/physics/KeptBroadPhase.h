@@ -7,6 +7,11 @@
 // set at once (its kept pairs with it); the kept grid is built again when enough colliders
 // have left it or wait outside it while standing still.
 //
+// A changed collider remembers what it found in the kept grid for a box a little larger
+// than its own (its reach): while its box stays within that reach and the grid stands, the
+// next step only compares it with those few again. Colliders that drift slowly (anything
+// walking, rolling or sliding through a room) look the grid up once every several steps.
+//
 // The caller says which proxies changed: `moved` must be set for a proxy whose bounds,
 // trigger flag, layer bit or layer mask differ from the last step's proxy with the same
 // `id`, and for one that was not there last step. Ids are small (slot numbers).
@@ -44,6 +49,8 @@ private:
     int CellOf(float v, int axis) const;
     void Rebuild(const std::vector<KeptProxy>& proxies);
     void KeptAgainst(const std::vector<KeptProxy>& proxies, std::uint32_t index);
+    // The kept ids whose boxes touch `reach`, once each, into `out`.
+    void Gather(const Aabb& reach, std::vector<std::uint32_t>& out);
 
     // The kept set, by id.
     std::vector<std::uint8_t> _kept;
@@ -63,6 +70,16 @@ private:
     std::vector<std::uint32_t> _bucketStart;   // bucket b's entries are [start[b], start[b + 1])
     int _shift = 60;
     std::vector<std::uint32_t> _keptLarge;     // kept ids too large to grid: compared with every changed one
+
+    // What a changed collider (by id) found in the kept grid, and for which reach and build.
+    struct Reach {
+        Aabb box;
+        std::size_t build = 0;   // 0: nothing found yet
+        std::vector<std::uint32_t> kept;
+    };
+    std::vector<Reach> _reach;
+    std::vector<std::uint32_t> _seenAt;        // per id: the gathering that last took it
+    std::uint32_t _gathering = 0;
 
     BroadPhase _sub;
     std::vector<BroadProxy> _subProxies;

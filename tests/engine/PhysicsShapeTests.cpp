@@ -216,7 +216,9 @@ TEST(PhysicsShapes, TheBroadPhaseFindsExactlyThePairsThatMayMeet) {
 }
 
 TEST(PhysicsShapes, TheKeptBroadPhaseFindsWhatAFreshOneFindsStepAfterStep) {
-    // A world stepped 200 times: most colliders stand still, some move a little or jump far,
+    // A world stepped 200 times: most colliders stand still, a fifth drift a little every
+    // step (they look the kept grid up again only when they leave their reach), some move a
+    // little more or jump far,
     // grow, change trigger flag or layers, leave (switched off or destroyed, their slot
     // free or taken by a new one), a few are room-sized or posed at infinity. Every step the
     // kept broad phase must give exactly what comparing every pair gives.
@@ -249,6 +251,10 @@ TEST(PhysicsShapes, TheKeptBroadPhaseFindsWhatAFreshOneFindsStepAfterStep) {
             Slot& s = slots[id];
             KeptProxy& k = s.p;
             k.moved = false;
+            if (id % 5 == 1) {   // drifting: a hundredth of a metre a step
+                k.proxy.box = {k.proxy.box.lo + Vec3(0, 0, 0.01f), k.proxy.box.hi + Vec3(0, 0, 0.01f)};
+                k.moved = true;
+            }
             const float roll = coin(rng);
             if (roll < busy * 0.3f) k.proxy.box = {k.proxy.box.lo + Vec3(0.3f, 0, 0), k.proxy.box.hi + Vec3(0.3f, 0, 0)};
             else if (roll < busy * 0.4f) k = fresh(id);   // far away, or a new collider in the slot
