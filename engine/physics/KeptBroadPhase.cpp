@@ -23,8 +23,6 @@ int KeptBroadPhase::CellOf(float v, int axis) const {
     return static_cast<int>(c);
 }
 
-std::uint64_t KeptBroadPhase::CellKey(const Vec3& v) const { return Key(CellOf(v.x, 0), CellOf(v.y, 1), CellOf(v.z, 2)); }
-
 void KeptBroadPhase::CellRange(const Aabb& box, int c0[3], int c1[3]) const {
     for (int k = 0; k < 3; ++k) {
         c0[k] = CellOf(box.lo[k], k);

@@ -44,7 +44,6 @@ private:
         std::uint32_t id;
         std::uint32_t bucket;
     };
-    std::uint64_t CellKey(const Vec3& v) const;
     void CellRange(const Aabb& box, int c0[3], int c1[3]) const;
     int CellOf(float v, int axis) const;
     void Rebuild(const std::vector<KeptProxy>& proxies);
