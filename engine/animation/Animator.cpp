@@ -31,6 +31,7 @@ AnimationController* Animator::Ready() const {
 }
 
 void Animator::Bind() {
+    Changing();
     _bound = _controller.Get();
     _slots.clear();
     _state = -1;
@@ -54,6 +55,7 @@ void Animator::SetController(AnimationController* controller) {
 }
 
 void Animator::Enter(int state, double normalizedTime) {
+    Changing();
     _state = state;
     _time = normalizedTime;
     _fresh = true;
@@ -101,7 +103,7 @@ void Animator::SetFloat(std::string_view name, float value) {
     if (int i = FindSlot(name, AnimParameterKind::Float); i >= 0) {
         // Game code sets many parameters every frame to what they already are; only a
         // real change makes the animator ask its transitions again.
-        _paramVersion += _slots[i].f != value;
+        if (_slots[i].f != value) Changing();
         _slots[i].f = value;
     }
 }
@@ -111,7 +113,7 @@ float Animator::GetFloat(std::string_view name) const {
 }
 void Animator::SetInt(std::string_view name, int value) {
     if (int i = FindSlot(name, AnimParameterKind::Int); i >= 0) {
-        _paramVersion += _slots[i].i != value;
+        if (_slots[i].i != value) Changing();
         _slots[i].i = value;
     }
 }
@@ -121,7 +123,7 @@ int Animator::GetInt(std::string_view name) const {
 }
 void Animator::SetBool(std::string_view name, bool value) {
     if (int i = FindSlot(name, AnimParameterKind::Bool); i >= 0) {
-        _paramVersion += _slots[i].i != (value ? 1 : 0);
+        if (_slots[i].i != (value ? 1 : 0)) Changing();
         _slots[i].i = value ? 1 : 0;
     }
 }
@@ -131,13 +133,13 @@ bool Animator::GetBool(std::string_view name) const {
 }
 void Animator::SetTrigger(std::string_view name) {
     if (int i = FindSlot(name, AnimParameterKind::Trigger); i >= 0) {
-        _paramVersion += _slots[i].i != 1;
+        if (_slots[i].i != 1) Changing();
         _slots[i].i = 1;
     }
 }
 void Animator::ResetTrigger(std::string_view name) {
     if (int i = FindSlot(name, AnimParameterKind::Trigger); i >= 0) {
-        _paramVersion += _slots[i].i != 0;
+        if (_slots[i].i != 0) Changing();
         _slots[i].i = 0;
     }
 }
@@ -172,7 +174,55 @@ bool Animator::IsInState(std::string_view state) const {
 
 float Animator::NormalizedTime() const {
     Ready();
+    if (_resting)
+        if (const AnimationSystem* system = System())
+            return static_cast<float>(CaughtUpTime(system->ClockFor(*this, _updateMode) - _restClock));
     return static_cast<float>(_time);
+}
+
+const RootMotion& Animator::LastMotion() const {
+    // At rest the motion is always none over the last frame time.
+    if (_resting)
+        if (const AnimationSystem* system = System()) _lastMotion.deltaTime = system->DeltaFor(*this, _updateMode);
+    return _lastMotion;
+}
+
+void Animator::SetSpeed(float speed) {
+    Changing();
+    _speed = speed;
+}
+
+void Animator::SetUpdateMode(AnimatorUpdateMode mode) {
+    if (mode == _updateMode) return;
+    Changing();   // the time slept so far was counted in the old mode's clock
+    _updateMode = mode;
+}
+
+// ---- resting ------------------------------------------------------------------------------
+
+AnimationSystem* Animator::System() const { return GetRuntime().GetSystem<AnimationSystem>(); }
+
+void Animator::Changing() {
+    ++_paramVersion;
+    if (!_resting) return;
+    if (AnimationSystem* system = System()) system->Wake(*this);
+    else _resting = false;
+}
+
+double Animator::CaughtUpTime(double seconds) const {
+    if (!(seconds > 0.0) || _state < 0 || !_bound) return _time;
+    const AnimationController::State& state = _bound->Data().states[_state];
+    const float rate = Rate(state);
+    if (rate <= 0.f) return _time;
+    double to = _time + seconds * rate / state.length;
+    if (!state.loop) to = std::min(to, 1.0);
+    return std::max(to, _time);
+}
+
+void Animator::CatchUp(double seconds) {
+    const double to = CaughtUpTime(seconds);
+    if (to != _time) _fresh = false;
+    _time = to;
 }
 
 // ---- the update ---------------------------------------------------------------------------
@@ -271,6 +321,10 @@ void Animator::Update(float frameTime) {
         _lastMotion = RootMotion{};
         _lastMotion.deltaTime = dt;
         _lastMotion.animator = this;
+        // Nothing but a parameter or a play can end this state (no exit time lies ahead):
+        // the animator can sleep until one comes.
+        if (_quiet && std::isinf(_quietUntil))
+            if (AnimationSystem* system = System()) system->Rest(*this);
         return;
     }
     double end = to;

@@ -19,6 +19,8 @@
 
 namespace vz {
 
+class AnimationSystem;
+
 // Game time stops with the time scale; real time runs on while the game is paused.
 VZ_ENUM_CLASS(AnimatorUpdateMode, Game, Real)
 
@@ -61,17 +63,14 @@ public:
     // Starts over with the new controller's defaults and default state.
     void SetController(AnimationController* controller);
     AnimatorUpdateMode UpdateMode() const { return _updateMode; }
-    void SetUpdateMode(AnimatorUpdateMode mode) { _updateMode = mode; }
+    void SetUpdateMode(AnimatorUpdateMode mode);
     bool ApplyRootMotion() const { return _applyRootMotion; }
     void SetApplyRootMotion(bool apply) { _applyRootMotion = apply; }
     float Speed() const { return _speed; }
-    void SetSpeed(float speed) {
-        _speed = speed;
-        ++_paramVersion;
-    }
+    void SetSpeed(float speed);
 
     // The motion of the last animation update (zero before the first).
-    const RootMotion& LastMotion() const { return _lastMotion; }
+    const RootMotion& LastMotion() const;
 
 protected:
     void OnEnabled() override;
@@ -86,6 +85,13 @@ private:
 
     // One animation update over `frameTime` seconds (game or real, as set).
     void Update(float frameTime);
+    // Something the transitions or the time depend on is about to change: a resting
+    // animator first takes the time it slept through and rejoins the walk.
+    void Changing();
+    // Advances the current state by `seconds` of frame time (a rest's worth).
+    void CatchUp(double seconds);
+    double CaughtUpTime(double seconds) const;
+    AnimationSystem* System() const;
     // Binds the controller on first use (the getters call it too, hence const).
     AnimationController* Ready() const;
     void Bind();
@@ -126,7 +132,10 @@ private:
     unsigned _quietSerial = 0, _quietParams = 0;
     const AnimationController* _quietBound = nullptr;
     double _quietUntil = 0.0;
-    RootMotion _lastMotion;
+    // Resting: asleep in the animation system's walk since its clock read _restClock.
+    bool _resting = false;
+    double _restClock = 0.0;
+    mutable RootMotion _lastMotion;
     AnimatedPose _pose;
     mutable std::vector<std::string> _warned;
 };

@@ -17,7 +17,17 @@ void DispatchList::Remove(Behaviour* b, std::uint64_t order) {
     std::size_t i = static_cast<std::size_t>(it - _orders.begin());
     if (_behaviours[i] != b) return;
     _behaviours[i] = nullptr;
+    _asleep[i] = 0;
     _holes = true;
+}
+
+bool DispatchList::SetAsleep(Behaviour* b, std::uint64_t order, bool asleep) {
+    auto it = std::lower_bound(_orders.begin(), _orders.end(), order);
+    if (it == _orders.end() || *it != order) return false;
+    const auto i = static_cast<std::size_t>(it - _orders.begin());
+    if (_behaviours[i] != b) return false;
+    _asleep[i] = asleep ? 1 : 0;
+    return true;
 }
 
 void DispatchList::Settle() {
@@ -28,10 +38,12 @@ void DispatchList::Settle() {
             if (_behaviours[r]) {
                 _behaviours[w] = _behaviours[r];
                 _orders[w] = _orders[r];
+                _asleep[w] = _asleep[r];
                 ++w;
             }
         _behaviours.resize(w);
         _orders.resize(w);
+        _asleep.resize(w);
         _holes = false;
     }
     if (!_adds.empty()) {
@@ -40,6 +52,7 @@ void DispatchList::Settle() {
         std::size_t n = _behaviours.size(), k = _adds.size();
         _behaviours.resize(n + k);
         _orders.resize(n + k);
+        _asleep.resize(n + k);
         std::size_t i = n, j = k, out = n + k;
         while (j > 0) {
             if (i > 0 && _orders[i - 1] > _adds[j - 1].order) {
@@ -47,11 +60,13 @@ void DispatchList::Settle() {
                 --out;
                 _orders[out] = _orders[i];
                 _behaviours[out] = _behaviours[i];
+                _asleep[out] = _asleep[i];
             } else {
                 --j;
                 --out;
                 _orders[out] = _adds[j].order;
                 _behaviours[out] = _adds[j].behaviour;
+                _asleep[out] = 0;
             }
         }
         _adds.clear();

@@ -135,8 +135,10 @@ std::string SceneObject::PathName() const {
 
 void SceneObject::BehavioursChanged() {
     ++_behavioursVersion;
+    const std::uint32_t before = _hooks;
     _hooks = 0;
     for (const Behaviour* b : _behaviours) _hooks |= b->Type().hooks;
+    if (_hooks & ~before & kHookAfterAnimation) ++_afterAnimationJoins;
 }
 
 // ---- pose

@@ -114,6 +114,9 @@ public:
     // Goes up whenever a behaviour joins or leaves the object (for caches of "the first
     // behaviour that …").
     std::uint32_t BehavioursVersion() const { return _behavioursVersion; }
+    // Counts the times any object gained its first after-animation hook (systems that let
+    // quiet animators sleep wake the ones on such an object).
+    static std::uint64_t AfterAnimationJoins() { return _afterAnimationJoins; }
     template <class T> T* GetComponent() const;
     template <class T> std::vector<T*> GetComponents() const;
     // Self first, then descendants depth-first in sibling order.
@@ -128,6 +131,7 @@ public:
 
 private:
     static inline std::uint64_t _hierarchyVersion = 1;
+    static inline std::uint64_t _afterAnimationJoins = 0;
     friend class Runtime;
     friend class ObjectCloner;
     SceneObject() = default;

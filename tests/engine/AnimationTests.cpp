@@ -32,6 +32,8 @@ public:
             .Method("Scale", &Listener::Scale)
             .Method("Say", &Listener::Say)
             .Method("PlayOther", &Listener::PlayOther)
+            .Method("Poke", &Listener::Poke)
+            .Method("Slow", &Listener::Slow)
             .Method("SwitchOff", &Listener::SwitchOff);
     }
     void Step() { Note("Step"); }
@@ -42,6 +44,13 @@ public:
         Note("PlayOther");
         GetComponent<Animator>()->Play("Other");
     }
+    // Sets the bool "Go" of the animator on the object `name`.
+    void Poke(const std::string& name) {
+        Note("Poke " + name);
+        GetRuntime().FindByPath(name)->GetComponent<Animator>()->SetBool("Go", true);
+    }
+    // Halves the speed of the animator on the object `name`.
+    void Slow(const std::string& name) { GetRuntime().FindByPath(name)->GetComponent<Animator>()->SetSpeed(0.5f); }
     void SwitchOff() {
         Note("SwitchOff");
         Object().SetActive(false);
@@ -110,6 +119,19 @@ protected:
         AddAnimated("Hero", "C", fields, props);
         Go();
         return Anim("Hero");
+    }
+    // Still waits for "Go" (nothing else can end it); Shake moves the object up and down.
+    void AddSleepyController() {
+        AddController("Sleepy", R"("parameters": [{"name": "Go", "kind": "bool"}], "defaultState": "Still",
+            "states": [{"name": "Still", "length": 2, "loop": true},
+                       {"name": "Shake", "length": 1, "loop": true, "tracks": {"position": [{"t": 0, "value": [0, 0, 0]}, {"t": 1, "value": [0, 1, 0]}]}}],
+            "transitions": [{"from": "Still", "to": "Shake", "conditions": [{"parameter": "Go", "test": "true"}]},
+                            {"from": "Shake", "to": "Still", "conditions": [{"parameter": "Go", "test": "false"}]}])");
+    }
+    // An object playing "Sleepy"; `awake`: with a listener on it, which keeps it awake.
+    static std::string Sleeper(const std::string& name, bool awake, const std::string& more = "") {
+        return R"({"name": ")" + name + R"(", "components": [{"type": "Animator", "controller": "Sleepy")" + more + "}" +
+               (awake ? R"(, {"type": "Listener"})" : "") + "]}";
     }
     SceneObject& Obj(const std::string& name) { return *runtime->FindByPath(name); }
     Animator& Anim(const std::string& name) { return *Obj(name).GetComponent<Animator>(); }
@@ -360,6 +382,97 @@ TEST_F(Animation, AQuietAnimatorNoticesEveryChangeItsTransitionsDependOn) {
     EXPECT_EQ(a.CurrentStateName(), "Idle");
     runtime->Frame();
     EXPECT_EQ(a.CurrentStateName(), "Late");
+}
+
+TEST_F(Animation, AnAnimatorAtRestSleepsAndWakesAsIfItHadRunAllAlong) {
+    // Still waits for "Go"; nothing but a parameter can end it, so an animator there with
+    // nobody listening sleeps. Each sleeper has an awake twin (a listener on its object
+    // keeps it awake) that gets the same calls: their states and times must agree.
+    AddSleepyController();
+    _objects = Sleeper("First", false) + "," + Sleeper("Twin", true) + "," + Sleeper("RealSleeper", false, R"(, "updateMode": "real")") +
+               "," + Sleeper("RealTwin", true, R"(, "updateMode": "real")") + "," + Sleeper("Later", false) + "," +
+               Sleeper("LaterTwin", true) + "," + Sleeper("Last", false);
+    Go();
+    auto* system = runtime->GetSystem<AnimationSystem>();
+    Animator &first = Anim("First"), &twin = Anim("Twin"), &later = Anim("Later"), &laterTwin = Anim("LaterTwin");
+    auto agree = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (auto [a, b] : {std::pair{"First", "Twin"}, std::pair{"RealSleeper", "RealTwin"}, std::pair{"Later", "LaterTwin"}}) {
+            EXPECT_EQ(Anim(a).CurrentStateName(), Anim(b).CurrentStateName()) << a;
+            EXPECT_NEAR(Anim(a).NormalizedTime(), Anim(b).NormalizedTime(), 1e-6) << a;
+            EXPECT_EQ(Anim(a).LastMotion().deltaTime, Anim(b).LastMotion().deltaTime) << a;
+        }
+    };
+    runtime->RunFrames(5);
+    EXPECT_EQ(system->RestingCount(), 4u);   // First, RealSleeper, Later, Last
+    agree("asleep a while");
+    EXPECT_NEAR(first.NormalizedTime(), 5 * 0.25 / 2, 1e-6);
+
+    // The game pauses: the real-time sleeper's time runs on, the game-time ones' stands.
+    Time::SetScale(0.f);
+    runtime->RunFrames(3);
+    agree("paused");
+    Time::SetScale(1.f);
+
+    // Faster, switched off and on again, and back to the same value: each wakes it (or
+    // not) exactly as the twin hears it.
+    for (Animator* a : {&later, &laterTwin}) a->SetSpeed(3.f);
+    runtime->RunFrames(2);
+    agree("faster");
+    for (const char* name : {"Later", "LaterTwin"}) Obj(name).SetActive(false);
+    runtime->RunFrames(4);
+    for (const char* name : {"Later", "LaterTwin"}) Obj(name).SetActive(true);
+    runtime->RunFrames(2);
+    agree("off for four frames");
+    for (Animator* a : {&first, &twin}) a->SetBool("Go", false);   // already false: stays asleep
+    EXPECT_EQ(system->RestingCount(), 4u);
+
+    // A listener joining a sleeper's object wakes it: it hears every frame from then on.
+    auto* late = Obj("Later").AddComponent<Listener>();
+    runtime->RunFrames(2);
+    EXPECT_EQ(late->motions.size(), 2u);
+    EXPECT_EQ(system->RestingCount(), 3u);
+    Objects::Destroy(late);
+    runtime->RunFrames(2);
+    EXPECT_EQ(system->RestingCount(), 4u);
+    agree("listened to for a while");
+
+    for (Animator* a : {&first, &twin}) a->SetBool("Go", true);
+    runtime->Frame();
+    EXPECT_TRUE(first.IsInState("Shake"));
+    EXPECT_EQ(system->RestingCount(), 3u);
+    agree("woken by a parameter");
+    for (Animator* a : {&first, &twin}) a->SetBool("Go", false);
+    runtime->RunFrames(2);
+    EXPECT_EQ(system->RestingCount(), 4u);
+    agree("asleep again");
+}
+
+TEST_F(Animation, ASleeperWokenDuringTheWalkTakesTheChangeInItsOwnTurn) {
+    // An animation event of the caller wakes one sleeper made before it (the walk has
+    // passed it: it shakes from the next frame) and one made after it (still to come: it
+    // shakes this frame), as animators that never slept would. Another event slows a
+    // sleeper after it and its awake twin: this frame already runs at the new speed.
+    AddSleepyController();
+    AddController("Caller", R"("states": [{"name": "Clip", "length": 1, "loop": false}],
+        "events": [{"state": "Clip", "time": 0.5, "method": "Poke", "arg": "First"}, {"state": "Clip", "time": 0.5, "method": "Poke", "arg": "Last"},
+                   {"state": "Clip", "time": 0.5, "method": "Slow", "arg": "Later"}, {"state": "Clip", "time": 0.5, "method": "Slow", "arg": "LaterTwin"}])");
+    _objects = Sleeper("Twin", true) + "," + Sleeper("First", false) + R"(, {"name": "Caller", "components": [{"type": "Animator", "controller": "Caller"}, {"type": "Listener"}]}, )" +
+               Sleeper("Last", false) + "," + Sleeper("Later", false) + "," + Sleeper("LaterTwin", true);
+    Go();
+    runtime->Frame();
+    EXPECT_EQ(runtime->GetSystem<AnimationSystem>()->RestingCount(), 3u);
+    for (int frame = 0; frame < 8 && Journal::Entries().empty(); ++frame) runtime->Frame();
+    ASSERT_THAT(Journal::Entries(), ElementsAre("Caller:Poke First", "Caller:Poke Last"));
+    EXPECT_TRUE(Anim("First").IsInState("Still"));
+    EXPECT_NEAR(Anim("First").NormalizedTime(), Anim("Twin").NormalizedTime(), 1e-9);   // this frame counted once
+    EXPECT_TRUE(Anim("Last").IsInState("Shake"));
+    EXPECT_NEAR(Anim("Later").NormalizedTime(), Anim("LaterTwin").NormalizedTime(), 1e-9);
+    runtime->Frame();
+    EXPECT_NEAR(Anim("Later").NormalizedTime(), Anim("LaterTwin").NormalizedTime(), 1e-9);
+    EXPECT_TRUE(Anim("First").IsInState("Shake"));
+    EXPECT_NEAR(Obj("Last").LocalPosition().y, 0.25f, 1e-5f);   // a frame further into Shake than First
+    EXPECT_NEAR(Obj("First").LocalPosition().y, 0.f, 1e-5f);
 }
 
 TEST_F(Animation, FromAnyStateABoolHoldsTheStateAndATriggerRestartsIt) {
