@@ -24,6 +24,7 @@ struct TypeAccess {
             if constexpr (!std::is_same_v<decltype(&T::OnFocusChanged), void (Behaviour::*)(bool)>) m |= kHookFocus;
             if constexpr (!std::is_same_v<decltype(&T::OnAppPaused), void (Behaviour::*)(bool)>) m |= kHookAppPause;
             if constexpr (!std::is_same_v<decltype(&T::OnAppQuit), void (Behaviour::*)()>) m |= kHookAppQuit;
+            if constexpr (!std::is_same_v<decltype(&T::OnObjectChanged), void (Behaviour::*)()>) m |= kHookObjectChanged;
         }
         return m;
     }

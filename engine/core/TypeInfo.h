@@ -26,6 +26,7 @@ enum HookBits : std::uint32_t {
     kHookFocus = 1u << 3,
     kHookAppPause = 1u << 4,
     kHookAppQuit = 1u << 5,
+    kHookObjectChanged = 1u << 6,
 };
 
 enum class TypeKind { Behaviour, Asset };

@@ -23,6 +23,12 @@ void Collider::OnEnabled() {
     if (_world) _world->Restart(*this);
 }
 
+void Collider::OnDisabled() { Changed(); }
+
+void Collider::Changed() {
+    if (_world) _world->Wake(*this);
+}
+
 void Collider::OnDestroyed() {
     if (_world) _world->Remove(*this);
     _world = nullptr;
@@ -72,7 +78,7 @@ void CapsuleCollider::SetDirection(int axis) {
         return;
     }
     _direction = axis;
-    ++_shapeVersion;
+    ShapeChanged();
 }
 
 Shape3 CapsuleCollider::WorldShape() const {

@@ -25,7 +25,10 @@ public:
     // Changes with every setter of the shape's own sizes (with its object's pose serial it
     // tells whether the world shape can have changed).
     std::uint64_t ShapeVersion() const { return _shapeVersion; }
-    void SetIsTrigger(bool trigger) { _isTrigger = trigger; }
+    void SetIsTrigger(bool trigger) {
+        _isTrigger = trigger;
+        Changed();
+    }
 
     // The shape where the object stands now.
     virtual Shape3 WorldShape() const = 0;
@@ -47,7 +50,16 @@ protected:
     std::uint64_t _shapeVersion = 0;
     void OnCreated() override;
     void OnEnabled() override;
+    void OnDisabled() override;
     void OnDestroyed() override;
+    void OnObjectChanged() override { Changed(); }
+    // After a setter of the sizes: the world shape must be worked out again.
+    void ShapeChanged() {
+        ++_shapeVersion;
+        Changed();
+    }
+    // Its world looks at it again in the next step.
+    void Changed();
     // Logs designer values that cannot be used as given (called once, when created).
     virtual void CheckData() {}
 
@@ -62,9 +74,9 @@ class SphereCollider final : public Collider {
     VZ_TYPE(SphereCollider, Collider)
 public:
     Vec3 Center() const { return _center; }
-    void SetCenter(Vec3 center) { _center = center; ++_shapeVersion; }
+    void SetCenter(Vec3 center) { _center = center; ShapeChanged(); }
     float Radius() const { return _radius; }
-    void SetRadius(float radius) { _radius = radius; ++_shapeVersion; }
+    void SetRadius(float radius) { _radius = radius; ShapeChanged(); }
     Shape3 WorldShape() const override;
 
     static void Describe(Schema<SphereCollider>& s) {
@@ -83,9 +95,9 @@ class BoxCollider final : public Collider {
     VZ_TYPE(BoxCollider, Collider)
 public:
     Vec3 Center() const { return _center; }
-    void SetCenter(Vec3 center) { _center = center; ++_shapeVersion; }
+    void SetCenter(Vec3 center) { _center = center; ShapeChanged(); }
     Vec3 Size() const { return _size; }
-    void SetSize(Vec3 size) { _size = size; ++_shapeVersion; }
+    void SetSize(Vec3 size) { _size = size; ShapeChanged(); }
     Shape3 WorldShape() const override;
 
     static void Describe(Schema<BoxCollider>& s) { s.Field("center", &BoxCollider::_center).Field("size", &BoxCollider::_size); }
@@ -104,11 +116,11 @@ class CapsuleCollider final : public Collider {
     VZ_TYPE(CapsuleCollider, Collider)
 public:
     Vec3 Center() const { return _center; }
-    void SetCenter(Vec3 center) { _center = center; ++_shapeVersion; }
+    void SetCenter(Vec3 center) { _center = center; ShapeChanged(); }
     float Radius() const { return _radius; }
-    void SetRadius(float radius) { _radius = radius; ++_shapeVersion; }
+    void SetRadius(float radius) { _radius = radius; ShapeChanged(); }
     float Height() const { return _height; }
-    void SetHeight(float height) { _height = height; ++_shapeVersion; }
+    void SetHeight(float height) { _height = height; ShapeChanged(); }
     int Direction() const { return _direction; }
     void SetDirection(int axis);
     Shape3 WorldShape() const override;

@@ -17,6 +17,12 @@ void Collider2D::OnEnabled() {
     if (_world) _world->Restart(*this);
 }
 
+void Collider2D::OnDisabled() { Changed(); }
+
+void Collider2D::Changed() {
+    if (_world) _world->Wake(*this);
+}
+
 void Collider2D::OnDestroyed() {
     if (_world) _world->Remove(*this);
     _world = nullptr;

@@ -22,9 +22,12 @@ public:
     // Changes with every setter of the shape's own sizes (with its object's pose serial it
     // tells whether the world shape can have changed).
     std::uint64_t ShapeVersion() const { return _shapeVersion; }
-    void SetIsTrigger(bool trigger) { _isTrigger = trigger; }
+    void SetIsTrigger(bool trigger) {
+        _isTrigger = trigger;
+        Changed();
+    }
     Vec2 Offset() const { return _offset; }
-    void SetOffset(Vec2 offset) { _offset = offset; ++_shapeVersion; }
+    void SetOffset(Vec2 offset) { _offset = offset; ShapeChanged(); }
 
     virtual Shape2 WorldShape() const = 0;
     bool OverlapPoint(Vec2 point) const { return Contains(WorldShape(), point); }
@@ -38,7 +41,16 @@ protected:
     std::uint64_t _shapeVersion = 0;
     void OnCreated() override;
     void OnEnabled() override;
+    void OnDisabled() override;
     void OnDestroyed() override;
+    void OnObjectChanged() override { Changed(); }
+    // After a setter of the sizes: the world shape must be worked out again.
+    void ShapeChanged() {
+        ++_shapeVersion;
+        Changed();
+    }
+    // Its world looks at it again in the next step.
+    void Changed();
     virtual void CheckData() {}
 
     // The object's frame in the plane: where the offset lies, its x direction and its scale.
@@ -61,7 +73,7 @@ class CircleCollider2D final : public Collider2D {
     VZ_TYPE(CircleCollider2D, Collider2D)
 public:
     float Radius() const { return _radius; }
-    void SetRadius(float radius) { _radius = radius; ++_shapeVersion; }
+    void SetRadius(float radius) { _radius = radius; ShapeChanged(); }
     Shape2 WorldShape() const override;
 
     static void Describe(Schema<CircleCollider2D>& s) { s.Field("radius", &CircleCollider2D::_radius); }
@@ -77,7 +89,7 @@ class BoxCollider2D final : public Collider2D {
     VZ_TYPE(BoxCollider2D, Collider2D)
 public:
     Vec2 Size() const { return _size; }
-    void SetSize(Vec2 size) { _size = size; ++_shapeVersion; }
+    void SetSize(Vec2 size) { _size = size; ShapeChanged(); }
     Shape2 WorldShape() const override;
 
     static void Describe(Schema<BoxCollider2D>& s) { s.Field("size", &BoxCollider2D::_size); }

@@ -5,9 +5,11 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/Runtime.h"
+#include "platform/Log.h"
 #include "platform/Transcript.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace vz {
@@ -61,10 +63,21 @@ template <class C> void ContactWorld<C>::Add(C& collider) {
     body.id = collider.GetId();
     body.order = Runtime::OrderOf(collider);
     collider._slot = slot;
+    _awake.push_back(slot);
 }
 
 template <class C> void ContactWorld<C>::Restart(C& collider) {
-    if (collider._slot < _bodies.size() && _bodies[collider._slot].collider == &collider) ++_bodies[collider._slot].epoch;
+    if (collider._slot < _bodies.size() && _bodies[collider._slot].collider == &collider) {
+        ++_bodies[collider._slot].epoch;
+        Wake(collider);
+    }
+}
+
+template <class C> void ContactWorld<C>::Wake(C& collider) {
+    const std::uint32_t slot = collider._slot;
+    if (slot >= _bodies.size() || _bodies[slot].collider != &collider || _bodies[slot].awake) return;
+    _bodies[slot].awake = true;
+    _awake.push_back(slot);
 }
 
 template <class C> void ContactWorld<C>::Remove(C& collider) {
@@ -77,6 +90,7 @@ template <class C> void ContactWorld<C>::Remove(C& collider) {
         return true;
     });
     _bodies[slot] = Body{};
+    _bodies[slot].awake = false;   // a free slot; Add wakes it again
     _free.push_back(slot);
     // The collider is still readable here (its destroyed hook is running), so the other
     // side can be told which collider left.
@@ -100,46 +114,104 @@ template <class C> typename ContactWorld<C>::Pair ContactWorld<C>::MakePair(std:
     return Pair{x->order, y->order, x->epoch, y->epoch, x->id, y->id, i, j};
 }
 
+template <class C> void ContactWorld<C>::Examine(Body& body) {
+    const C& c = *body.collider;
+    body.object = &c.Object();
+    body.live = Live(c);
+    body.changed = false;
+    if (!body.live) return;
+    const bool trigger = c.IsTrigger();
+    const int layer = body.object->Layer();
+    // Switched off and on again since: its pairs start over, so it cannot stay kept.
+    body.changed = trigger != body.trigger || layer != body.layer || body.epoch != body.seenEpoch;
+    body.seenEpoch = body.epoch;
+    body.trigger = trigger;
+    body.layer = layer;
+    // A collider whose object has not moved and whose sizes stand keeps its shape.
+    const std::uint64_t pose = body.object->PoseSerial();
+    if (!body.shaped || pose != body.pose || c.ShapeVersion() != body.shapeVersion) {
+        const Shape shape = c.WorldShape();
+        const Aabb box = BoundsOf(shape);
+        // A turn can change the shape and leave its bounds as they were.
+        body.changed |= !body.shaped || std::memcmp(&box, &body.box, sizeof box) != 0 || !(shape == body.shape);
+        body.shape = shape;
+        body.box = box;
+        body.pose = pose;
+        body.shapeVersion = c.ShapeVersion();
+        body.shaped = true;
+    }
+}
+
+template <class C> void ContactWorld<C>::CheckSleeper(const Body& body) const {
+#if !defined(NDEBUG) || defined(VZ_CHECKED_BUILD)
+    const C& c = *body.collider;
+    const bool live = Live(c);
+    const bool same = live == body.live && (!live || (c.IsTrigger() == body.trigger && c.Object().Layer() == body.layer &&
+                                                      c.Object().PoseSerial() == body.pose && c.ShapeVersion() == body.shapeVersion));
+    if (same) return;
+    Log::Error("Physics: the collider on {} changed while it slept (nothing told it)", c.Object().Name());
+    std::abort();
+#else
+    (void)body;
+#endif
+}
+
 template <class C> void ContactWorld<C>::FindPairs(const PhysicsLayers& layers) {
     ++_step;
+    // Only colliders told of a change are looked at; the others sleep on what was known.
+    _examined = 0;
+    for (std::uint32_t slot : _awake) {
+        Body& body = _bodies[slot];
+        if (!body.collider || !body.awake) continue;   // freed (or listed twice) meanwhile
+        body.awake = false;
+        Examine(body);
+        ++_examined;
+    }
+    _awake.clear();
     _proxies.clear();
     for (std::uint32_t i = 0; i < _bodies.size(); ++i) {
         Body& body = _bodies[i];
-        if (!body.collider || !Live(*body.collider)) continue;
-        const C& c = *body.collider;
-        body.object = &c.Object();
-        const bool trigger = c.IsTrigger();
-        const int layer = body.object->Layer();
-        const std::uint32_t meets = layers.CollisionMask(layer);
+        if (!body.collider) continue;
+#if !defined(NDEBUG) || defined(VZ_CHECKED_BUILD)
+        if (body.step + 1 == _step && !body.changed) CheckSleeper(body);
+#endif
+        if (!body.live) continue;
+        const std::uint32_t meets = layers.CollisionMask(body.layer);
         // Anything the broad phase sees that differs from the last step (or no last step)
         // takes the collider out of the broad phase's kept set.
-        bool moved = body.step + 1 != _step || trigger != body.trigger || layer != body.layer || meets != body.meets;
-        body.trigger = trigger;
-        body.layer = layer;
+        const bool moved = body.step + 1 != _step || body.changed || meets != body.meets;
+        body.changed = false;
         body.meets = meets;
         body.step = _step;
-        // A collider whose object has not moved and whose sizes stand keeps its shape:
-        // in a room most colliders (coins, traps, walls) never move.
-        const std::uint64_t pose = body.object->PoseSerial();
-        if (!body.shaped || pose != body.pose || c.ShapeVersion() != body.shapeVersion) {
-            const Shape shape = c.WorldShape();
-            const Aabb box = BoundsOf(shape);
-            moved |= !body.shaped || std::memcmp(&box, &body.box, sizeof box) != 0;
-            body.shape = shape;
-            body.box = box;
-            body.pose = pose;
-            body.shapeVersion = c.ShapeVersion();
-            body.shaped = true;
-        }
         _proxies.push_back({{body.box, 1u << body.layer, meets, body.trigger}, i, moved});
     }
     _found.clear();
-    for (auto [p, q] : _broad.FindPairs(_proxies)) {
+    for (auto [p, q] : _broad.FindPairs(_proxies, false)) {
         const std::uint32_t i = _proxies[p].id, j = _proxies[q].id;
         if (_bodies[i].object == _bodies[j].object || !Overlap(_bodies[i].shape, _bodies[j].shape)) continue;
         _found.push_back(MakePair(i, j));
     }
     std::sort(_found.begin(), _found.end(), [](const Pair& x, const Pair& y) { return Before(x, y); });
+    if (_broad.Rebuilds() != _keptBuild) KeepContacts();
+    if (_keptContacts.empty()) return;
+    // In with the kept contacts whose colliders both stay kept (the two lists share no pair).
+    _merged.clear();
+    auto found = _found.begin();
+    for (const Pair& kept : _keptContacts) {
+        if (!_broad.IsKept(kept.slotA) || !_broad.IsKept(kept.slotB)) continue;
+        while (found != _found.end() && Before(*found, kept)) _merged.push_back(*found++);
+        _merged.push_back(kept);
+    }
+    _merged.insert(_merged.end(), found, _found.end());
+    _found.swap(_merged);
+}
+
+template <class C> void ContactWorld<C>::KeepContacts() {
+    _keptBuild = _broad.Rebuilds();
+    _keptContacts.clear();
+    for (auto [i, j] : _broad.KeptPairs())
+        if (_bodies[i].object != _bodies[j].object && Overlap(_bodies[i].shape, _bodies[j].shape)) _keptContacts.push_back(MakePair(i, j));
+    std::sort(_keptContacts.begin(), _keptContacts.end(), [](const Pair& x, const Pair& y) { return Before(x, y); });
 }
 
 template <class C> void ContactWorld<C>::Step(const PhysicsLayers& layers) {

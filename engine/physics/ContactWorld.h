@@ -4,6 +4,12 @@
 // their bounds, then the exact shape test), and compares them with the last step's
 // pairs: a pair that is new reports an enter, one that is gone an exit.
 //
+// A collider is looked at again only after it was told of a change: its object's pose
+// (or an ancestor's), layer or fate (`OnObjectChanged`), the collider switched on or off,
+// its trigger flag or sizes set. Between changes it sleeps, and the step reuses what it
+// knew (most colliders of a room never move). Sizes and the trigger flag therefore change
+// through their setters only.
+//
 // A pair takes part when both colliders are enabled on active objects (not waiting to be
 // destroyed), they lie on different objects, at least one is a trigger, and the layer
 // matrix lets their layers meet. Switching a collider off (or its object) ends its pairs
@@ -36,6 +42,8 @@ public:
     void Restart(C& collider);
     // The collider is being destroyed: its pairs end now.
     void Remove(C& collider);
+    // Something about the collider or its object changed: look at it again next step.
+    void Wake(C& collider);
 
     void Step(const PhysicsLayers& layers);
 
@@ -47,6 +55,8 @@ public:
     }
     std::size_t ColliderCount() const { return _bodies.size() - _free.size(); }
     std::size_t ContactCount() const { return _contacts.size(); }
+    // Colliders looked at in the last step (the rest slept).
+    std::size_t ExaminedCount() const { return _examined; }
 
     static bool Live(const C& collider);
 
@@ -56,6 +66,7 @@ private:
         Id id;
         std::uint64_t order = 0;        // creation order of the collider
         std::uint32_t epoch = 0;        // bumped each time the collider is switched on
+        std::uint32_t seenEpoch = 0;    // the epoch when last looked at
         const SceneObject* object = nullptr;
         bool trigger = false;
         int layer = 0;
@@ -66,6 +77,9 @@ private:
         std::uint64_t shapeVersion = 0; // … and this shape version of the collider
         std::uint32_t meets = 0;        // the layer mask it had in the broad phase …
         std::uint64_t step = 0;         // … at this step (0: never)
+        bool live = false;              // when last looked at
+        bool awake = true;              // to be looked at in the next step
+        bool changed = false;           // its proxy changed when last looked at
     };
     struct Pair {
         std::uint64_t orderA, orderB;   // orderA < orderB
@@ -76,15 +90,27 @@ private:
     static bool Before(const Pair& x, const Pair& y);
     Pair MakePair(std::uint32_t i, std::uint32_t j) const;
     void FindPairs(const PhysicsLayers& layers);
+    // The contacts among the colliders the broad phase kept, worked out once per build of
+    // its kept grid: they stand while both stay kept (neither moved nor changed).
+    void KeepContacts();
+    // Takes in what the collider and its object are now.
+    void Examine(Body& body);
+    // Checked builds: a sleeping collider's object and sizes are as last seen.
+    void CheckSleeper(const Body& body) const;
     void Deliver(const Pair& pair, bool enter, bool fromDestroy);
     static void Tell(C& self, C& other, bool enter, bool fromDestroy);
 
     std::vector<Body> _bodies;
     std::vector<std::uint32_t> _free;
+    std::vector<std::uint32_t> _awake;    // slots to look at in the next step
+    std::size_t _examined = 0;
     std::vector<Pair> _contacts;     // this step's pairs, sorted
     std::vector<Pair> _found;        // scratch: pairs being found
     std::vector<KeptProxy> _proxies;         // scratch: the live bodies' bounds, by slot
     KeptBroadPhase _broad;
+    std::vector<Pair> _keptContacts;         // sorted
+    std::size_t _keptBuild = 0;              // the broad phase's build they were worked out for
+    std::vector<Pair> _merged;               // scratch
     std::uint64_t _step = 0;
     std::vector<Pair> _exits, _enters;
 };

@@ -147,7 +147,7 @@ void KeptBroadPhase::KeptAgainst(const std::vector<KeptProxy>& proxies, std::uin
     }
 }
 
-const std::vector<KeptBroadPhase::IndexPair>& KeptBroadPhase::FindPairs(const std::vector<KeptProxy>& proxies) {
+const std::vector<KeptBroadPhase::IndexPair>& KeptBroadPhase::FindPairs(const std::vector<KeptProxy>& proxies, bool keptPairs) {
     if (proxies.size() < kKeepFrom) {
         // Too few to keep: compare them all (and start the kept set afresh when it grows).
         if (_built) {
@@ -195,11 +195,12 @@ const std::vector<KeptBroadPhase::IndexPair>& KeptBroadPhase::FindPairs(const st
     if (!_built || _left + stillOutside > std::max<std::size_t>(8, keptNow / 4)) Rebuild(proxies);
 
     // Kept with kept: the pairs found when the grid was built, while both stay.
-    for (auto [x, y] : _keptPairs)
-        if (_kept[x] && _kept[y]) {
-            const std::uint32_t i = _indexOf[x], j = _indexOf[y];
-            _pairs.emplace_back(std::min(i, j), std::max(i, j));
-        }
+    if (keptPairs)
+        for (auto [x, y] : _keptPairs)
+            if (_kept[x] && _kept[y]) {
+                const std::uint32_t i = _indexOf[x], j = _indexOf[y];
+                _pairs.emplace_back(std::min(i, j), std::max(i, j));
+            }
     // The rest with each other, through a grid of their own …
     _subProxies.clear();
     _subIndex.clear();

@@ -32,8 +32,14 @@ class KeptBroadPhase {
 public:
     using IndexPair = BroadPhase::IndexPair;
     // Pairs of indexes into `proxies` (first < second), in no particular order; the same
-    // pairs BroadPhase::FindPairs finds for the proxies' boxes.
-    const std::vector<IndexPair>& FindPairs(const std::vector<KeptProxy>& proxies);
+    // pairs BroadPhase::FindPairs finds for the proxies' boxes. Without `keptPairs`, the
+    // pairs of two kept proxies are left out: they are KeptPairs() of which both ids are
+    // still kept (a caller can keep what it worked out for them while the grid stands).
+    const std::vector<IndexPair>& FindPairs(const std::vector<KeptProxy>& proxies, bool keptPairs = true);
+
+    // The pairs among the kept ids, by id, found when the kept grid was last built.
+    const std::vector<std::pair<std::uint32_t, std::uint32_t>>& KeptPairs() const { return _keptPairs; }
+    bool IsKept(std::uint32_t id) const { return id < _kept.size() && _kept[id]; }
 
     std::size_t KeptCount() const { return _keptCount; }
     std::size_t Rebuilds() const { return _rebuilds; }

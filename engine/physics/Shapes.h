@@ -38,6 +38,7 @@ struct Shape3 {
     static Shape3 Box(Vec3 center, const Quat& rotation, Vec3 half);
     // A capsule whose segment has collapsed to a point is a sphere.
     static Shape3 Capsule(Vec3 a, Vec3 b, float radius);
+    bool operator==(const Shape3&) const = default;
 };
 
 Aabb BoundsOf(const Shape3& s);
@@ -61,6 +62,7 @@ struct Shape2 {
     static Shape2 Circle(Vec2 center, float radius);
     // `xAxis` is the box's own x direction in the plane (any length but zero).
     static Shape2 Box(Vec2 center, Vec2 xAxis, Vec2 half);
+    bool operator==(const Shape2&) const = default;
 };
 
 Aabb BoundsOf(const Shape2& s);   // z is 0

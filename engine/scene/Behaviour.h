@@ -86,6 +86,11 @@ protected:
     virtual void OnFocusChanged(bool /*hasFocus*/) {}
     virtual void OnAppPaused(bool /*paused*/) {}
     virtual void OnAppQuit() {}
+    // The object's world pose (its own or an ancestor's) is about to change, its layer
+    // changed, or it is to be destroyed. Called at once, from inside the change, for every
+    // behaviour of the object that overrides it, enabled or not: for engine parts that keep
+    // what they know of an object and only look again when told (the physics worlds).
+    virtual void OnObjectChanged() {}
 
 private:
     friend class Runtime;

@@ -328,6 +328,7 @@ void Runtime::Destroy(SceneObject* object) {
         static void Go(SceneObject& o) {
             o._destroyPending = true;
             for (Behaviour* b : o._behaviours) b->_destroyPending = true;
+            if (o._hooks & kHookObjectChanged) o.TellChanged();
             for (SceneObject* c : o._children) Go(*c);
         }
     };

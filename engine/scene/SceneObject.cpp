@@ -14,7 +14,9 @@ void SceneObject::SetLayer(int layer) {
         Log::Warning("Layer {} of {} is outside 0-31; using 0", layer, _name);
         layer = 0;
     }
+    if (layer == _layer) return;
     _layer = layer;
+    if (_hooks & kHookObjectChanged) TellChanged();
 }
 
 void SceneObject::SetActive(bool active) {
@@ -148,7 +150,14 @@ void SceneObject::MarkPoseDirty() {
     // already has dirty descendants.
     if (_poseDirty) return;
     _poseDirty = true;
+    if (_hooks & kHookObjectChanged) TellChanged();
     for (SceneObject* c : _children) c->MarkPoseDirty();
+}
+
+void SceneObject::TellChanged() {
+    // Indexes: a behaviour told may not add or remove behaviours, but be safe if one does.
+    for (std::size_t i = 0; i < _behaviours.size(); ++i)
+        if (_behaviours[i]->Type().hooks & kHookObjectChanged) _behaviours[i]->OnObjectChanged();
 }
 
 void SceneObject::UpdateWorldPose() const {

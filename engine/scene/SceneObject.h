@@ -137,6 +137,8 @@ private:
     SceneObject() = default;
 
     void MarkPoseDirty();
+    // Calls OnObjectChanged of the behaviours that override it.
+    void TellChanged();
     void UpdateWorldPose() const;
     void RotateInWorld(Quat turn);
     void BehavioursChanged();

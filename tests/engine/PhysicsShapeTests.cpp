@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <random>
 #include <set>
 
@@ -221,7 +222,9 @@ TEST(PhysicsShapes, TheKeptBroadPhaseFindsWhatAFreshOneFindsStepAfterStep) {
     // little more or jump far,
     // grow, change trigger flag or layers, leave (switched off or destroyed, their slot
     // free or taken by a new one), a few are room-sized or posed at infinity. Every step the
-    // kept broad phase must give exactly what comparing every pair gives.
+    // kept broad phase must give exactly what comparing every pair gives. Asked to leave out
+    // the pairs of two kept colliders, what it gives and the kept pairs still standing
+    // together must be the same.
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> place(-20, 20), size(0.05f, 2.f), coin(0, 1);
     struct Slot {
@@ -244,7 +247,7 @@ TEST(PhysicsShapes, TheKeptBroadPhaseFindsWhatAFreshOneFindsStepAfterStep) {
     };
     for (std::uint32_t id = 0; id < slots.size(); ++id) slots[id].p = fresh(id);
     slots[11].p.proxy.box.hi.x = std::numeric_limits<float>::infinity();
-    KeptBroadPhase kept;
+    KeptBroadPhase kept, partial;
     for (int step = 0; step < 200; ++step) {
         const float busy = step % 40 < 20 ? 0.02f : 0.2f;   // quiet spells and busy ones
         for (std::uint32_t id = 0; id < slots.size(); ++id) {
@@ -287,6 +290,15 @@ TEST(PhysicsShapes, TheKeptBroadPhaseFindsWhatAFreshOneFindsStepAfterStep) {
         ASSERT_TRUE(missing.empty() && extra.empty())
             << "step " << step << ": " << missing.size() << " missed (first " << (missing.empty() ? 0 : missing[0].first) << ", "
             << (missing.empty() ? 0 : missing[0].second) << "), " << extra.size() << " extra";
+
+        std::vector<BroadPhase::IndexPair> split = partial.FindPairs(proxies, false);
+        std::map<std::uint32_t, std::uint32_t> indexOf;
+        for (std::uint32_t i = 0; i < proxies.size(); ++i) indexOf[proxies[i].id] = i;
+        for (auto [x, y] : partial.KeptPairs())
+            if (partial.IsKept(x) && partial.IsKept(y)) split.emplace_back(std::min(indexOf.at(x), indexOf.at(y)), std::max(indexOf.at(x), indexOf.at(y)));
+        const std::set<BroadPhase::IndexPair> splitUnique(split.begin(), split.end());
+        ASSERT_EQ(splitUnique.size(), split.size()) << "a pair reported twice without kept pairs, step " << step;
+        ASSERT_EQ(splitUnique, expected) << "without kept pairs, step " << step;
         // What the caller does: a slot that was absent is new to the broad phase next time.
         for (std::uint32_t id = 0; id < slots.size(); ++id)
             if (!slots[id].present) slots[id].p.moved = true;

@@ -246,6 +246,23 @@ INSTANTIATE_TEST_SUITE_P(
         KeptChange{"the trap around her moved to a layer she does not meet", [](Runtime& rt) { At(rt, "Near").SetLayer(6); }, kNearLeaves},
         KeptChange{"her layer and the ignored trap's opened to each other", [](Runtime&) { Physics::IgnoreLayerCollision(6, 7, false); },
                    {"Heroine.Enter Ignored", "Ignored.Enter Heroine"}},
+        KeptChange{"the parent of a far trap moved, the frame after it was given one",
+                   [](Runtime& rt) {
+                       SceneObject* rig = rt.CreateObject("Rig");
+                       At(rt, "T5").SetParent(rig);
+                       rt.Frame();
+                       rig->SetPosition(-At(rt, "Rig/T5").Position());
+                   },
+                   kFarComes},
+        KeptChange{"the trap around her switched off and on again within the frame",
+                   [](Runtime& rt) {
+                       auto* box = At(rt, "Near").GetComponent<BoxCollider>();
+                       box->SetEnabled(false);
+                       box->SetEnabled(true);
+                   },
+                   {"Heroine.Exit Near", "Near.Exit Heroine", "Heroine.Enter Near", "Near.Enter Heroine"}},
+        KeptChange{"the trap around her destroyed (the step before the end of the frame ends the pair)",
+                   [](Runtime& rt) { Objects::Destroy(&At(rt, "Near")); }, kNearLeaves},
         KeptChange{"a far trap destroyed and another made in its slot",
                    [](Runtime& rt) {
                        Objects::Destroy(&At(rt, "T7"));
