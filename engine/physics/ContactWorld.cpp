@@ -56,9 +56,12 @@ template <class C> void ContactWorld<C>::Add(C& collider) {
     } else {
         slot = static_cast<std::uint32_t>(_bodies.size());
         _bodies.emplace_back();
+        _hot.emplace_back();
     }
     Body& body = _bodies[slot];
     body = Body{};
+    _hot[slot] = Hot{};
+    _hot[slot].used = true;
     body.collider = &collider;
     body.id = collider.GetId();
     body.order = Runtime::OrderOf(collider);
@@ -91,6 +94,7 @@ template <class C> void ContactWorld<C>::Remove(C& collider) {
     });
     _bodies[slot] = Body{};
     _bodies[slot].awake = false;   // a free slot; Add wakes it again
+    _hot[slot] = Hot{};
     _free.push_back(slot);
     // The collider is still readable here (its destroyed hook is running), so the other
     // side can be told which collider left.
@@ -114,45 +118,49 @@ template <class C> typename ContactWorld<C>::Pair ContactWorld<C>::MakePair(std:
     return Pair{x->order, y->order, x->epoch, y->epoch, x->id, y->id, i, j};
 }
 
-template <class C> void ContactWorld<C>::Examine(Body& body) {
+template <class C> void ContactWorld<C>::Examine(std::uint32_t slot) {
+    Body& body = _bodies[slot];
+    Hot& hot = _hot[slot];
     const C& c = *body.collider;
     body.object = &c.Object();
-    body.live = Live(c);
-    body.changed = false;
-    if (!body.live) return;
+    hot.live = Live(c);
+    hot.changed = false;
+    if (!hot.live) return;
     const bool trigger = c.IsTrigger();
     const int layer = body.object->Layer();
     // Switched off and on again since: its pairs start over, so it cannot stay kept.
-    body.changed = trigger != body.trigger || layer != body.layer || body.epoch != body.seenEpoch;
+    hot.changed = trigger != hot.trigger || layer != hot.layer || body.epoch != body.seenEpoch;
     body.seenEpoch = body.epoch;
-    body.trigger = trigger;
-    body.layer = layer;
+    hot.trigger = trigger;
+    hot.layer = layer;
     // A collider whose object has not moved and whose sizes stand keeps its shape.
     const std::uint64_t pose = body.object->PoseSerial();
     if (!body.shaped || pose != body.pose || c.ShapeVersion() != body.shapeVersion) {
         const Shape shape = c.WorldShape();
         const Aabb box = BoundsOf(shape);
         // A turn can change the shape and leave its bounds as they were.
-        body.changed |= !body.shaped || std::memcmp(&box, &body.box, sizeof box) != 0 || !(shape == body.shape);
+        hot.changed |= !body.shaped || std::memcmp(&box, &hot.box, sizeof box) != 0 || !(shape == body.shape);
         body.shape = shape;
-        body.box = box;
+        hot.box = box;
         body.pose = pose;
         body.shapeVersion = c.ShapeVersion();
         body.shaped = true;
     }
 }
 
-template <class C> void ContactWorld<C>::CheckSleeper(const Body& body) const {
+template <class C> void ContactWorld<C>::CheckSleeper(std::uint32_t slot) const {
 #if !defined(NDEBUG) || defined(VZ_CHECKED_BUILD)
+    const Body& body = _bodies[slot];
+    const Hot& hot = _hot[slot];
     const C& c = *body.collider;
     const bool live = Live(c);
-    const bool same = live == body.live && (!live || (c.IsTrigger() == body.trigger && c.Object().Layer() == body.layer &&
+    const bool same = live == hot.live && (!live || (c.IsTrigger() == hot.trigger && c.Object().Layer() == hot.layer &&
                                                       c.Object().PoseSerial() == body.pose && c.ShapeVersion() == body.shapeVersion));
     if (same) return;
     Log::Error("Physics: the collider on {} changed while it slept (nothing told it)", c.Object().Name());
     std::abort();
 #else
-    (void)body;
+    (void)slot;
 #endif
 }
 
@@ -164,26 +172,26 @@ template <class C> void ContactWorld<C>::FindPairs(const PhysicsLayers& layers) 
         Body& body = _bodies[slot];
         if (!body.collider || !body.awake) continue;   // freed (or listed twice) meanwhile
         body.awake = false;
-        Examine(body);
+        Examine(slot);
         ++_examined;
     }
     _awake.clear();
     _proxies.clear();
-    for (std::uint32_t i = 0; i < _bodies.size(); ++i) {
-        Body& body = _bodies[i];
-        if (!body.collider) continue;
+    for (std::uint32_t i = 0; i < _hot.size(); ++i) {
+        Hot& hot = _hot[i];
+        if (!hot.used) continue;
 #if !defined(NDEBUG) || defined(VZ_CHECKED_BUILD)
-        if (body.step + 1 == _step && !body.changed) CheckSleeper(body);
+        if (hot.step + 1 == _step && !hot.changed) CheckSleeper(i);
 #endif
-        if (!body.live) continue;
-        const std::uint32_t meets = layers.CollisionMask(body.layer);
+        if (!hot.live) continue;
+        const std::uint32_t meets = layers.CollisionMask(hot.layer);
         // Anything the broad phase sees that differs from the last step (or no last step)
         // takes the collider out of the broad phase's kept set.
-        const bool moved = body.step + 1 != _step || body.changed || meets != body.meets;
-        body.changed = false;
-        body.meets = meets;
-        body.step = _step;
-        _proxies.push_back({{body.box, 1u << body.layer, meets, body.trigger}, i, moved});
+        const bool moved = hot.step + 1 != _step || hot.changed || meets != hot.meets;
+        hot.changed = false;
+        hot.meets = meets;
+        hot.step = _step;
+        _proxies.push_back({{hot.box, 1u << hot.layer, meets, hot.trigger}, i, moved});
     }
     _found.clear();
     for (auto [p, q] : _broad.FindPairs(_proxies, false)) {

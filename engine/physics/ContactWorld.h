@@ -61,6 +61,18 @@ public:
     static bool Live(const C& collider);
 
 private:
+    // By slot, in two parallel lists: what every step reads of every collider (small, so
+    // the walk over a room's colliders stays in the nearest cache), and the rest.
+    struct Hot {
+        Aabb box;
+        std::uint64_t step = 0;         // the step it last took part in (0: never) …
+        std::uint32_t meets = 0;        // … with this layer mask
+        int layer = 0;
+        bool used = false;              // a collider holds the slot
+        bool live = false;              // when last looked at
+        bool changed = false;           // its proxy changed when last looked at
+        bool trigger = false;
+    };
     struct Body {
         C* collider = nullptr;          // null in a free slot
         Id id;
@@ -68,18 +80,11 @@ private:
         std::uint32_t epoch = 0;        // bumped each time the collider is switched on
         std::uint32_t seenEpoch = 0;    // the epoch when last looked at
         const SceneObject* object = nullptr;
-        bool trigger = false;
-        int layer = 0;
         Shape shape;
-        Aabb box;
         bool shaped = false;            // shape and box hold for …
         std::uint64_t pose = 0;         // … this pose serial of the object …
         std::uint64_t shapeVersion = 0; // … and this shape version of the collider
-        std::uint32_t meets = 0;        // the layer mask it had in the broad phase …
-        std::uint64_t step = 0;         // … at this step (0: never)
-        bool live = false;              // when last looked at
         bool awake = true;              // to be looked at in the next step
-        bool changed = false;           // its proxy changed when last looked at
     };
     struct Pair {
         std::uint64_t orderA, orderB;   // orderA < orderB
@@ -94,13 +99,14 @@ private:
     // its kept grid: they stand while both stay kept (neither moved nor changed).
     void KeepContacts();
     // Takes in what the collider and its object are now.
-    void Examine(Body& body);
+    void Examine(std::uint32_t slot);
     // Checked builds: a sleeping collider's object and sizes are as last seen.
-    void CheckSleeper(const Body& body) const;
+    void CheckSleeper(std::uint32_t slot) const;
     void Deliver(const Pair& pair, bool enter, bool fromDestroy);
     static void Tell(C& self, C& other, bool enter, bool fromDestroy);
 
     std::vector<Body> _bodies;
+    std::vector<Hot> _hot;
     std::vector<std::uint32_t> _free;
     std::vector<std::uint32_t> _awake;    // slots to look at in the next step
     std::size_t _examined = 0;
