@@ -225,11 +225,15 @@ Vec3 SceneObject::Up() const { return Rotation() * kUp; }
 
 Vec3 SceneObject::TransformPoint(Vec3 local) const {
     UpdateWorldPose();
+    // Most objects of a room stand unturned and unscaled (groups, movers, pick-ups): the
+    // same answer without the turn, to the bit.
+    if (_worldRotation == kIdentity && _worldScale == Vec3(1.f)) return _worldPosition + local;
     return _worldPosition + _worldRotation * (_worldScale * local);
 }
 
 Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
     UpdateWorldPose();
+    if (_worldRotation == kIdentity && _worldScale == Vec3(1.f)) return world - _worldPosition;
     Vec3 v = glm::inverse(_worldRotation) * (world - _worldPosition);
     auto safeDiv = [](float a, float b) { return b != 0.f ? a / b : 0.f; };
     return {safeDiv(v.x, _worldScale.x), safeDiv(v.y, _worldScale.y), safeDiv(v.z, _worldScale.z)};
