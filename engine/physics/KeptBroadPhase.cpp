@@ -201,15 +201,17 @@ const std::vector<KeptBroadPhase::IndexPair>& KeptBroadPhase::FindPairs(const st
                 const std::uint32_t i = _indexOf[x], j = _indexOf[y];
                 _pairs.emplace_back(std::min(i, j), std::max(i, j));
             }
-    // The rest with each other, through a grid of their own …
+    // The rest with each other, sweeping in the order kept from the last step …
     _subProxies.clear();
     _subIndex.clear();
+    _subIds.clear();
     for (std::uint32_t i = 0; i < proxies.size(); ++i)
         if (!_kept[proxies[i].id]) {
             _subProxies.push_back(proxies[i].proxy);
             _subIndex.push_back(i);
+            _subIds.push_back(proxies[i].id);
         }
-    for (auto [a, b] : _sub.FindPairs(_subProxies)) _pairs.emplace_back(_subIndex[a], _subIndex[b]);
+    for (auto [a, b] : _moving.FindPairs(_subProxies, _subIds)) _pairs.emplace_back(_subIndex[a], _subIndex[b]);
     // … and with the kept ones, through the kept grid.
     if (_keptCount > _left)
         for (std::uint32_t i : _subIndex)

@@ -2,8 +2,8 @@
 // The broad phase of a world stepped again and again, where most colliders (coins, traps
 // at rest, walls) stand still from one step to the next. Colliders that did not change in
 // a step join a kept grid; the pairs among kept colliders are kept too. Each step only the
-// colliders that changed (moved, resized, re-layered, switched on, new) are gridded anew
-// and looked up in the kept grid. A kept collider that changes or goes away leaves the kept
+// colliders that changed (moved, resized, re-layered, switched on, new) are swept against
+// each other (in an order kept from step to step) and looked up in the kept grid. A kept collider that changes or goes away leaves the kept
 // set at once (its kept pairs with it); the kept grid is built again when enough colliders
 // have left it or wait outside it while standing still.
 //
@@ -16,6 +16,7 @@
 // trigger flag, layer bit or layer mask differ from the last step's proxy with the same
 // `id`, and for one that was not there last step. Ids are small (slot numbers).
 #include "engine/physics/BroadPhase.h"
+#include "engine/physics/CoherentSweep.h"
 
 #include <cstdint>
 #include <vector>
@@ -87,8 +88,10 @@ private:
     std::uint32_t _gathering = 0;
 
     BroadPhase _sub;
+    CoherentSweep _moving;
     std::vector<BroadProxy> _subProxies;
     std::vector<std::uint32_t> _subIndex;
+    std::vector<std::uint32_t> _subIds;
     std::vector<IndexPair> _pairs;
 };
 

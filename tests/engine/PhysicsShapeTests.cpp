@@ -1,6 +1,7 @@
 // The exact shape tests behind contacts: hand-made cases where bounds overlap but shapes do
 // not, and random pairs checked against a slower, independent way of answering.
 #include "engine/physics/BroadPhase.h"
+#include "engine/physics/CoherentSweep.h"
 #include "engine/physics/KeptBroadPhase.h"
 #include "engine/physics/Shapes.h"
 
@@ -214,6 +215,45 @@ TEST(PhysicsShapes, TheBroadPhaseFindsExactlyThePairsThatMayMeet) {
         ASSERT_EQ(unique.size(), found.size()) << "a pair reported twice, round " << round;
         ASSERT_EQ(unique, expected) << "round " << round;
     }
+}
+
+TEST(PhysicsShapes, TheSweepInAKeptOrderFindsWhatComparingEveryPairFinds) {
+    // Walkers drifting along x, some jumping far, some leaving and coming back under their
+    // id, one posed at infinity; then the crowd turns to spread along z (the axis changes),
+    // and once everyone is shuffled at random (too much to mend: sorted afresh).
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> place(-30, 30), coin(0, 1);
+    const int count = 120;
+    std::vector<Vec3> at(count);
+    for (Vec3& p : at) p = {place(rng), 0.f, place(rng) * 0.1f};
+    CoherentSweep sweep;
+    for (int step = 0; step < 120; ++step) {
+        std::vector<BroadProxy> proxies;
+        std::vector<std::uint32_t> ids;
+        for (int i = 0; i < count; ++i) {
+            if (step >= 60) at[i].z += (i % 2 ? 0.6f : -0.6f);          // spreading along z
+            else at[i].x += (i % 3 ? 0.02f : -0.03f);                    // drifting along x
+            if (coin(rng) < 0.02f) at[i] = {place(rng), 0.f, place(rng)};   // a jump
+            if (step == 90) at[i] = {place(rng), 0.f, place(rng) * 4.f};    // everyone shuffled
+            if ((i + step) % 17 == 0) continue;                           // away this step
+            BroadProxy p;
+            p.box = {at[i] - Vec3(0.5f), at[i] + Vec3(0.5f)};
+            p.trigger = i % 4 != 0;
+            if (i == 7) p.box.hi.x = std::numeric_limits<float>::infinity();
+            proxies.push_back(p);
+            ids.push_back(static_cast<std::uint32_t>(i));
+        }
+        std::set<BroadPhase::IndexPair> expected;
+        for (std::uint32_t i = 0; i < proxies.size(); ++i)
+            for (std::uint32_t j = i + 1; j < proxies.size(); ++j)
+                if (proxies[i].box.Finite() && proxies[j].box.Finite() && BroadPhase::MayMeet(proxies[i], proxies[j])) expected.insert({i, j});
+        const auto& found = sweep.FindPairs(proxies, ids);
+        const std::set<BroadPhase::IndexPair> unique(found.begin(), found.end());
+        ASSERT_EQ(unique.size(), found.size()) << "a pair reported twice, step " << step;
+        ASSERT_EQ(unique, expected) << "step " << step;
+    }
+    EXPECT_GE(sweep.FullSorts(), 3u);   // the first, the turn to z, the shuffle
+    EXPECT_LT(sweep.FullSorts(), 20u);  // drifting mends the kept order
 }
 
 TEST(PhysicsShapes, TheKeptBroadPhaseFindsWhatAFreshOneFindsStepAfterStep) {
