@@ -36,7 +36,7 @@ const std::vector<CoherentSweep::IndexPair>& CoherentSweep::FindPairs(const std:
         const auto i = static_cast<std::uint32_t>(_indexOf[id]);
         _placed[id] = 1;
         if (!proxies[i].box.Finite()) return;
-        _entries.push_back({proxies[i].box.lo[axis], proxies[i].box.hi[axis], i, id});
+        _entries.push_back({proxies[i].box.lo[axis], proxies[i].box.hi[axis], i, id, proxies[i]});
     };
     if (axis == _axis)
         for (std::uint32_t id : _order)
@@ -75,9 +75,8 @@ const std::vector<CoherentSweep::IndexPair>& CoherentSweep::FindPairs(const std:
 
     for (std::size_t p = 0; p < n; ++p) {
         const Entry& a = _entries[p];
-        const BroadProxy& pa = proxies[a.index];
         for (std::size_t q = p + 1; q < n && _entries[q].lo <= a.hi; ++q)
-            if (BroadPhase::MayMeet(pa, proxies[_entries[q].index]))
+            if (BroadPhase::MayMeet(a.proxy, _entries[q].proxy))
                 _pairs.emplace_back(std::min(a.index, _entries[q].index), std::max(a.index, _entries[q].index));
     }
     return _pairs;

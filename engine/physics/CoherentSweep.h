@@ -23,10 +23,12 @@ public:
     std::size_t FullSorts() const { return _fullSorts; }
 
 private:
+    // The proxy itself rides along, so the sweep reads one list front to back.
     struct Entry {
         float lo = 0.f, hi = 0.f;   // along the axis
         std::uint32_t index = 0;    // into this call's proxies
         std::uint32_t id = 0;
+        BroadProxy proxy;
     };
     std::vector<Entry> _entries;          // this call's, in last call's order then new ones
     std::vector<std::uint32_t> _order;    // ids by low end, at the last call
