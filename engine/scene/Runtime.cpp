@@ -410,6 +410,7 @@ void Runtime::FreeObject(SceneObject* o) {
         _objects[o->_listIndex] = nullptr;
         _objectHoles = true;
         --_liveObjects;
+        ++_freedObjects;
     }
     _handles.RemoveObject(o->_id);
     delete o;
@@ -473,8 +474,17 @@ SceneObject* Runtime::FindByPath(std::string_view path, bool includeInactive) co
     std::size_t slash = path.find('/');
     std::string_view rootName = path.substr(0, slash);
     std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    for (SceneObject* o : _objects) {
-        if (!o || !o->_live || o->_parent || o->_destroyPending || o->_name != rootName) continue;
+    // The root objects, in creation order, gathered again only after the hierarchy changed
+    // or objects were freed (screens and bots look paths up every frame).
+    if (_rootsHierarchy != SceneObject::HierarchyVersion() || _rootsFreed != _freedObjects) {
+        _roots.clear();
+        for (SceneObject* o : _objects)
+            if (o && !o->_parent) _roots.push_back(o);
+        _rootsHierarchy = SceneObject::HierarchyVersion();
+        _rootsFreed = _freedObjects;
+    }
+    for (SceneObject* o : _roots) {
+        if (!o->_live || o->_destroyPending || o->_name != rootName) continue;
         if (!includeInactive && !o->_activeInHierarchy) continue;
         SceneObject* found = rest.empty() ? o : o->FindPath(rest);
         if (found && (includeInactive || found->_activeInHierarchy)) return found;

@@ -159,6 +159,10 @@ private:
     std::vector<std::unique_ptr<RuntimeSystem>> _systems;
 
     std::vector<SceneObject*> _objects;      // live, creation order, may hold holes
+    std::uint64_t _freedObjects = 0;         // counts the live objects freed
+    mutable std::vector<SceneObject*> _roots;   // FindByPath's: the root objects of _objects …
+    mutable std::uint64_t _rootsHierarchy = 0;  // … at this hierarchy version …
+    mutable std::uint64_t _rootsFreed = ~0ull;  // … and this count of freed objects
     std::vector<Behaviour*> _behaviours;     // live, creation order, may hold holes
     std::size_t _liveObjects = 0;
     bool _objectHoles = false;
