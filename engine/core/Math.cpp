@@ -32,7 +32,9 @@ float DeltaAngle(float from, float to) {
 }
 
 Quat AngleAxis(float degrees, Vec3 axis) {
-    Vec3 n = SafeNormalize(axis);
+    // Axes are nearly always the unit ones (every spin about up): dividing by a length of
+    // exactly 1 changes nothing, so skip it.
+    Vec3 n = glm::dot(axis, axis) == 1.f ? axis : SafeNormalize(axis);
     if (n == Vec3(0.f)) return kIdentity;
     return glm::angleAxis(degrees * kDeg, n);
 }
