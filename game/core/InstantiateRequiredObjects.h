@@ -1,10 +1,12 @@
 #pragma once
 // Spawns, at the start of every room, the objects a room needs besides its own scenes (the
 // heroine's manager, the path and checkpoint collectors, the coin manager, the pet holder,
-// the in-room interface), and destroys them when the player leaves the rooms.
-#include "engine/core/DataRefs.h"
+// the in-room interface), and destroys them when the player leaves the rooms. The list
+// names templates; each is built from content when a room first needs it, so the game's
+// start does not wait for the in-room interface.
 #include "engine/scene/Behaviour.h"
 
+#include <string>
 #include <vector>
 
 class InstantiateRequiredObjects final : public vz::Behaviour {
@@ -26,6 +28,6 @@ protected:
     void OnCreated() override;
 
 private:
-    std::vector<vz::TemplateRef> _listForInstantiateObjectsInScene;
+    std::vector<std::string> _listForInstantiateObjectsInScene;   // template names
     std::vector<vz::ObjectRef> _objectsOnScene;
 };

@@ -137,6 +137,30 @@ TEST_F(ScenePreparation, AStoredSchemeWithoutAComponentFallsBackToTheGridWithout
     }
 }
 
+TEST_F(ScenePreparation, ARequiredObjectWithoutATemplateIsNamedWhenARoomNeedsItAndTheRestCome) {
+    // The list names templates that are built when the first room needs them (not at the
+    // game's start); one that does not exist is reported then, by name, and the room gets
+    // the others.
+    content->AddScene("Boot", R"({"objects": [{"name": "Services", "components": [
+        {"type": "InstantiateRequiredObjects", "_listForInstantiateObjectsInScene": ["PlayerControlManager", "NoSuchManager", "PathManager", "CheckPointsManager"]}]}]})");
+    Heroine();
+    Room("Room", {.points = StraightPath(5)});
+    Start();
+    runtime->SetFrameClock(std::make_unique<SimulatedFrameClock>(kFrame));
+    LoadNow("Boot");
+    runtime->Frame();
+    EXPECT_EQ(runtime->FindByPath("PathManager"), nullptr);
+    EXPECT_EQ(log.Count("Cannot spawn template \"NoSuchManager\": it is missing"), 0);
+    InstantiateRequiredObjects::Instance->InstantiateObjectsForScene();
+    EXPECT_EQ(log.Count("Cannot spawn template \"NoSuchManager\": it is missing"), 1);
+    EXPECT_EQ(InstantiateRequiredObjects::Instance->ObjectsOnScene().size(), 3u);
+    LoadNow("Room");
+    runtime->Frame();
+    ASSERT_NE(runtime->FindByPath("PathManager"), nullptr);
+    Tap();
+    EXPECT_TRUE(RunUntil([&] { return Path().IndexInPathToMove() >= 1; }, 2.0));
+}
+
 TEST_F(ScenePreparation, SwitchingTheSchemeSwitchesTheOldComponentOff) {
     Heroine();
     Room("Room", {.points = StraightPath(5)});
