@@ -48,7 +48,11 @@ double RoomWalker::Progress(const std::vector<Vec3>& path, Vec3 at) {
         const Vec3 ab = b - a;
         const float length2 = glm::dot(ab, ab);
         const float t = length2 > 0.f ? std::clamp(glm::dot(at - a, ab) / length2, 0.f, 1.f) : 0.f;
-        const double d = glm::distance(a + ab * t, at);
+        const Vec3 gap = a + ab * t - at;
+        // Clearly farther than the best so far: no square root needed to know.
+        const double gap2 = glm::dot(gap, gap);
+        if (gap2 > bestDistance * bestDistance * (1.0 + 1e-4)) continue;
+        const double d = glm::length(gap);
         if (d < bestDistance - 1e-6) {
             bestDistance = d;
             best = static_cast<double>(k) + t;
