@@ -24,6 +24,7 @@ const std::vector<CoherentSweep::IndexPair>& CoherentSweep::FindPairs(const std:
     }
     const Vec3 span = hi - lo;
     const int axis = span.x >= span.y && span.x >= span.z ? 0 : span.y >= span.z ? 1 : 2;
+    const int second = axis == 0 ? (span.y >= span.z ? 1 : 2) : axis == 1 ? (span.x >= span.z ? 0 : 2) : (span.x >= span.y ? 0 : 1);
     if (_indexOf.size() < idCount) {
         _indexOf.resize(idCount, -1);
         _placed.resize(idCount, 0);
@@ -36,7 +37,8 @@ const std::vector<CoherentSweep::IndexPair>& CoherentSweep::FindPairs(const std:
         const auto i = static_cast<std::uint32_t>(_indexOf[id]);
         _placed[id] = 1;
         if (!proxies[i].box.Finite()) return;
-        _entries.push_back({proxies[i].box.lo[axis], proxies[i].box.hi[axis], i, id, proxies[i]});
+        const Aabb& box = proxies[i].box;
+        _entries.push_back({box.lo[axis], box.hi[axis], box.lo[second], box.hi[second], i, id});
     };
     if (axis == _axis)
         for (std::uint32_t id : _order)
@@ -75,9 +77,11 @@ const std::vector<CoherentSweep::IndexPair>& CoherentSweep::FindPairs(const std:
 
     for (std::size_t p = 0; p < n; ++p) {
         const Entry& a = _entries[p];
-        for (std::size_t q = p + 1; q < n && _entries[q].lo <= a.hi; ++q)
-            if (BroadPhase::MayMeet(a.proxy, _entries[q].proxy))
-                _pairs.emplace_back(std::min(a.index, _entries[q].index), std::max(a.index, _entries[q].index));
+        for (std::size_t q = p + 1; q < n && _entries[q].lo <= a.hi; ++q) {
+            const Entry& b = _entries[q];
+            if (b.lo2 > a.hi2 || a.lo2 > b.hi2) continue;
+            if (BroadPhase::MayMeet(proxies[a.index], proxies[b.index])) _pairs.emplace_back(std::min(a.index, b.index), std::max(a.index, b.index));
+        }
     }
     return _pairs;
 }

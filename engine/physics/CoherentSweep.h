@@ -23,12 +23,13 @@ public:
     std::size_t FullSorts() const { return _fullSorts; }
 
 private:
-    // The proxy itself rides along, so the sweep reads one list front to back.
+    // Small, so the sweep reads one short list front to back; the extent along a second
+    // axis turns most candidates away before their proxies are read.
     struct Entry {
-        float lo = 0.f, hi = 0.f;   // along the axis
-        std::uint32_t index = 0;    // into this call's proxies
+        float lo = 0.f, hi = 0.f;     // along the axis
+        float lo2 = 0.f, hi2 = 0.f;   // along the second axis
+        std::uint32_t index = 0;      // into this call's proxies
         std::uint32_t id = 0;
-        BroadProxy proxy;
     };
     std::vector<Entry> _entries;          // this call's, in last call's order then new ones
     std::vector<std::uint32_t> _order;    // ids by low end, at the last call
