@@ -8,6 +8,9 @@ namespace vz {
 
 namespace {
 constexpr std::size_t kKeepFrom = 24;          // fewer colliders: BroadPhase compares them all anyway
+// Up to this many changed colliders are swept in their kept order; more (a world where
+// most things move) go through a grid of their own, which compares fewer of them.
+constexpr std::size_t kSweepUpTo = 192;
 constexpr int kMaxCellsPerProxy = 64;
 constexpr float kCellsAcross = 1024.f;
 constexpr float kLastCell = 2097151.f;         // 21 bits an axis
@@ -211,7 +214,8 @@ const std::vector<KeptBroadPhase::IndexPair>& KeptBroadPhase::FindPairs(const st
             _subIndex.push_back(i);
             _subIds.push_back(proxies[i].id);
         }
-    for (auto [a, b] : _moving.FindPairs(_subProxies, _subIds)) _pairs.emplace_back(_subIndex[a], _subIndex[b]);
+    const auto& among = _subProxies.size() <= kSweepUpTo ? _moving.FindPairs(_subProxies, _subIds) : _sub.FindPairs(_subProxies);
+    for (auto [a, b] : among) _pairs.emplace_back(_subIndex[a], _subIndex[b]);
     // … and with the kept ones, through the kept grid.
     if (_keptCount > _left)
         for (std::uint32_t i : _subIndex)

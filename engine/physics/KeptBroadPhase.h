@@ -3,7 +3,8 @@
 // at rest, walls) stand still from one step to the next. Colliders that did not change in
 // a step join a kept grid; the pairs among kept colliders are kept too. Each step only the
 // colliders that changed (moved, resized, re-layered, switched on, new) are swept against
-// each other (in an order kept from step to step) and looked up in the kept grid. A kept collider that changes or goes away leaves the kept
+// each other (in an order kept from step to step; a grid of their own when there are
+// many) and looked up in the kept grid. A kept collider that changes or goes away leaves the kept
 // set at once (its kept pairs with it); the kept grid is built again when enough colliders
 // have left it or wait outside it while standing still.
 //
