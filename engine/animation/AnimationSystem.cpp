@@ -21,8 +21,7 @@ void AnimationSystem::Remove(Animator& animator) {
     // A disabled animator stands still: it keeps the time it slept through until now.
     if (animator._resting) {
         animator.CatchUp(ClockFor(animator, animator._updateMode) - animator._restClock);
-        animator._resting = false;
-        std::erase(_resting, &animator);
+        Unlist(animator);
     }
     _animators.Remove(&animator, Runtime::OrderOf(animator));
     if (_count > 0) --_count;
@@ -44,14 +43,23 @@ void AnimationSystem::Rest(Animator& animator) {
     if (animator._resting || !_animators.SetAsleep(&animator, Runtime::OrderOf(animator), true)) return;
     animator._resting = true;
     animator._restClock = ClockFor(animator, animator._updateMode);
+    animator._restIndex = _resting.size();
     _resting.push_back(&animator);
+}
+
+void AnimationSystem::Unlist(Animator& animator) {
+    // Out of the sleepers' list by swapping the last one into its place.
+    Animator* last = _resting.back();
+    _resting[animator._restIndex] = last;
+    last->_restIndex = animator._restIndex;
+    _resting.pop_back();
+    animator._resting = false;
 }
 
 void AnimationSystem::Wake(Animator& animator) {
     if (!animator._resting) return;
     animator.CatchUp(ClockFor(animator, animator._updateMode) - animator._restClock);
-    animator._resting = false;
-    std::erase(_resting, &animator);
+    Unlist(animator);
     _animators.SetAsleep(&animator, Runtime::OrderOf(animator), false);
 }
 

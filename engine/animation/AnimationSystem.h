@@ -42,6 +42,7 @@ private:
     float DeltaFor(const Animator& animator, AnimatorUpdateMode mode) const;
     void Rest(Animator& animator);
     void Wake(Animator& animator);
+    void Unlist(Animator& animator);
 
     Runtime& _runtime;
     DispatchList _animators;

@@ -135,6 +135,7 @@ private:
     // Resting: asleep in the animation system's walk since its clock read _restClock.
     bool _resting = false;
     double _restClock = 0.0;
+    std::size_t _restIndex = 0;   // its place in the system's list of sleepers
     mutable RootMotion _lastMotion;
     AnimatedPose _pose;
     mutable std::vector<std::string> _warned;
