@@ -6,13 +6,18 @@ SHELL := /bin/bash
 JOBS  ?= $(shell nproc)
 PRESET ?= release
 
-# Debian packages the build, the tests and the window need.
+# The Debian package and its checks (tests/install): dpkg-shlibdeps, file, desktop-file-validate,
+# and groff to read the man page.
+PACKAGING_PACKAGES := dpkg-dev file desktop-file-utils groff-base
+
+# Debian packages the build, the tests and the window need (python3 makes the man page).
 PACKAGES := cmake ninja-build g++ pkg-config ccache \
             libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev \
             libsqlite3-dev libspdlog-dev libfmt-dev libglm-dev libcli11-dev \
             libcurl4-openssl-dev \
             libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev \
-            fonts-dejavu-core
+            fonts-dejavu-core python3 \
+            $(PACKAGING_PACKAGES)
 
 # The fuzz targets' compiler, libFuzzer and the symbolizer of its reports.
 FUZZ_PACKAGES := clang libclang-rt-14-dev llvm
@@ -29,8 +34,11 @@ FUZZ_PARALLEL ?= 1
 CRASH_RUNS ?= 20
 SOAK_ROOMS ?= 2000
 
+# `make install` puts the game under PREFIX (docs/packaging.md tells the layout).
+PREFIX ?= /usr/local
+
 .PHONY: deps fuzz-deps configure build run test bench asan-test fuzz-build fuzz fuzz-long sounds clean \
-        crash tsan-test asan-autoplay soak
+        crash tsan-test asan-autoplay soak install deb deb-check
 
 deps: NEED = $(PACKAGES)
 fuzz-deps: NEED = $(PACKAGES) $(FUZZ_PACKAGES)
@@ -61,6 +69,18 @@ run: build
 
 test: build
 	@cd build && ctest --output-on-failure -j $(JOBS)
+
+install: build
+	@cmake --install build --prefix $(PREFIX)
+
+# build/vezer_<version>_<arch>.deb, to install with `apt-get install ./build/vezer_….deb`.
+deb: build
+	@cd build && cpack --config CPackConfig.cmake
+
+# The package installed on this machine (as root) as a player gets it, played from outside the
+# source tree, and removed again (CI runs it).
+deb-check: deb
+	@tests/install/check_deb_install.sh build
 
 # The benchmarks, then the whole game played by the autoplay bot (speed and peak memory).
 bench: build

@@ -6,6 +6,7 @@
 // `vezer-window` (beside it, the same program with the window) by executing it in its place
 // with the same arguments. VZ_WITH_WINDOW is 1 in `vezer-window`.
 #include "app/autoplay/AutoplayRun.h"
+#include "app/runner/ContentFolder.h"
 #include "app/runner/GameSession.h"
 #include "app/runner/PipeSave.h"
 #include "app/runner/RunOptions.h"
@@ -29,6 +30,24 @@
 #include <vector>
 
 namespace {
+
+// The end of `vezer --help`. The man page is made from the whole help text: a paragraph is
+// its description, each "Heading:" a section, each row a term and what it means.
+constexpr const char* kHelpFooter = R"(
+Without options, vezer opens the game's window where there is a display (DISPLAY or
+WAYLAND_DISPLAY is set); without one, the autoplay bot plays the first two rooms from a fresh
+temporary data folder and prints its summary. The window and screenshots are drawn by
+vezer-window, the same program with the window, which vezer starts from its own folder.
+
+Files:
+  $XDG_DATA_HOME/vezer        The player's progress and settings (prefs.sqlite3) and the game's saved files; ~/.local/share/vezer when XDG_DATA_HOME is not set, or the folder given with --data-dir
+  PREFIX/share/vezer/content  The game's content, found from the program's own folder (PREFIX/bin), or the folder given with --content
+
+Exit status:
+  0                           The run ended as asked
+  1                           The game could not start (no content, no data folder, no drawing libraries) or a file could not be written
+  2                           A bad option, or a script that cannot be read or has a fault
+  3                           With --autoplay: the bot did not win the rooms asked in time)";
 
 // The default job without a display: a short autoplay from a fresh data folder, with the
 // bot's summary.
@@ -72,9 +91,8 @@ bool DisplayNamed() {
 
 // Runs `vezer-window` in this process's place; returns only when it cannot.
 void ExecWindowProgram(char** argv) {
-    std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    std::filesystem::path beside = ec ? std::filesystem::path(argv[0]) : self;
+    const std::filesystem::path self = vz::ExecutablePath();
+    std::filesystem::path beside = self.empty() ? std::filesystem::path(argv[0]) : self;
     const std::string program = beside.replace_filename("vezer-window").string();
     std::vector<char*> args{const_cast<char*>(program.c_str())};
     for (int i = 1; argv[i]; ++i) args.push_back(argv[i]);
@@ -88,36 +106,44 @@ void ExecWindowProgram(char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"vezer — a trap-room puzzle adventure"};
+    // This text is also the man page (tools/make_man_page.py makes vezer.6 from it at build
+    // time): the footer's headings become its sections.
+    CLI::App app{"vezer — a trap-room puzzle adventure", "vezer"};
+    app.footer(kHelpFooter);
     vz::RunOptions o;
     vz::WindowOptions w;
     bool version = false;
     app.add_flag("--headless", o.headless, "Run without a window (the default when there is no display)");
-    app.add_option("--data-dir", o.dataDir, "Persistent data folder (default: $XDG_DATA_HOME/vezer)");
-    app.add_option("--content", o.contentDir, "Content folder (default: the shipped content)");
-    app.add_option("--seed", o.seed, "Random seed");
-    app.add_option("--script", o.scriptFile, "Script of timed input and commands")->check(CLI::ExistingFile);
-    app.add_option("--until", o.until, "Stop after this many seconds (simulated headless, real in the window)")->check(CLI::NonNegativeNumber);
-    app.add_option("--fps", o.fps, "Target frame rate (headless: the simulated frame rate)")->check(CLI::Range(1, 1000));
-    app.add_option("--transcript", o.transcript, "Write the JSON Lines transcript to FILE, or - for standard output");
+    app.add_option("--data-dir", o.dataDir, "Persistent data folder (default: $XDG_DATA_HOME/vezer)")->option_text("DIR");
+    app.add_option("--content", o.contentDir, "Content folder (default: the one installed beside the program)")->option_text("DIR");
+    app.add_option("--seed", o.seed, "Random seed")->option_text("N");
+    app.add_option("--script", o.scriptFile, "Script of timed input and commands")->check(CLI::ExistingFile)->option_text("FILE");
+    app.add_option("--until", o.until, "Stop after this many seconds (simulated headless, real in the window)")
+        ->check(CLI::NonNegativeNumber)->option_text("SECONDS");
+    app.add_option("--fps", o.fps, "Target frame rate, 1 to 1000 (headless: the simulated frame rate)")
+        ->check(CLI::Range(1, 1000))->option_text("N");
+    app.add_option("--transcript", o.transcript, "Write the JSON Lines transcript to FILE, or - for standard output")->option_text("FILE");
     app.add_flag("--summary", o.summary, "Print a readable summary at the end");
     app.add_flag("--quiet", o.quiet, "No log on the console");
     app.add_flag("--version", version, "Print the version and exit");
     auto* autoplay = app.add_flag("--autoplay", o.autoplay, "Let the bot play: through touches and presses, room after room");
-    app.add_option("--rooms", o.autoplayRooms, "Autoplay: the rooms to win (default: every room of the room list)")
-        ->check(CLI::PositiveNumber)->needs(autoplay);
-    app.add_option("--summary-json", o.summaryJson, "Autoplay: write the summary as JSON to FILE")->needs(autoplay);
-    auto* shot = app.add_option("--screenshot", w.screenshot, "Write the frame at --at seconds of simulated time to FILE.png and exit");
-    app.add_option("--at", w.at, "The simulated time of the screenshot, in seconds")->check(CLI::NonNegativeNumber)->needs(shot);
+    app.add_option("--rooms", o.autoplayRooms, "With --autoplay: the rooms to win (default: every room of the room list)")
+        ->check(CLI::PositiveNumber)->needs(autoplay)->option_text("N");
+    app.add_option("--summary-json", o.summaryJson, "With --autoplay: write the summary as JSON to FILE")->needs(autoplay)->option_text("FILE");
+    auto* shot = app.add_option("--screenshot", w.screenshot, "Write the frame at --at seconds of simulated time to FILE.png and exit")
+        ->option_text("FILE");
+    app.add_option("--at", w.at, "With --screenshot: the simulated time of the picture, in seconds")
+        ->check(CLI::NonNegativeNumber)->needs(shot)->option_text("SECONDS");
     shot->needs("--at");
     std::string size;
-    app.add_option("--size", size, "Window and screenshot size in pixels, WIDTHxHEIGHT (default 540x960)");
+    app.add_option("--size", size, "Window and screenshot size in pixels (default 540x960)")->option_text("WIDTHxHEIGHT");
     // Authoring: a pipe layout from a board template into the content folder.
     std::string board, layout;
     auto* pipeSave = app.add_subcommand("pipe-save", "Write the pipe layout of board template BOARD to resources/PipePuzzleVariantsJson/NAME.json in the content folder");
     pipeSave->add_option("BOARD", board, "Board template (cells with their pieces laid beside ParentObject)")->required();
     pipeSave->add_option("NAME", layout, "Layout file name, a plain name")->required();
     pipeSave->fallthrough();
+    pipeSave->footer("");   // the program's footer is not the command's
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -135,7 +161,12 @@ int main(int argc, char** argv) {
         }
     if (pipeSave->parsed()) {
         vz::Log::SetConsole(!o.quiet);
-        return vz::SavePipeLayout(o.contentDir.empty() ? vz::ShippedContentDir() : o.contentDir, board, layout);
+        const vz::ContentSearch content = vz::FindContentFolder(o.contentDir, vz::ExecutablePath());
+        if (!content.Found()) {
+            std::cerr << "vezer: pipe-save: " << content.Error() << "\n";
+            return 2;
+        }
+        return vz::SavePipeLayout(content.folder, board, layout);
     }
 #if VZ_WITH_WINDOW
     if (!w.screenshot.empty()) return vz::RunScreenshot(o, w);

@@ -54,16 +54,6 @@ Xoshiro256& Generator() {
     return generator;
 }
 
-// Source paths relative to the project, so warnings read the same on every machine.
-std::string_view ShortFileName(const char* file) {
-    std::string_view name(file);
-#ifdef VZ_SOURCE_ROOT
-    constexpr std::string_view root = VZ_SOURCE_ROOT;
-    if (name.substr(0, root.size()) == root) name.remove_prefix(root.size());
-#endif
-    return name;
-}
-
 // True the first time a given call site asks.
 bool FirstTimeAt(const CallSite& where) {
     static std::mutex mutex;
@@ -90,7 +80,7 @@ int Random::Range(int a, int b, CallSite where) {
     if (b <= a) {
         if (FirstTimeAt(where))
             Log::Warning("Random.Range: empty integer range [{}, {}) at {}:{}; using {}", a, b,
-                         ShortFileName(where.file_name()), where.line(), a);
+                         where.file_name(), where.line(), a);
         return a;
     }
     // Lemire's multiply-and-reject: unbiased, and almost never draws twice.
@@ -112,13 +102,13 @@ float Random::Range(float a, float b, CallSite where) {
         const float answer = std::isnan(a) ? (std::isnan(b) ? 0.f : b) : a;
         if (FirstTimeAt(where))
             Log::Warning("Random.Range: float range [{}, {}] is not a number at {}:{}; using {}", a, b,
-                         ShortFileName(where.file_name()), where.line(), answer);
+                         where.file_name(), where.line(), answer);
         return answer;
     }
     if (b < a) {
         if (FirstTimeAt(where))
             Log::Warning("Random.Range: inverted float range [{}, {}] at {}:{}; drawing from [{}, {}]", a,
-                         b, ShortFileName(where.file_name()), where.line(), b, a);
+                         b, where.file_name(), where.line(), b, a);
         std::swap(a, b);
     }
     // In double so that the width of [-max, max] does not overflow; clamped because the

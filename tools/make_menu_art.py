@@ -137,11 +137,11 @@ def rotated(points, cx, cy, degrees):
     return [(cx + (px - cx) * c - (py - cy) * s, cy + (px - cx) * s + (py - cy) * c) for px, py in points]
 
 
-def icon(layers, shadow=True, background=None):
-    """Draws (colour, [shapes], cut) layers: a layer's shapes paint its colour, or — when
-    `cut` — clear what the layers before drew. White icons get a soft shadow below; a
-    `background` colour fills the square under everything (the toggles' faces)."""
-    size = ICON
+def icon(layers, shadow=True, background=None, size=ICON):
+    """Draws (colour, [shapes], cut) layers on a square of `size` pixels: a layer's shapes
+    paint its colour, or — when `cut` — clear what the layers before drew. White icons get a
+    soft shadow below; a `background` colour fills the square under everything (the toggles'
+    faces)."""
     pixels = [[(0, 0, 0, 0) if background is None else tuple(background) + (255,)] * size for _ in range(size)]
     offsets = [((i + 0.5) / SAMPLES, (j + 0.5) / SAMPLES) for i in range(SAMPLES) for j in range(SAMPLES)]
 

@@ -1,5 +1,6 @@
 #include "app/runner/GameSession.h"
 
+#include "app/runner/ContentFolder.h"
 #include "app/runner/Script.h"
 #include "engine/EngineTypes.h"
 #include "engine/content/Content.h"
@@ -19,14 +20,6 @@
 #include <sstream>
 
 namespace vz {
-
-std::string ShippedContentDir() {
-#ifdef VZ_DEFAULT_CONTENT_DIR
-    return VZ_DEFAULT_CONTENT_DIR;
-#else
-    return "content";
-#endif
-}
 
 namespace {
 // Headless runs start their wall clock here, so transcripts never depend on the day.
@@ -64,11 +57,12 @@ std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options, std::
         error = "cannot use the data folder " + s->_dataDir;
         return nullptr;
     }
-    std::string contentDir = options.contentDir.empty() ? ShippedContentDir() : options.contentDir;
-    if (!std::filesystem::is_directory(contentDir, ec)) {
-        error = "no content folder at " + contentDir;
+    const ContentSearch found = FindContentFolder(options.contentDir, ExecutablePath());
+    if (!found.Found()) {
+        error = found.Error();
         return nullptr;
     }
+    const std::string& contentDir = found.folder;
 
     Platform::SetPrefs(OpenSqlitePreferences(s->_dataDir));
     Platform::SetFiles(OpenDataFolder(s->_dataDir));

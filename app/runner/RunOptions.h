@@ -21,7 +21,8 @@ struct RunOptions {
     std::string summaryJson;       // the bot's summary as JSON into this file
 };
 
-// The content folder the build shipped with.
+// The shipped content, found beside the executable (app/runner/ContentFolder.h); empty when
+// there is none.
 std::string ShippedContentDir();
 
 } // namespace vz
