@@ -8,6 +8,7 @@
 #include "engine/scene/Runtime.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vz {
 
@@ -23,16 +24,24 @@ FrameRenderer::~FrameRenderer() {
     if (_worldTexture) SDL_DestroyTexture(_worldTexture);
 }
 
+Vec2 FrameRenderer::WorldSize(const Runtime& runtime, Vec2 targetSize) {
+    const GraphicsSystem* graphics = runtime.GetSystem<GraphicsSystem>();
+    const float scale = graphics ? graphics->WorldScale() : 1.f;
+    return {std::max(1.f, std::round(targetSize.x * scale)), std::max(1.f, std::round(targetSize.y * scale))};
+}
+
 void FrameRenderer::Draw(Runtime& runtime, Vec2 targetSize) {
     _triangleCount = 0;
-    _raster.Resize(static_cast<int>(targetSize.x), static_cast<int>(targetSize.y));
+    // The world at the resolution's share of the target, stretched over it by the copy.
+    const Vec2 world = WorldSize(runtime, targetSize);
+    _raster.Resize(static_cast<int>(world.x), static_cast<int>(world.y));
     Camera* main = Camera::Main();
     if (main) {
         const GraphicsSystem* graphics = runtime.GetSystem<GraphicsSystem>();
         const bool fog = graphics && graphics->Fog();
-        DrawCamera(runtime, *main, targetSize, fog, DepthRaster::Start::ClearAll);
+        DrawCamera(runtime, *main, world, fog, DepthRaster::Start::ClearAll);
         for (const Camera* overlay : main->Overlays())
-            if (overlay->IsActive()) DrawCamera(runtime, *overlay, targetSize, fog, DepthRaster::Start::ClearDepth);
+            if (overlay->IsActive()) DrawCamera(runtime, *overlay, world, fog, DepthRaster::Start::ClearDepth);
     } else {
         _raster.Clear(kNoCamera);
     }

@@ -34,6 +34,11 @@ public:
     // The full-screen ad on show, if any, over everything.
     void DrawAd(Vec2 targetSize);
 
+    // The size the world is drawn at on a target of `targetSize`: the graphics system's world
+    // scale of it (the interface is always drawn at the target's own size).
+    static Vec2 WorldSize(const Runtime& runtime, Vec2 targetSize);
+    // The size of the world's picture in the last frame drawn.
+    Vec2 LastWorldSize() const { return {static_cast<float>(_raster.Width()), static_cast<float>(_raster.Height())}; }
     // Triangles of the world in the last frame drawn.
     std::size_t TriangleCount() const { return _triangleCount; }
     TextureCache& Textures() { return _textures; }

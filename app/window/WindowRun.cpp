@@ -92,10 +92,11 @@ struct FrameStats {
         ++frames;
         longest = std::max(longest, made);
     }
-    std::string Overlay(const Runtime& rt, std::size_t triangles) const {
-        return fmt::format("{:.1f} ms a frame ({:.1f} game, {:.1f} draw, {:.1f} show), {:.0f} fps\nscene {}\n{} triangles",
+    std::string Overlay(const Runtime& rt, std::size_t triangles, Vec2 world) const {
+        return fmt::format("{:.1f} ms a frame ({:.1f} game, {:.1f} draw, {:.1f} show), {:.0f} fps\nscene {}\n{} triangles, world {}x{}",
                            busy.smooth * 1000.0, game.smooth * 1000.0, draw.smooth * 1000.0, present.smooth * 1000.0,
-                           interval.smooth > 0.0 ? 1.0 / interval.smooth : 0.0, rt.ActiveScene().name, triangles);
+                           interval.smooth > 0.0 ? 1.0 / interval.smooth : 0.0, rt.ActiveScene().name, triangles,
+                           static_cast<int>(world.x), static_cast<int>(world.y));
     }
     void Report(const Runtime& rt) const {
         if (frames == 0) return;
@@ -118,7 +119,7 @@ std::unique_ptr<GameSession> StartPictureSession(const RunOptions& options, Vec2
     return GameSession::Start(options, error, [screenSize](Runtime& rt) {
         auto* graphics = rt.GetSystem<GraphicsSystem>();
         graphics->SetScreenSize(screenSize);
-        graphics->SetDisplay(std::make_unique<WindowDisplay>(rt, nullptr));
+        graphics->SetDisplay(std::make_unique<WindowDisplay>(rt));
     });
 }
 
@@ -223,7 +224,7 @@ std::optional<int> RunWindow(const RunOptions& options, const WindowOptions& win
         Platform::SetWallClock(MakeSystemWallClock());
         auto* graphics = rt.GetSystem<GraphicsSystem>();
         graphics->SetScreenSize(pixels);
-        graphics->SetDisplay(std::make_unique<WindowDisplay>(rt, window.get()));
+        graphics->SetDisplay(std::make_unique<WindowDisplay>(rt));
         if (sound) rt.GetSystem<AudioSystem>()->SetOutput(std::move(sound));
     });
     if (!session) {
@@ -265,7 +266,7 @@ std::optional<int> RunWindow(const RunOptions& options, const WindowOptions& win
         const auto drawStart = Clock::now();
         frame.Draw(rt, pixels);
         frame.DrawAd(pixels);
-        if (overlay) frame.DrawOverlay(stats.Overlay(rt, frame.TriangleCount()), pixels);
+        if (overlay) frame.DrawOverlay(stats.Overlay(rt, frame.TriangleCount(), frame.LastWorldSize()), pixels);
         const double draw = Since(drawStart);
         const auto presentStart = Clock::now();
         SDL_RenderPresent(renderer.get());
