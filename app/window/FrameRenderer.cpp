@@ -15,6 +15,8 @@ namespace vz {
 namespace {
 // What shows where no camera draws: the screen between scenes.
 constexpr Rgba8 kNoCamera{0, 0, 0, 255};
+// The "UI" layer (5) alone.
+constexpr std::uint32_t kInterfaceLayerMask = 1u << 5;
 } // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, std::string contentFolder)
@@ -22,6 +24,7 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, std::string contentFolder)
 
 FrameRenderer::~FrameRenderer() {
     if (_worldTexture) SDL_DestroyTexture(_worldTexture);
+    if (_layerTexture) SDL_DestroyTexture(_layerTexture);
 }
 
 Vec2 FrameRenderer::WorldSize(const Runtime& runtime, Vec2 targetSize) {
@@ -30,24 +33,34 @@ Vec2 FrameRenderer::WorldSize(const Runtime& runtime, Vec2 targetSize) {
     return {std::max(1.f, std::round(targetSize.x * scale)), std::max(1.f, std::round(targetSize.y * scale))};
 }
 
+bool FrameRenderer::DrawsOverInterface(const Camera& camera) { return camera.CullingMask() == kInterfaceLayerMask; }
+
 void FrameRenderer::Draw(Runtime& runtime, Vec2 targetSize) {
     _triangleCount = 0;
     // The world at the resolution's share of the target, stretched over it by the copy.
     const Vec2 world = WorldSize(runtime, targetSize);
     _raster.Resize(static_cast<int>(world.x), static_cast<int>(world.y));
     Camera* main = Camera::Main();
+    const GraphicsSystem* graphics = runtime.GetSystem<GraphicsSystem>();
+    const bool fog = graphics && graphics->Fog();
+    std::vector<const Camera*> overInterface;
     if (main) {
-        const GraphicsSystem* graphics = runtime.GetSystem<GraphicsSystem>();
-        const bool fog = graphics && graphics->Fog();
         DrawCamera(runtime, *main, world, fog, DepthRaster::Start::ClearAll);
-        for (const Camera* overlay : main->Overlays())
-            if (overlay->IsActive()) DrawCamera(runtime, *overlay, world, fog, DepthRaster::Start::ClearDepth);
+        for (const Camera* overlay : main->Overlays()) {
+            if (!overlay->IsActive()) continue;
+            if (DrawsOverInterface(*overlay)) overInterface.push_back(overlay);
+            else DrawCamera(runtime, *overlay, world, fog, DepthRaster::Start::ClearDepth);
+        }
     } else {
         _raster.Clear(kNoCamera);
     }
-    CopyWorld();
+    CopyRaster(_worldTexture, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     _ui.Draw(runtime, TargetMapping{runtime.GetInput().ScreenSize(), targetSize});
+    // The interface's own 3D (its effects, the result screens' models) lies over it.
+    for (std::size_t i = 0; i < overInterface.size(); ++i)
+        DrawCamera(runtime, *overInterface[i], world, false, i == 0 ? DepthRaster::Start::ClearTransparent : DepthRaster::Start::ClearDepth);
+    if (!overInterface.empty()) CopyRaster(_layerTexture, SDL_BLENDMODE_BLEND);
     _textures.EndFrame();
 }
 
@@ -57,22 +70,22 @@ void FrameRenderer::DrawCamera(Runtime& runtime, const Camera& camera, Vec2 targ
     _raster.Render(start, ToRgba8(camera.ClearColor()), _world.Opaque(), _world.SeeThrough());
 }
 
-void FrameRenderer::CopyWorld() {
+void FrameRenderer::CopyRaster(SDL_Texture*& texture, SDL_BlendMode blend) {
     const int w = _raster.Width(), h = _raster.Height();
     if (w <= 0 || h <= 0) return;
     int tw = 0, th = 0;
-    if (_worldTexture && (SDL_QueryTexture(_worldTexture, nullptr, nullptr, &tw, &th) != 0 || tw != w || th != h)) {
-        SDL_DestroyTexture(_worldTexture);
-        _worldTexture = nullptr;
+    if (texture && (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw != w || th != h)) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
     }
-    if (!_worldTexture) {
-        _worldTexture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
-        if (!_worldTexture) return;
-        SDL_SetTextureBlendMode(_worldTexture, SDL_BLENDMODE_NONE);
+    if (!texture) {
+        texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!texture) return;
     }
+    SDL_SetTextureBlendMode(texture, blend);
     SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_UpdateTexture(_worldTexture, nullptr, _raster.Pixels(), w * 4);
-    SDL_RenderCopy(_renderer, _worldTexture, nullptr, nullptr);
+    SDL_UpdateTexture(texture, nullptr, _raster.Pixels(), w * 4);
+    SDL_RenderCopy(_renderer, texture, nullptr, nullptr);
 }
 
 void FrameRenderer::DrawAd(Vec2 targetSize) { AdOverlay::Draw(_renderer, _textures, targetSize); }

@@ -1,9 +1,11 @@
 #pragma once
 // Draws one frame of the running game into an SDL renderer: the world as the main camera
 // sees it (cleared to its colour), each of its overlay cameras over it in their order
-// (over everything the camera before drew), then the user interface. The world is filled
-// by the depth-buffered rasteriser in memory and copied in as one picture; the interface
-// is drawn by SDL over it. The target may be any size showing the whole screen (the
+// (over everything the camera before drew), then the user interface, then the overlay
+// cameras that see the "UI" layer alone (the interface's 3D effects and the result
+// screens' models, which belong over it). The world is filled by the depth-buffered
+// rasteriser in memory and copied in as one picture, the cameras over the interface as a
+// second one with its clear parts left clear; the interface is drawn by SDL between them. The target may be any size showing the whole screen (the
 // window's drawable, or a screenshot twice the screen). Drawing reads the world and
 // changes nothing in it.
 #include "app/window/DepthRaster.h"
@@ -39,13 +41,15 @@ public:
     static Vec2 WorldSize(const Runtime& runtime, Vec2 targetSize);
     // The size of the world's picture in the last frame drawn.
     Vec2 LastWorldSize() const { return {static_cast<float>(_raster.Width()), static_cast<float>(_raster.Height())}; }
+    // Whether an overlay camera is drawn over the interface: it sees the "UI" layer alone.
+    static bool DrawsOverInterface(const Camera& camera);
     // Triangles of the world in the last frame drawn.
     std::size_t TriangleCount() const { return _triangleCount; }
     TextureCache& Textures() { return _textures; }
 
 private:
     void DrawCamera(Runtime& runtime, const Camera& camera, Vec2 targetSize, bool fog, DepthRaster::Start start);
-    void CopyWorld();
+    void CopyRaster(SDL_Texture*& texture, SDL_BlendMode blend);
 
     SDL_Renderer* _renderer;
     TextureCache _textures;
@@ -53,6 +57,7 @@ private:
     WorldView _world;
     DepthRaster _raster;
     SDL_Texture* _worldTexture = nullptr;
+    SDL_Texture* _layerTexture = nullptr;
     std::size_t _triangleCount = 0;
 };
 

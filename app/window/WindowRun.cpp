@@ -124,6 +124,20 @@ std::unique_ptr<GameSession> StartPictureSession(const RunOptions& options, Vec2
 }
 
 namespace {
+// The frames up to `until` with the autoplay bot playing (a picture of a moment of a real
+// game: a result screen as a room is won, the coins flying into the wallet).
+void RunFramesWithBot(GameSession& session, Script* script, double until, int rooms) {
+    Runtime& rt = session.GetRuntime();
+    AutoplayBot bot(rt, rooms);
+    ScriptRun run{rt};
+    while (!run.quit && !rt.QuitRequested()) {
+        if (script) script->RunDue(run, rt.GetTime().realTime);
+        if (run.quit || rt.GetTime().realTime + 1e-9 >= until) break;
+        bot.Step();
+        session.Frame();
+    }
+}
+
 // Without a script a screenshot shows room 0: the first start's terms and benchmark count as
 // done, and the room starts as soon as the loading scene has its room list.
 constexpr const char* kRoomZeroScript = "0 pref BenchmarkQualitySet int 2\n0.2 call Sequencing StartRoomByIndex 0\n";
@@ -133,7 +147,7 @@ int RunScreenshot(const RunOptions& givenOptions, const WindowOptions& window) {
     RunOptions options = givenOptions;
     std::optional<Script> script;
     std::string error;
-    if (options.scriptFile.empty()) {
+    if (options.scriptFile.empty() && !options.autoplay) {
         RegisterBuiltinScriptCommands();
         script = Script::Parse(kRoomZeroScript, "room 0", error);
         if (!script) {
@@ -168,7 +182,8 @@ int RunScreenshot(const RunOptions& givenOptions, const WindowOptions& window) {
         std::cerr << "vezer: " << error << "\n";
         return 1;
     }
-    RunFrames(*session, script ? &*script : nullptr, window.at, false);
+    if (options.autoplay) RunFramesWithBot(*session, script ? &*script : nullptr, window.at, options.autoplayRooms);
+    else RunFrames(*session, script ? &*script : nullptr, window.at, false);
     const RgbaImage picture = CaptureFrame(session->GetRuntime(), window.width, window.height);
     if (!SavePng(picture, window.screenshot, error)) {
         std::cerr << "vezer: " << error << "\n";
