@@ -32,6 +32,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/camera/Effect3D.h"
 #include "game/traps/ParticleManager.h"
+#include "platform/Platform.h"
 #include "platform/Simulation.h"
 
 #include "support/RuntimeFixture.h"
@@ -291,6 +292,37 @@ TEST_F(ShippedRoomEnd, InterfaceEffectsKeepTheirLookOnEveryScreenSize) {
         EXPECT_FLOAT_EQ(stars->WorldSize(), stars->Size() * c.scale) << c.screen.x;
         EXPECT_NEAR(canvas->Children().back()->Position().x, 100.f, 1e-3f) << "spawned where it was asked for";
     }
+}
+
+TEST_F(ShippedRoomEnd, ThePausePopUpPausesTheRoomHoldsTheSoundTogglesAndNoDeveloperControl) {
+    Play(12);
+    ASSERT_EQ(Scene(), "Room0_Jungle_1");
+    SceneObject* popup = R().FindByPath("InGameCanvas/SettingsPopup");
+    ASSERT_NE(popup, nullptr);
+    std::vector<std::string> bound;
+    for (const Button* b : popup->GetComponentsInChildren<Button>(true))
+        for (const MethodBinding& binding : b->ClickBindings()) {
+            ASSERT_NE(binding.method, nullptr);
+            bound.push_back(binding.method->Name());
+            EXPECT_NE(binding.method->Name().rfind("OnCheat", 0), 0u) << "a developer control for every player: " << binding.method->Name();
+        }
+    std::sort(bound.begin(), bound.end());
+    EXPECT_EQ(bound, (std::vector<std::string>{"OnCloseSettingsButtonClick", "OnMusicButtonClick", "OnSoundButtonClick"}));
+
+    Click("InGameCanvas/HUD/TopBar/SettingsButton");
+    Play(0.3);
+    EXPECT_EQ(CanvasGroup::Resolve(*popup).alpha, 1.f);
+    EXPECT_EQ(Time::Scale(), 0.f) << "the room waits while the pop-up is up";
+    Click("InGameCanvas/SettingsPopup/Panel/Sound/Toggle");
+    Click("InGameCanvas/SettingsPopup/Panel/Music/Toggle");
+    EXPECT_EQ(Platform::Prefs().GetInt("Sound", -1), 0);
+    EXPECT_EQ(Platform::Prefs().GetInt("Music", -1), 0);
+    EXPECT_FALSE(R().FindByPath("InGameCanvas/SettingsPopup/Panel/Sound/Toggle/On")->GetComponent<Image>()->Enabled());
+    EXPECT_TRUE(R().FindByPath("InGameCanvas/SettingsPopup/Panel/Sound/Toggle/Off")->GetComponent<Image>()->Enabled());
+    Click("InGameCanvas/SettingsPopup/Panel/ResumeButton");
+    Play(0.3);
+    EXPECT_EQ(CanvasGroup::Resolve(*popup).alpha, 0.f);
+    EXPECT_EQ(Time::Scale(), 1.f);
 }
 
 // Every room of the shipped list has its relic on the result screens: a record of its kind
