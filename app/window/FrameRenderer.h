@@ -16,6 +16,8 @@
 
 #include <SDL.h>
 
+#include <limits>
+#include <optional>
 #include <string>
 
 namespace vz {
@@ -49,7 +51,16 @@ public:
 
 private:
     void DrawCamera(Runtime& runtime, const Camera& camera, Vec2 targetSize, bool fog, DepthRaster::Start start);
-    void CopyRaster(SDL_Texture*& texture, SDL_BlendMode blend);
+    // The raster's picture (or its `part`, in raster pixels) stretched over the target.
+    void CopyRaster(SDL_Texture*& texture, SDL_BlendMode blend, std::optional<SDL_Rect> part = std::nullopt);
+    // The box some screen points cover.
+    struct Bounds {
+        Vec2 min{std::numeric_limits<float>::max()};
+        Vec2 max{std::numeric_limits<float>::lowest()};
+        void Add(Vec2 p);
+        bool Empty() const { return !(min.x <= max.x && min.y <= max.y); }
+        SDL_Rect Pixels(int width, int height) const;
+    };
 
     SDL_Renderer* _renderer;
     TextureCache _textures;
