@@ -56,12 +56,14 @@ void ParticleEffect::Clear() { _particles.clear(); }
 
 void ParticleEffect::Advance(float seconds) {
     float dt = seconds > 0.f && std::isfinite(seconds) ? seconds : 0.f;
-    const Vec3 fall = _gravity * Scale() * dt;
-    const float keep = std::max(0.f, 1.f - std::max(_drag, 0.f) * dt);
+    // Most effects fly straight: the forces cost nothing unless they are there.
+    const bool forces = (_gravity != Vec3(0.f) || _drag > 0.f) && !_particles.empty();
+    const Vec3 fall = forces ? _gravity * Scale() * dt : Vec3(0.f);
+    const float keep = forces ? std::max(0.f, 1.f - std::max(_drag, 0.f) * dt) : 1.f;
     for (std::size_t i = 0; i < _particles.size();) {
         Particle& p = _particles[i];
         p.age += dt;
-        p.velocity = (p.velocity + fall) * keep;
+        if (forces) p.velocity = (p.velocity + fall) * keep;
         p.position += p.velocity * dt;
         if (p.age + kAgeSlack >= p.lifetime) {
             p = _particles.back();
