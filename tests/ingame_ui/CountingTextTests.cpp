@@ -47,7 +47,9 @@ TEST_F(Counting, ACountLandsExactlyOnItsTargetAfterItsTimeWhicheverWayItGoes) {
             EXPECT_GE(v, std::min(c.from, c.to));
             EXPECT_LE(v, std::max(c.from, c.to));
         }
-        if (c.from != c.to) EXPECT_NE(seen.back(), c.to) << "not there before its time";
+        if (c.from != c.to) {
+            EXPECT_NE(seen.back(), c.to) << "not there before its time";
+        }
         runtime->RunFrames(2);
         EXPECT_EQ(Counter().Value(), c.to);
         EXPECT_EQ(Shown(), "X" + std::to_string(c.to));

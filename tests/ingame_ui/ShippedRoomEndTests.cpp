@@ -219,6 +219,11 @@ TEST_F(ShippedRoomEnd, EachResultScreenCelebratesOnceByTheLivesLeftAndItsEffects
     EXPECT_EQ(lost.most["DefeatFireworksEffect"], 1);
     EXPECT_EQ(lost.most["VictoryFireworksEffect"], 0);
     EXPECT_TRUE(lost.left.empty()) << lost.left.front();
+    _session.reset();   // the transcript is complete once the run has ended
+    // The transcript tells each celebration, once.
+    for (const char* effect : {"CharacterWinOrDefeatEffect", "VictoryFireworksEffect", "DefeatFireworksEffect"})
+        EXPECT_EQ(TranscriptWith(std::string("\"effect\":\"") + effect + "\"").size(), std::string(effect) == "CharacterWinOrDefeatEffect" ? 2u : 1u)
+            << effect;
 }
 
 TEST_F(ShippedRoomEnd, ThePaidCoinsFlyIntoTheWalletsCounterWhichCountsUpToTheNewBalance) {
@@ -394,7 +399,9 @@ TEST_F(ShippedRelics, TheResultScreensPlaceEachCelebrationOnceWithAnEffectThatEn
         // The whole show plays out before the root removes it, over the interface.
         for (const ParticleEffect* part : effect->GetComponentsInChildren<ParticleEffect>(true)) {
             EXPECT_EQ(part->Object().Layer(), 5) << part->Object().Name();
-            if (part != root) EXPECT_LE(part->Delay() + part->Duration() + part->Lifetime(), root->Duration() + 1e-4f) << part->Object().Name();
+            if (part != root) {
+                EXPECT_LE(part->Delay() + part->Duration() + part->Lifetime(), root->Duration() + 1e-4f) << part->Object().Name();
+            }
         }
     }
 }

@@ -145,11 +145,18 @@ TEST(ReturningPlayer, LockedEntriesShowTheirPadlockAndChapterUntilTheyOpen) {
             EXPECT_EQ(entry->FindPath("Padlock")->ActiveSelf(), locked);
             EXPECT_EQ(entry->FindPath("Padlock/Chapter/Text")->GetComponent<Text>()->GetText(), chapter);
             const float alpha = CanvasGroup::Resolve(*entry->FindPath("Face")).alpha;
-            if (locked) EXPECT_LT(alpha, 0.7f) << "dimmed";
-            else EXPECT_EQ(alpha, 1.f);
+            if (locked) {
+                EXPECT_LT(alpha, 0.7f) << "dimmed";
+            } else {
+                EXPECT_EQ(alpha, 1.f);
+            }
             EXPECT_EQ(CanvasGroup::Resolve(*entry->FindPath("Padlock/Lock")).alpha, 1.f) << "the padlock itself is not dimmed";
         }
         run.Stop();
+        const std::string shop = c.shopLocked ? "\"locked\":true" : "\"locked\":false";
+        const std::string village = c.villageLocked ? "\"locked\":true" : "\"locked\":false";
+        EXPECT_EQ(run.Lines({"\"object\":\"MenuCanvas/MainScreen/ShopButton\"", shop}).size(), 1u) << "the transcript tells it";
+        EXPECT_EQ(run.Lines({"\"object\":\"MenuCanvas/MainScreen/VillageButton\"", village}).size(), 1u);
         EXPECT_EQ(run.Lines({"\"popup_text\":\"reach chapter 2\""}).size(), c.shopLocked ? 1u : 0u);
         EXPECT_EQ(run.Lines({"\"popup_text\":\"reach chapter 3\""}).size(), c.villageLocked ? 1u : 0u);
     }
@@ -188,7 +195,9 @@ TEST(ReturningPlayer, TheScrollOpensWithNoEmptyStretchAboveItsFirstRoom) {
         const float at = scroll->NormalizedPosition().y;
         EXPECT_GE(at, 0.f);
         EXPECT_LE(at, 1.f);
-        if (progress <= 2) EXPECT_FLOAT_EQ(at, 1.f) << "the first rooms at the top";
+        if (progress <= 2) {
+            EXPECT_FLOAT_EQ(at, 1.f) << "the first rooms at the top";
+        }
         // The latest room passed is in view.
         const UiRect view = UiSystem::ScreenRectOf(scroll->Object()).value();
         const UiRect room = UiSystem::ScreenRectOf(*scroll->Object().FindPath("Content")->Children()[static_cast<std::size_t>(progress - 1)]).value();
