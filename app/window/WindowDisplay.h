@@ -1,11 +1,11 @@
 #pragma once
-// The game's screen when it has a window (or the screenshot option's picture, with no
-// window). Screenshots are drawn afresh into memory at `scale` times the screen and
-// written as PNG files; a resolution change resizes the window, kept within the desktop
-// with its shape. A desktop window stays a window when the game asks for full screen.
+// The game's screen in the window and in the screenshot option's pictures. Screenshots
+// are drawn afresh into memory at `scale` times the screen and written as PNG files. A
+// resolution change never resizes the window (the window is the player's, and presses must
+// keep landing where they are aimed): the world is drawn at the share of the screen the
+// resolution asks for and stretched over it, the interface stays sharp. A desktop window
+// stays a window when the game asks for full screen.
 #include "engine/graphics/IDisplay.h"
-
-#include <SDL.h>
 
 namespace vz {
 
@@ -13,15 +13,17 @@ class Runtime;
 
 class WindowDisplay final : public IDisplay {
 public:
-    // `window` may be null: the screen then keeps its size.
-    WindowDisplay(Runtime& runtime, SDL_Window* window) : _runtime(runtime), _window(window) {}
+    explicit WindowDisplay(Runtime& runtime) : _runtime(runtime) {}
 
+    // Answers the screen as it is; the world's scale becomes the asked size over the
+    // screen's, side by side, at most 1.
     Vec2 ApplyResolution(int width, int height, bool fullscreen) override;
     void SaveScreenshot(const std::string& path, int scale) override;
 
+    static float WorldScaleFor(Vec2 screen, int width, int height);
+
 private:
     Runtime& _runtime;
-    SDL_Window* _window;
 };
 
 } // namespace vz

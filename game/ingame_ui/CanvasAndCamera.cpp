@@ -14,6 +14,7 @@ void CanvasAndCamera::Describe(vz::Schema<CanvasAndCamera>& s) {
     s.Field("_camera", &CanvasAndCamera::_camera)
         .Field("_canvas", &CanvasAndCamera::_canvas)
         .Field("_endCharacterPosition", &CanvasAndCamera::_endCharacterPosition)
+        .Field("_endCharacterMarker", &CanvasAndCamera::_endCharacterMarker)
         .Field("_popupTextSC", &CanvasAndCamera::_popupTextSC)
         .Field("_offsetCharacterYPosittionForVillageScreen", &CanvasAndCamera::_offsetCharacterYPosittionForVillageScreen)
         .Method("ShowAndZoomCharecter", &CanvasAndCamera::ShowAndZoomCharecter)
@@ -56,7 +57,15 @@ void CanvasAndCamera::ShowModel() {
 
 void CanvasAndCamera::ShowAndZoomCharecter() {
     ShowModel();
-    if (InGameUICharacter* model = _characterUI.Get()) model->MoveCharacterToPosition(_endCharacterPosition);
+    InGameUICharacter* model = _characterUI.Get();
+    if (!model) return;
+    if (const vz::SceneObject* marker = _endCharacterMarker.Get()) {
+        const vz::Vec3 at = marker->Position();
+        _endCharacterPosition.x = at.x;
+        _endCharacterPosition.y = at.y;
+        if (const vz::Canvas* canvas = _canvas.Get()) model->FitToInterface(canvas->ScaleFactor());
+    }
+    model->MoveCharacterToPosition(_endCharacterPosition);
 }
 
 void CanvasAndCamera::ShowCharacterForUnlockVillageScreen() {

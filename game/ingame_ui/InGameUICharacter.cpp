@@ -16,6 +16,14 @@ void InGameUICharacter::SetCharacterOriginalPosition() {
     _hasSetOriginalPosition = true;
 }
 
+void InGameUICharacter::FitToInterface(float factor) {
+    if (!_hasDesignedScale) {
+        _designedScale = Object().LocalScale();
+        _hasDesignedScale = true;
+    }
+    if (factor > 0.f) Object().SetLocalScale(_designedScale * factor);
+}
+
 void InGameUICharacter::SetPetOriginalPosition() { _originalPosition = Object().Position(); }
 void InGameUICharacter::SetGoldOriginalPosition() { _originalPosition = Object().Position(); }
 

@@ -8,6 +8,7 @@
 #include "game/player/CharacterParameters.h"
 #include "game/player/PlayerController.h"
 #include "game/traps/ParticleManager.h"
+#include "platform/Transcript.h"
 
 namespace {
 // Whether the screen kind's instance is in the first part of its opening (`flag` true).
@@ -28,6 +29,7 @@ void UiEffectScript::PlayParticle() {
     vz::Vec3 position = at->Position();
     position.z = 0.f;
     particles->InstantiateParticleEffect(_effectName, position, _effectCanvas.Get(), true);
+    if (vz::Transcript::Enabled()) vz::Transcript::Record("ui", {{"object", Object().PathName()}, {"effect", _effectName}});
 }
 
 void UiEffectScript::PlayOnceWhen(bool started, bool play) {

@@ -4,6 +4,7 @@
 #include "game/menu/ButtonControl.h"
 #include "game/menu/ButtonFeedback.h"
 #include "game/menu/CustomScreen.h"
+#include "game/menu/LockedButton.h"
 #include "game/menu/MenuMotion.h"
 #include "game/menu/PopupManager.h"
 #include "game/menu/ScreenManager.h"
@@ -26,6 +27,7 @@ void RegisterMenuTypes() {
     r.Add<ScreenManager>();
     r.Add<PopupManager>();
     r.Add<ButtonControl>();
+    r.Add<LockedButton>();
     r.Add<SmallBigButtonAnim>();
     r.Add<DisableButton>();
     r.Add<ComingSoon>();

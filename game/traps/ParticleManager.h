@@ -22,6 +22,7 @@ public:
     // gets its local scale back when `ignoreParentScale`, and its local z set to 0 — for
     // effects on interface canvases.
     void InstantiateParticleEffect(std::string_view effectName, vz::Vec3 effectPosition, vz::SceneObject* parent, bool ignoreParentScale);
+    const std::vector<vz::TemplateRef>& Effects() const { return _effects; }
 
 protected:
     void OnCreated() override;
