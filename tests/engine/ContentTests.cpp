@@ -171,7 +171,8 @@ TEST_F(ContentLoading, BrokenScenesReportFileAndPathAndLeaveTheGameWhereItWas) {
         runtime = std::make_unique<Runtime>(std::move(fresh));
         LoadNow("Empty");
         log.Clear();
-        ASSERT_TRUE(runtime->LoadScene("Bad"));
+        EXPECT_FALSE(runtime->LoadScene("Bad"));   // refused at the request: the caller can keep its state
+        EXPECT_FALSE(runtime->IsLoadPending());
         runtime->ApplyPendingLoad();
         EXPECT_EQ(runtime->ActiveScene().name, "Empty") << c.json.substr(0, 200);
         EXPECT_NE(runtime->FindByPath("Stay"), nullptr);
@@ -191,14 +192,26 @@ TEST_F(ContentLoading, NestingFarDeeperThanShippedContentStillLoads) {
 
 TEST_F(ContentLoading, UnknownScenesAndBuildIndicesAreRefused) {
     content->SetBuildList({"Empty"});
+    content->AddScene("Broken", R"({"objects": [{"template": "Nope"}]})");
     Runtime& rt = Start();
+    struct Refusals {
+        std::vector<std::string> names;
+        void On(const std::string& name) { names.push_back(name); }
+    } refusals;
+    rt.SceneLoadRefused.Add<&Refusals::On>(&refusals);
     EXPECT_FALSE(rt.LoadScene("Missing"));
     EXPECT_TRUE(log.Contains("Scene \"Missing\" is not part of the content"));
     EXPECT_FALSE(rt.LoadScene(3));
+    EXPECT_FALSE(rt.CanLoadScene("Broken"));
+    EXPECT_FALSE(rt.LoadScene("Broken"));
+    EXPECT_FALSE(rt.IsLoadPending());
+    EXPECT_TRUE(rt.CanLoadScene("Empty"));
     EXPECT_TRUE(rt.LoadScene(0));
     rt.ApplyPendingLoad();
+    rt.SceneLoadRefused.Remove<&Refusals::On>(&refusals);
     EXPECT_EQ(rt.ActiveScene().name, "Empty");
     EXPECT_EQ(rt.ActiveScene().buildIndex, 0);
+    EXPECT_EQ(refusals.names, (std::vector<std::string>{"Missing", "#3", "Broken"}));
 }
 
 TEST_F(ContentLoading, BrokenAssetsAreReportedAndTheRestLoads) {

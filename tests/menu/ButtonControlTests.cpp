@@ -39,7 +39,7 @@ protected:
         // Rooms carry a hub too: the result screens retry through it.
         for (const char* s : {"Room0A", "Room0B", "Room1A", "Room2A", "Room3A"})
             content->AddScene(s, R"({"objects": [{"name": "Hub", "components": [{"type": "ButtonControl"}]}]})");
-        content->AddScene("BuildingScene", R"({"objects": []})");
+        // No "BuildingScene": the village is not in this build, as in the shipped game.
     }
     // The menu with the room list and loader (as the loading scene leaves them) and the hub.
     void StartMenuWithRooms(const std::string& extra = "") {
@@ -96,9 +96,11 @@ TEST_F(Buttons, RoomProgressOpensTheItemsAndTheVillageChapterByChapter) {
         hub->OnBuildingButtonClick();
         EXPECT_EQ(log.Contains("reach chapter 3"), c.villageLocked);
         runtime->RunFor(0.15);
-        EXPECT_EQ(Active(), "MenuScene");   // the village waits for the press animation
+        EXPECT_FALSE(log.Contains("BuildingScene"));   // the village waits for the press animation
         runtime->RunFor(0.1);
-        EXPECT_EQ(Active(), c.villageLocked ? "MenuScene" : "BuildingScene");
+        // Open, it asks for the village, which this build refuses: the menu stays.
+        EXPECT_EQ(log.Contains("Scene \"BuildingScene\" is not part of the content and cannot be loaded"), !c.villageLocked);
+        EXPECT_EQ(Active(), "MenuScene");
     }
 }
 
