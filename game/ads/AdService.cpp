@@ -1,7 +1,16 @@
 #include "game/ads/AdService.h"
 
 #include "game/ads/AdNetworkCollector.h"
+#include "game/ads/MaxCallbackListener.h"
 #include "platform/Log.h"
+
+#include <algorithm>
+
+AdService::~AdService() {
+    if (!_listening) return;
+    MaxCallbackListener::OnAdDisplayed.Remove<&AdService::OnAdDisplayed>(this);
+    MaxCallbackListener::OnAdFailedToDisplay.Remove<&AdService::OnAdFailedToDisplay>(this);
+}
 
 void AdService::Init() {
     if (_initCalled) {
@@ -20,6 +29,9 @@ void AdService::Init() {
         vz::Log::Error("No AdNetwork exists!!!");
         return;
     }
+    MaxCallbackListener::OnAdDisplayed.Add<&AdService::OnAdDisplayed>(this);
+    MaxCallbackListener::OnAdFailedToDisplay.Add<&AdService::OnAdFailedToDisplay>(this);
+    _listening = true;
     // The network waits for its SDK to start before it loads anything.
     _adNetwork->InititalizeAdNetwork();
     _adNetwork->InitializeAds(collector->GetAds());
@@ -52,9 +64,29 @@ void AdService::DisplayAd(std::string_view adUnitName) {
     AdConfiguration* ad = GetAdConfiguration(adUnitName);
     AdNetwork* network = Network();
     if (!ad || !network) return;
-    // Recorded before the show, so every callback of this ad already sees it.
-    _lastDisplayedAd = std::string(adUnitName);
+    // An SDK answers every show; a list that still grows means one that does not: the
+    // oldest asks go.
+    if (_asked.size() >= kAskedKept) _asked.erase(_asked.begin());
+    _asked.push_back({std::string(adUnitName), ad->PlacementID()});
     network->ShowAd(*ad);
+}
+
+std::optional<AdService::AskedDisplay> AdService::TakeAsked(const std::string& adUnitId) {
+    auto it = std::find_if(_asked.begin(), _asked.end(), [&](const AskedDisplay& a) { return a.adUnitId == adUnitId; });
+    if (it == _asked.end()) return std::nullopt;
+    AskedDisplay asked = std::move(*it);
+    _asked.erase(it);
+    return asked;
+}
+
+void AdService::OnAdDisplayed(const std::string& adUnitId, const vz::sdk::AdInfo&) {
+    // Every callback of this display from here on is put down to its placement.
+    if (auto asked = TakeAsked(adUnitId)) _lastDisplayedAd = std::move(asked->placement);
+}
+
+void AdService::OnAdFailedToDisplay(const std::string& adUnitId, const vz::sdk::AdErrorInfo&, const vz::sdk::AdInfo&) {
+    // Refused (another ad is up, none loaded …): the last shown stays the one it was.
+    TakeAsked(adUnitId);
 }
 
 void AdService::RequestAd(std::string_view adUnitName) {

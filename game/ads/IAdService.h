@@ -22,6 +22,7 @@ public:
     virtual AdConfiguration* GetAdConfiguration(std::string_view adUnitName) = 0;
     // Starts loading an ad for the placement.
     virtual void RequestAd(std::string_view adUnitName) = 0;
-    // The placement shown last (empty before the first display); it stays after the ad closes.
+    // The placement shown last (empty before the first display): the last whose display
+    // started, not one the SDK refused to show; it stays after the ad closes.
     virtual const std::string& GetLastPlayedAd() const = 0;
 };
