@@ -10,6 +10,7 @@
 #include "game/menu/relics/RelicsScreen.h"
 #include "game/menu/relics/RelicsScreenBook.h"
 #include "menu/MenuFixture.h"
+#include "menu/ShippedRun.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -323,6 +324,45 @@ TEST_F(RelicScreens, TheMenuButtonsOpenTheBookAndTheScroll) {
     runtime->RunFrames(15);
     EXPECT_EQ(ScreenNamed("Canvas/RelicsScroll").GetCanvasGroup()->Alpha(), 1.f);
     EXPECT_FALSE(log.Contains("not part of this build"));
+}
+
+// The shipped book: a press opens the bubble in about 0.3 s, and another relic pressed
+// while it is open swaps it in about half a second.
+TEST(ShippedRelicBook, TheBubbleOpensAtOnceAndAnotherRelicSwapsIt) {
+    ShippedRun run;
+    ASSERT_TRUE(run.Start("0 pref BenchmarkQualitySet int 2\n0 pref SubscribeScreen int 1\n0 pref SinglePlayerCurrentRoom int 3\n"
+                          "0 pref ProgressRoom int 3\n4 press MenuCanvas/MainScreen/BookButton/Face\n"
+                          "5 press MenuCanvas/RelicsBook/Pages/Page0/Slot_TOTEM_RELIC\n"   // a middle slot, the nearest
+                          "6 press MenuCanvas/RelicsBook/Pages/Page0/Slot_JUNGLE_TRAP\n"   // the top row
+                          "7 press MenuCanvas/RelicsBook/Pages/Page0/Slot_POTION_RELIC\n"))  // the bottom row, the farthest
+        << run.Error();
+    auto name = [&] { return run.GetRuntime().FindByPath("MenuCanvas/RelicsBook/InfoBubble/Name")->GetComponent<Text>()->GetText(); };
+    run.RunUntil(4.9);
+    ASSERT_TRUE(RelicsScreenBook::Instance);
+    RelicsScreenBook& book = *RelicsScreenBook::Instance;
+    SceneObject& bubble = *run.GetRuntime().FindByPath("MenuCanvas/RelicsBook/InfoBubble");
+    const Vec3 point = run.GetRuntime().FindByPath("MenuCanvas/RelicsBook/BubblePoint")->Position();
+    EXPECT_FALSE(book.InfoBubbleShow());
+    run.RunUntil(5.0 + 0.35);
+    EXPECT_TRUE(book.InfoBubbleShow()) << "the bubble is still on its way";
+    EXPECT_EQ(bubble.Position(), point);
+    EXPECT_EQ(bubble.LocalScale(), Vec3(1.f));
+    EXPECT_EQ(name(), "Totem");
+    struct Swap {
+        double at;
+        const char* name;
+    };
+    for (const Swap s : {Swap{6.0, "Jungle Trap"}, Swap{7.0, "Potion"}}) {
+        SCOPED_TRACE(s.name);
+        run.RunUntil(s.at + 0.1);
+        EXPECT_TRUE(book.InfoButtonCliced()) << "the swap has begun";
+        run.RunUntil(s.at + 0.2 + 0.4);
+        EXPECT_EQ(name(), s.name);
+        EXPECT_TRUE(book.InfoBubbleShow());
+        EXPECT_EQ(bubble.Position(), point);
+        run.RunUntil(s.at + 0.2 + 0.4 + 0.1);
+        EXPECT_FALSE(book.InfoButtonCliced()) << "the swap has ended";
+    }
 }
 
 } // namespace
