@@ -75,22 +75,24 @@ void ScenesInGames::SettleNextOrder() {
 
 void ScenesInGames::ReadShuffledOrder() {
     if (!vz::Platform::Files().Exists(ChaptersFile::FileName)) {
-        vz::Log::Warning("chapters.txt is missing during the shuffled replay; drawing a new shuffled order");
-        DrawNewOrderFromTheStart();
+        // The stored position is kept and read in the new order (one past its end is
+        // settled below).
+        vz::Log::Info("chapters.txt is missing; drawing a new shuffled order");
+        DrawNewOrder([] {});
         return;
     }
     std::string problem;
     std::optional<std::vector<int>> order = ReadOrderFile(ChaptersFile::FileName, problem);
     if (!order) {
         vz::Log::Warning("chapters.txt cannot be trusted ({}); drawing a new shuffled order", problem);
-        DrawNewOrderFromTheStart();
+        DrawNewOrder([] { PlayerData::SetCurrentShuffledRoom(0); });
         return;
     }
     const int saved = PlayerData::ShuffledOrderChecksum();
     const int checksum = ChaptersFile::Checksum(*order);
     if (saved != 0 && saved != checksum) {
         vz::Log::Warning("chapters.txt is not the order the progress was saved with; drawing a new shuffled order");
-        DrawNewOrderFromTheStart();
+        DrawNewOrder([] { PlayerData::SetCurrentShuffledRoom(0); });
         return;
     }
     _shuffledScenesToPlay = std::move(*order);
@@ -98,11 +100,11 @@ void ScenesInGames::ReadShuffledOrder() {
     if (saved == 0) PlayerData::SetShuffledOrderChecksum(checksum);
 }
 
-void ScenesInGames::DrawNewOrderFromTheStart() {
+void ScenesInGames::DrawNewOrder(const std::function<void()>& progressWrites) {
     _shuffledScenesToPlay.clear();
     FillRoomsForShuffling();
     DrawShuffledOrder();
-    SaveNewOrder([] { PlayerData::SetCurrentShuffledRoom(0); });
+    SaveNewOrder(progressWrites);
 }
 
 // Stored values out of range are brought back in once, here, so that the getters never

@@ -61,7 +61,8 @@ private:
     std::optional<std::vector<int>> ReadOrderFile(std::string_view name, std::string& problem) const;
     void SettleNextOrder();
     void ReadShuffledOrder();
-    void DrawNewOrderFromTheStart();
+    // A new order in place of a missing or untrusted chapters.txt, saved with `progressWrites`.
+    void DrawNewOrder(const std::function<void()>& progressWrites);
     void SettleStoredPositions();
     void DrawShuffledOrder();
     void StartNewShuffledPass();
