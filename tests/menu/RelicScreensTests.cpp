@@ -26,6 +26,7 @@ const std::vector<std::string> kChapters = {"JUNGLE", "JUNGLE", "JUNGLE", "DESER
 struct BookLayout {
     std::vector<std::string> slots = kRelics;
     int pages = 2;
+    float bubbleSpeed = 5.f;
 };
 
 class RelicScreens : public MenuFixture {
@@ -80,13 +81,13 @@ protected:
             {{"type": "RelicsScreenBook", "_colorsForText": ["#000000", "#00ff00", "#0000ff"], "_relics": [{}],
               "_pagesCanvasGroup": [{}], "_nextButton": "book/Next:Button", "_previousButton": "book/Previous:Button",
               "_relicInfoCustomScreen": "book/Bubble:CustomScreen", "_relicInfoText": "book/Bubble/Name:Text",
-              "_relicInfoImage": "book/Bubble/Picture:Image", "_speedBubbleShow": 5}}],
+              "_relicInfoImage": "book/Bubble/Picture:Image", "_speedBubbleShow": {}}}],
           "children": [{}
             {{"name": "Next", "components": [{{"type": "Button"}}]}}, {{"name": "Previous", "components": [{{"type": "Button"}}]}},
             {{"name": "BubblePoint", "position": [0, 2, 0]}},
             {{"name": "Bubble", "components": [{{"type": "CanvasGroup", "alpha": 0}}, {{"type": "CustomScreen", "_screenType": "NONE"}}],
              "children": [{{"name": "Name", "components": [{{"type": "Text"}}]}}, {{"name": "Picture", "components": [{{"type": "Image"}}]}}]}}]}})",
-                           fmt::join(records, ", "), fmt::join(pageRefs, ", "), Children(slotObjects, pages));
+                           fmt::join(records, ", "), fmt::join(pageRefs, ", "), book.bubbleSpeed, Children(slotObjects, pages));
     }
     static std::string Scroll() {
         std::vector<std::string> groups, refs;
@@ -288,6 +289,28 @@ TEST_F(RelicScreens, AnotherRelicWhileTheBubbleIsOpenSwapsItAndPressesDuringTheS
     runtime->RunFrames(30);
     EXPECT_FALSE(TheBook().InfoBubbleShow());
     EXPECT_EQ(bubble.GetComponent<CanvasGroup>()->Alpha(), 0.f);
+}
+
+// A bubble speed of 0 or less would never arrive (or move away): the bubble opens and
+// closes at once, and the book says so once.
+TEST_F(RelicScreens, ABubbleSpeedOfZeroOrLessOpensAndClosesAtOnceWithOneWarning) {
+    for (float speed : {0.f, -3.f}) {
+        SCOPED_TRACE(speed);
+        TearDown();
+        SetUp();
+        log.Clear();
+        StartBook({.bubbleSpeed = speed});
+        Complete(3);
+        Visit();
+        runtime->FindByPath("Canvas/RelicsBook/Slot1")->GetComponent<RelicsButton>()->OnRelicButtonCick();
+        runtime->Frame();
+        EXPECT_TRUE(TheBook().InfoBubbleShow());
+        EXPECT_EQ(runtime->FindByPath("Canvas/RelicsBook/Bubble")->Position(), Vec3(0, 2, 0));
+        TheBook().OnCloseRelicInfoButtonClick();
+        runtime->Frame();
+        EXPECT_FALSE(TheBook().InfoBubbleShow());
+        EXPECT_EQ(log.Count("would never arrive; the bubble opens and closes at once"), 1);
+    }
 }
 
 TEST_F(RelicScreens, TheScrollShowsPassedRoomsAtFullStrengthAndKeepsItsLookPastTheList) {
