@@ -1,6 +1,7 @@
 // Scenes, templates and assets from data: what loads, and how broken data is reported.
 #include "Probes.h"
 #include "engine/content/Asset.h"
+#include "engine/core/TraceText.h"
 #include "support/RuntimeFixture.h"
 
 #include <gmock/gmock.h>
@@ -70,6 +71,14 @@ protected:
         content->AddScene("Empty", R"({"objects": []})");
     }
 };
+
+// A member's name, and for a value outside the enumeration (damaged data) its number, so
+// a message about it still says which.
+TEST(EnumNames, AMembersNameOrTheNumberOfAValueOutsideTheEnumeration) {
+    const std::pair<int, const char*> cases[] = {{0, "CALM"}, {2, "SLEEPY"}, {3, "3"}, {-1, "-1"}, {2147483647, "2147483647"}};
+    for (const auto& [value, name] : cases) EXPECT_EQ(EnumName(static_cast<Mood>(value)), name) << value;
+    EXPECT_EQ(TraceText(static_cast<Mood>(7)), "7");
+}
 
 TEST_F(ContentLoading, EveryFieldKindReadsFromData) {
     content->AddScene("Rich", R"({"objects": [
