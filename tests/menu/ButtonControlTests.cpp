@@ -12,21 +12,23 @@
 namespace vz::test {
 namespace {
 
-// Records which placements the menu asked to show.
+// Records which placements the menu asked for and which it showed (as the service does,
+// only a ready one is shown).
 class AdsStandIn final : public IAdService {
 public:
     void Init() override {}
     bool IsAdAvailable(std::string_view) override { return ready; }
     bool DisplayAdIfAvailable(std::string_view placement) override {
         asked.emplace_back(placement);
+        if (ready) DisplayAd(placement);
         return ready;
     }
-    void DisplayAd(std::string_view placement) override { asked.emplace_back(placement); }
+    void DisplayAd(std::string_view placement) override { shown.emplace_back(placement); }
     AdConfiguration* GetAdConfiguration(std::string_view) override { return nullptr; }
     void RequestAd(std::string_view) override {}
     const std::string& GetLastPlayedAd() const override { return last; }
     bool ready = true;
-    std::vector<std::string> asked;
+    std::vector<std::string> asked, shown;
     std::string last;
 };
 
@@ -206,9 +208,11 @@ TEST_F(Buttons, PlayAdShowsTheAfterPauseInterstitialWhenOneIsReady) {
     ServiceLocator::Instance()->Register<IAdService>(ads);
     StartMenuWithRooms();
     hub->PlayAd();
+    EXPECT_EQ(ads->shown, std::vector<std::string>{"after_pause"});
     ads->ready = false;
     hub->PlayAd();
     EXPECT_EQ(ads->asked, (std::vector<std::string>{"after_pause", "after_pause"}));
+    EXPECT_EQ(ads->shown, std::vector<std::string>{"after_pause"});   // none ready: nothing shown
 }
 
 } // namespace
