@@ -1,16 +1,9 @@
 #include "game/ads/AdService.h"
 
 #include "game/ads/AdNetworkCollector.h"
-#include "game/ads/MaxCallbackListener.h"
 #include "platform/Log.h"
 
 #include <algorithm>
-
-AdService::~AdService() {
-    if (!_listening) return;
-    MaxCallbackListener::OnAdDisplayed.Remove<&AdService::OnAdDisplayed>(this);
-    MaxCallbackListener::OnAdFailedToDisplay.Remove<&AdService::OnAdFailedToDisplay>(this);
-}
 
 void AdService::Init() {
     if (_initCalled) {
@@ -29,9 +22,6 @@ void AdService::Init() {
         vz::Log::Error("No AdNetwork exists!!!");
         return;
     }
-    MaxCallbackListener::OnAdDisplayed.Add<&AdService::OnAdDisplayed>(this);
-    MaxCallbackListener::OnAdFailedToDisplay.Add<&AdService::OnAdFailedToDisplay>(this);
-    _listening = true;
     // The network waits for its SDK to start before it loads anything.
     _adNetwork->InititalizeAdNetwork();
     _adNetwork->InitializeAds(collector->GetAds());
@@ -79,12 +69,12 @@ std::optional<AdService::AskedDisplay> AdService::TakeAsked(const std::string& a
     return asked;
 }
 
-void AdService::OnAdDisplayed(const std::string& adUnitId, const vz::sdk::AdInfo&) {
+void AdService::OnAdDisplayStarted(const std::string& adUnitId) {
     // Every callback of this display from here on is put down to its placement.
     if (auto asked = TakeAsked(adUnitId)) _lastDisplayedAd = std::move(asked->placement);
 }
 
-void AdService::OnAdFailedToDisplay(const std::string& adUnitId, const vz::sdk::AdErrorInfo&, const vz::sdk::AdInfo&) {
+void AdService::OnAdDisplayRefused(const std::string& adUnitId) {
     // Refused (another ad is up, none loaded …): the last shown stays the one it was.
     TakeAsked(adUnitId);
 }

@@ -6,7 +6,7 @@
 // A placement becomes the last shown when its display starts (the SDK's displayed callback
 // for its ad unit), not when it is asked for: the SDK refuses a show while another ad is
 // up, and the ad on show keeps its reward and its revenue event. Asked-for displays wait
-// in order until their ad unit's displayed or display-failed callback comes.
+// in order until the adapter reports their ad unit's displayed or display-failed callback.
 //
 // The list is the collector's own, read through a handle to it, never copied: when the
 // collector is gone (its run has ended) the service has no placements and no network.
@@ -14,7 +14,6 @@
 // ad button falls back to its not-available path.
 #include "engine/core/Ref.h"
 #include "game/ads/IAdService.h"
-#include "platform/sdk/AdRecords.h"
 
 #include <optional>
 #include <string>
@@ -25,11 +24,6 @@ class AdNetworkCollector;
 
 class AdService final : public IAdService {
 public:
-    AdService() = default;
-    ~AdService() override;
-    AdService(const AdService&) = delete;
-    AdService& operator=(const AdService&) = delete;
-
     void Init() override;
     bool IsAdAvailable(std::string_view adUnitName) override;
     bool DisplayAdIfAvailable(std::string_view adUnitName) override;
@@ -38,9 +32,8 @@ public:
     void RequestAd(std::string_view adUnitName) override;
     const std::string& GetLastPlayedAd() const override { return _lastDisplayedAd; }
 
-    // The SDK's word on a display (MaxCallbackListener's events), by ad unit id.
-    void OnAdDisplayed(const std::string& adUnitId, const vz::sdk::AdInfo& adInfo);
-    void OnAdFailedToDisplay(const std::string& adUnitId, const vz::sdk::AdErrorInfo& errorInfo, const vz::sdk::AdInfo& adInfo);
+    void OnAdDisplayStarted(const std::string& adUnitId) override;
+    void OnAdDisplayRefused(const std::string& adUnitId) override;
 
 private:
     static constexpr std::size_t kAskedKept = 16;
@@ -58,5 +51,4 @@ private:
     std::string _lastDisplayedAd;
     std::vector<AskedDisplay> _asked;   // displays asked for, not yet started or refused
     bool _initCalled = false;
-    bool _listening = false;
 };
