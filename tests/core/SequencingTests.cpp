@@ -224,7 +224,8 @@ TEST_F(Sequencing, AShuffledPositionPastTheEndCountsThePassOnceAtStart) {
     EXPECT_EQ(s.CurrentRoomIndex(), s.ShuffledScenesToPlay()[0]);
     // Once settled, a restart changes nothing; a position written past the end later is
     // read as the last one and left for the next start.
-    EXPECT_EQ(Boot({2, 2, 2}).ShuffledScenesToPlay(), s.ShuffledScenesToPlay());
+    const std::vector<int> settled = s.ShuffledScenesToPlay();   // Boot ends this run's manager
+    EXPECT_EQ(Boot({2, 2, 2}).ShuffledScenesToPlay(), settled);
     EXPECT_EQ(PlayerData::NumberOfTimesAllChaptersPassed(), 4);
     ScenesInGames& again = *ScenesInGames::Instance;
     PlayerData::SetCurrentShuffledRoom(9);
