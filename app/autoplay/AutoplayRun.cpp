@@ -31,7 +31,7 @@ int RunAutoplay(const RunOptions& options) {
     }
     Runtime& rt = session->GetRuntime();
     AutoplayBot bot(rt, options.autoplayRooms);
-    ScriptRun run{rt};
+    ScriptRun run{rt, session->ScriptSpace()};
     bool gaveUp = false;
     while (!run.quit && !rt.QuitRequested()) {
         if (script) script->RunDue(run, rt.GetTime().realTime);

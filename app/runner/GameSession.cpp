@@ -4,6 +4,7 @@
 #include "app/runner/Script.h"
 #include "engine/EngineTypes.h"
 #include "engine/content/Content.h"
+#include "engine/input/Input.h"
 #include "engine/scene/AppStart.h"
 #include "game/GameTypes.h"
 #include "platform/Clock.h"
@@ -84,6 +85,7 @@ std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options, std::
     s->_runtime->GetTime().targetFrameRate = options.fps > 0 ? options.fps : 60;
     s->_observer.Attach(*s->_runtime);
     if (setup) setup(*s->_runtime);
+    s->_scriptSpace = s->_runtime->GetInput().ScreenSize();
 
     AppStart::RunAll();
     if (!s->_runtime->LoadScene(0)) {
@@ -111,7 +113,7 @@ void GameSession::Frame() { _runtime->Frame(); }
 
 void RunFrames(GameSession& session, Script* script, double until, bool endWithScript) {
     Runtime& rt = session.GetRuntime();
-    ScriptRun run{rt};
+    ScriptRun run{rt, session.ScriptSpace()};
     while (!run.quit && !rt.QuitRequested()) {
         if (script) script->RunDue(run, rt.GetTime().realTime);
         if (run.quit || rt.GetTime().realTime + 1e-9 >= until) break;

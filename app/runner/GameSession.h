@@ -28,16 +28,21 @@ public:
     RunObserver& Observer() { return _observer; }
     void Frame();
     const std::string& DataDir() const { return _dataDir; }
+    // The screen the run started with (1080 × 1920 headless; a picture's own size): the
+    // space a script's taps are written in, whatever resolution a quality preset sets later.
+    Vec2 ScriptSpace() const { return _scriptSpace; }
 
 private:
     GameSession() = default;
     std::string _dataDir;
+    Vec2 _scriptSpace{0.f};
     std::ofstream _transcriptFile;
     RunObserver _observer;
     std::unique_ptr<Runtime> _runtime;
 };
 
-// Runs frames on the session's clock, each after the script's commands that are due, until
+// Runs frames on the session's clock, each after the script's commands that are due (taps
+// in the session's script space), until
 // the script quits, the game quits or `until` seconds of real time have passed. With
 // `endWithScript`, a script without "quit" ends the run with its last command's frame.
 void RunFrames(GameSession& session, Script* script, double until, bool endWithScript);

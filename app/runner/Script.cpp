@@ -64,11 +64,14 @@ std::string CheckPoint(const std::vector<std::string>& a) {
     return {};
 }
 
-Vec2 PointOf(const ScriptCommand& c) {
+// The command's point on the current screen.
+Vec2 PointOf(const ScriptRun& r, const ScriptCommand& c) {
     double x = 0, y = 0;
     ParseDouble(c.args[0], x);
     ParseDouble(c.args[1], y);
-    return {static_cast<float>(x), static_cast<float>(y)};
+    const Vec2 at{static_cast<float>(x), static_cast<float>(y)};
+    if (!(r.tapSpace.x > 0.f && r.tapSpace.y > 0.f)) return at;
+    return at * r.runtime.GetInput().ScreenSize() / r.tapSpace;
 }
 
 int TouchIdOf(const ScriptCommand& c) {
@@ -169,15 +172,15 @@ void Script::RunDue(ScriptRun& run, double now) {
 void RegisterBuiltinScriptCommands() {
     using A = const std::vector<std::string>&;
     ScriptCommands::Register({"down", "down X Y [id]", CheckPoint,
-                              [](ScriptRun& r, const ScriptCommand& c) { r.runtime.GetInput().TouchDown(TouchIdOf(c), PointOf(c)); }});
+                              [](ScriptRun& r, const ScriptCommand& c) { r.runtime.GetInput().TouchDown(TouchIdOf(c), PointOf(r, c)); }});
     ScriptCommands::Register({"move", "move X Y [id]", CheckPoint,
-                              [](ScriptRun& r, const ScriptCommand& c) { r.runtime.GetInput().TouchMove(TouchIdOf(c), PointOf(c)); }});
+                              [](ScriptRun& r, const ScriptCommand& c) { r.runtime.GetInput().TouchMove(TouchIdOf(c), PointOf(r, c)); }});
     ScriptCommands::Register({"up", "up X Y [id]", CheckPoint,
-                              [](ScriptRun& r, const ScriptCommand& c) { r.runtime.GetInput().TouchUp(TouchIdOf(c), PointOf(c)); }});
+                              [](ScriptRun& r, const ScriptCommand& c) { r.runtime.GetInput().TouchUp(TouchIdOf(c), PointOf(r, c)); }});
     ScriptCommands::Register({"tap", "tap X Y [id]", CheckPoint, [](ScriptRun& r, const ScriptCommand& c) {
                                   // Down this frame, up the next: the input snapshot splits them.
-                                  r.runtime.GetInput().TouchDown(TouchIdOf(c), PointOf(c));
-                                  r.runtime.GetInput().TouchUp(TouchIdOf(c), PointOf(c));
+                                  r.runtime.GetInput().TouchDown(TouchIdOf(c), PointOf(r, c));
+                                  r.runtime.GetInput().TouchUp(TouchIdOf(c), PointOf(r, c));
                               }});
     ScriptCommands::Register({"press", "press OBJECT/PATH (taps the centre of a UI element)", [](A a) { return CheckCount(a, 1, 1); },
                               [](ScriptRun& r, const ScriptCommand& c) {

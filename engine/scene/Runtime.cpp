@@ -495,22 +495,35 @@ SceneObject* Runtime::FindByPath(std::string_view path, bool includeInactive) co
 // ---- scenes ------------------------------------------------------------------------------
 
 bool Runtime::LoadScene(std::string_view name) {
-    int index = _content->BuildIndexOf(name);
     if (!_content->HasScene(name)) {
         Log::Error("Scene \"{}\" is not part of the content and cannot be loaded", name);
+        SceneLoadRefused.Raise(std::string(name));
         return false;
     }
-    _pendingLoad = LoadRequest{std::string(name), index};
-    return true;
+    return RequestLoad(std::string(name), _content->BuildIndexOf(name));
 }
 
 bool Runtime::LoadScene(int buildIndex) {
     const std::string* name = _content->SceneAtBuildIndex(buildIndex);
     if (!name) {
         Log::Error("There is no scene at build index {}", buildIndex);
+        SceneLoadRefused.Raise("#" + std::to_string(buildIndex));
         return false;
     }
-    _pendingLoad = LoadRequest{*name, buildIndex};
+    return RequestLoad(*name, buildIndex);
+}
+
+bool Runtime::CanLoadScene(std::string_view name) { return _content->HasScene(name) && _content->ScenePrototype(name) != nullptr; }
+
+bool Runtime::RequestLoad(const std::string& name, int buildIndex) {
+    // Built now rather than when the load applies: a scene that cannot be built is refused
+    // while its caller can still keep everything as it was.
+    if (!_content->ScenePrototype(name)) {
+        Log::Error("Scene \"{}\" failed to load; staying in \"{}\"", name, _activeScene.name);
+        SceneLoadRefused.Raise(name);
+        return false;
+    }
+    _pendingLoad = LoadRequest{name, buildIndex};
     return true;
 }
 
@@ -527,6 +540,7 @@ void Runtime::ApplySceneLoad(const std::string& name, int buildIndex) {
     SceneObject* prototype = _content->ScenePrototype(name);
     if (!prototype) {
         Log::Error("Scene \"{}\" failed to load; staying in \"{}\"", name, _activeScene.name);
+        SceneLoadRefused.Raise(name);
         return;
     }
     // (1) hooks still pending for live objects (they may make themselves persistent)

@@ -101,12 +101,21 @@ public:
 
     // ---- scenes
     // Requests a load; it applies at the end of the frame (code after the call runs on).
-    // False when the scene is unknown (logged) — the current scene stays.
+    // The scene is built (or taken from the cache) here, so the answer holds: false when
+    // the scene is unknown or fails to build (logged, and SceneLoadRefused raised) — the
+    // current scene stays and nothing else changes, so the caller may leave its own state
+    // as it was.
     bool LoadScene(std::string_view name);
     bool LoadScene(int buildIndex);
+    // Whether the scene is in the content and builds (it is built now, once; a broken
+    // one's errors are logged once).
+    bool CanLoadScene(std::string_view name);
     const SceneInfo& ActiveScene() const { return _activeScene; }
     bool IsLoadPending() const { return _pendingLoad.has_value(); }
     Event<const SceneInfo&, SceneLoadMode> SceneLoaded{"Scenes", "SceneLoaded"};
+    // A load that was refused, with the scene's name (or "#<build index>" for an index
+    // that names no scene): whoever darkened the screen for it can lighten it again.
+    Event<const std::string&> SceneLoadRefused{"Scenes", "SceneLoadRefused"};
     // Applies a pending load now (tests and start-up; never from inside a hook).
     void ApplyPendingLoad();
 
@@ -144,6 +153,7 @@ private:
     void DestroyBehaviourNow(Behaviour& b);
     void FreeObject(SceneObject* o);
     void ApplySceneLoad(const std::string& name, int buildIndex);
+    bool RequestLoad(const std::string& name, int buildIndex);
     void TearDownEverything();
     void Compact();
     template <class F> void ForEachActiveBehaviour(std::uint32_t hook, F&& f);

@@ -15,6 +15,7 @@
 #include "game/core/SceneLoader.h"
 #include "game/core/ScenesInGames.h"
 #include "game/core/SetLoadingFlow.h"
+#include "game/core/TimerDisplayText.h"
 #include "game/core/TimerManager.h"
 
 void RegisterCoreTypes() {
@@ -26,6 +27,7 @@ void RegisterCoreTypes() {
     r.Add<ConfigurationPath>();
     r.Add<InstantiateRequiredObjects>();
     r.Add<TimerManager>();
+    r.Add<TimerDisplayText>();
     r.Add<PoolManager>();
     r.Add<DefaultGameControl>();
     r.Add<GameControlManager>();

@@ -4,6 +4,7 @@
 #include "game/core/ScenesForSingleGame.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class SceneLoader final : public vz::Behaviour {
@@ -18,11 +19,14 @@ public:
             .Method("StartRoomByIndex", &SceneLoader::StartRoomByIndex);
     }
 
-    // Sets the scene to play back to the room's last one, loads it, and counts it.
+    // Loads the room's next scene and counts it (the scene to retry is that one); a load
+    // the engine refuses (logged) counts nothing.
     void LoadScene();
     // Loads the scene being played again (a retry after a defeat).
     void LoadCurrentScene();
     void SetLevelsToLoad(std::vector<std::string> sceneNames) { _sceneNames = std::move(sceneNames); }
+    // Leave the room for the menu or the village: the load, CurrentScene back to 0, the
+    // room's objects destroyed. A refused load (logged) changes nothing.
     void LoadMenuScene();
     void LoadBuildingScene();
 
@@ -44,6 +48,8 @@ protected:
     void OnBeforeFirstFrame() override;
 
 private:
+    bool LeaveRoomFor(std::string_view scene);
+
     std::vector<std::string> _sceneNames;
     int _currentScene = 0;
     int _sceneNumberToTryAgain = 0;

@@ -55,10 +55,12 @@ void TimerManager::RemoveTimer(const std::string& timerTag) {
     Save();
 }
 
-Timer* TimerManager::GetTimer(const std::string& timerTag) const {
+Timer* TimerManager::GetTimer(const std::string& timerTag) const { return TimerHandle(timerTag).lock().get(); }
+
+std::weak_ptr<Timer> TimerManager::TimerHandle(const std::string& timerTag) const {
     for (const auto& t : _timers)
-        if (t->TimerTag() == timerTag) return t.get();
-    return nullptr;
+        if (t->TimerTag() == timerTag) return t;
+    return {};
 }
 
 void TimerManager::Save() { vz::Platform::Files().WriteText(FileName, Serialize(_timers)); }

@@ -18,6 +18,9 @@ public:
     void RemoveTimer(const std::string& timerTag);
     // The first timer with that tag, or null. Stays valid while the timer is in the list.
     Timer* GetTimer(const std::string& timerTag) const;
+    // The same timer as a handle that reads as empty once it is removed (for displays that
+    // keep it across frames).
+    std::weak_ptr<Timer> TimerHandle(const std::string& timerTag) const;
     std::size_t Count() const { return _timers.size(); }
 
     // timers.txt as text, and back. Reading drops entries with a bad date (warned) and

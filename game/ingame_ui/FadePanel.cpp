@@ -25,16 +25,26 @@ void FadePanel::OnCreated() {
 }
 
 void FadePanel::OnEnabled() {
-    if (!_duplicate) GetRuntime().SceneLoaded.Add<&FadePanel::OnSceneWasLoaded>(this);
+    if (_duplicate) return;
+    GetRuntime().SceneLoaded.Add<&FadePanel::OnSceneWasLoaded>(this);
+    GetRuntime().SceneLoadRefused.Add<&FadePanel::OnSceneLoadRefused>(this);
 }
 
 void FadePanel::OnDisabled() {
-    if (!_duplicate) GetRuntime().SceneLoaded.Remove<&FadePanel::OnSceneWasLoaded>(this);
+    if (_duplicate) return;
+    GetRuntime().SceneLoaded.Remove<&FadePanel::OnSceneWasLoaded>(this);
+    GetRuntime().SceneLoadRefused.Remove<&FadePanel::OnSceneLoadRefused>(this);
 }
 
 void FadePanel::OnBeforeFirstFrame() { _fadeDuration = _setFadeDuration; }
 
 void FadePanel::OnSceneWasLoaded(const vz::SceneInfo&, vz::SceneLoadMode) { FadeOut(); }
+
+// The scene the screen darkened for is not coming: the player gets back the screen they
+// were on. A panel already clear stays clear (a refused load without a fade flashes nothing).
+void FadePanel::OnSceneLoadRefused(const std::string&) {
+    if (Alpha() > 0.f || (IsFading() && !_fadingOut)) FadeOut();
+}
 
 float FadePanel::Alpha() const {
     const vz::CanvasGroup* g = _fadePanelCanvasGroup.Get();

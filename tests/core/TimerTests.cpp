@@ -1,5 +1,7 @@
 // Wall-clock timers and timers.txt.
 #include "game/GameTypes.h"
+#include "engine/ui/Text.h"
+#include "game/core/TimerDisplayText.h"
 #include "game/core/TimerManager.h"
 #include "platform/DateTime.h"
 #include "support/RuntimeFixture.h"
@@ -101,6 +103,42 @@ TEST_F(Timers, TheFileKeepsItsFormatAcrossRestarts) {
     TimerManager& again = Boot();
     ASSERT_NE(again.GetTimer("SpinningWheel"), nullptr);
     EXPECT_EQ(again.GetTimer("SpinningWheel")->EndTime(), end);
+}
+
+// A display shows its timer's time left, nothing once it has finished, and picks up a
+// timer of its tag added after it started; others' timers leave it alone.
+TEST_F(Timers, ADisplayShowsItsTimerAndTakesUpOneAddedLater) {
+    Platform::Files().WriteText("timers.txt", R"([{"TimerTag":"Early","EndTime":"2026-01-01T13:05:09.5000000+00:00"}])");
+    runtime.reset();
+    TimerManager::Instance = nullptr;
+    content = std::make_unique<Content>();
+    content->AddScene("Boot", R"({"objects": [{"name": "Timers", "components": [{"type": "TimerManager"}]},
+        {"name": "Early", "components": [{"type": "Text", "text": "?"}, {"type": "TimerDisplayText", "timerTag": "Early", "_displayText": "/Early:Text"}]},
+        {"name": "Wheel", "components": [{"type": "Text", "text": "?"}, {"type": "TimerDisplayText", "timerTag": "SpinningWheel", "_displayText": "/Wheel:Text"}]}]})");
+    Start();
+    LoadNow("Boot");
+    runtime->RunFrames(2);
+    auto shown = [&](const char* display) { return runtime->FindByPath(display)->GetComponent<Text>()->GetText(); };
+    EXPECT_EQ(shown("Early"), "01:05:09");   // the timer read from the file before the first frame
+    EXPECT_EQ(shown("Wheel"), "?");          // no timer yet: the text stays
+    TimerManager::Instance->AddTimer(Timer("Other", In(60)));
+    runtime->RunFrames(2);
+    EXPECT_EQ(shown("Wheel"), "?");
+    TimerManager::Instance->AddTimer(Timer("SpinningWheel", In(59 * 60 + 59.5)));
+    runtime->RunFrames(2);
+    EXPECT_EQ(shown("Wheel"), "59:59");
+    // The wheel's free spin: the timer removed and added again at once.
+    TimerManager::Instance->RemoveTimer("SpinningWheel");
+    TimerManager::Instance->AddTimer(Timer("SpinningWheel", In(2 * 3600 + 0.5)));
+    runtime->RunFrames(2);
+    EXPECT_EQ(shown("Wheel"), "02:00:00");
+    Platform::WallClock().Shift(2 * 3600 + 10);
+    runtime->RunFrames(2);
+    EXPECT_EQ(shown("Wheel"), "");
+    // Removed for good: the display keeps what it showed and holds no timer.
+    TimerManager::Instance->RemoveTimer("Early");
+    runtime->RunFrames(2);
+    EXPECT_EQ(runtime->FindByPath("Early")->GetComponent<TimerDisplayText>()->ShownTimer(), nullptr);
 }
 
 TEST_F(Timers, ADamagedFileIsMovedAsideAndBadEntriesAreDropped) {

@@ -5,6 +5,8 @@
 // next start plays.
 #include "crash/CrashChild.h"
 #include "crash/DataFolderState.h"
+#include "game/core/ChaptersFile.h"
+#include "platform/Preferences.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -133,8 +135,8 @@ long long Position(const DataFolderState& s) {
 // Whether the stored shuffled position is past the end of the stored order: the pass was
 // done, and a kill cut its bookkeeping short (the next start begins a new pass).
 bool PassCutShort(const DataFolderState& s) {
-    return s.Int("SinglePlayerShuffledRoomsOn") > 0 && s.shuffledOrder &&
-           s.Int("SinglePlayerShuffledRoom") >= static_cast<long long>(s.shuffledOrder->size());
+    const auto& order = OrderInForce(s);
+    return s.Int("SinglePlayerShuffledRoomsOn") > 0 && order && s.Int("SinglePlayerShuffledRoom") >= static_cast<long long>(order->size());
 }
 
 std::vector<std::string> WentBack(const DataFolderState& before, const DataFolderState& after, int roomCount) {
@@ -276,6 +278,51 @@ TEST(DataFolderChecks, ATornFileACorruptStoreAndAnUnknownFileAreReported) {
     }
     fs::remove_all(dir);
     fs::remove_all(dir.string() + "-copy");
+}
+
+// A pass's end torn between chapters.txt and the store: the order in force is checked
+// against the checksum the progress was saved with, and a chapters-next.txt counts only
+// when the progress was saved with it.
+TEST(DataFolderChecks, AShuffledOrderThatIsNotTheSavedOneIsReported) {
+    const fs::path dir = fs::temp_directory_path() / ("vz-crash-order-" + std::to_string(getpid()));
+    const std::string copy = dir.string() + "-copy";
+    const std::vector<int> oldOrder{3, 5, 7}, newOrder{5, 7, 3};
+    struct Case {
+        const char* name;
+        std::vector<int> chapters, next;   // next empty: no chapters-next.txt
+        std::vector<int> saved;            // the order whose checksum the store holds
+        int position;
+        bool torn;
+        std::optional<int> nextRoom;
+    };
+    const Case cases[] = {
+        {"the saved order", oldOrder, {}, oldOrder, 2, false, 7},
+        {"the new order beside the old position", newOrder, {}, oldOrder, 2, true, 3},
+        {"the old order beside the new position", oldOrder, {}, newOrder, 0, true, 3},
+        {"the new order written, the progress not yet", oldOrder, newOrder, oldOrder, 2, false, 7},
+        {"the progress saved, the rename not yet", oldOrder, newOrder, newOrder, 0, false, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        {
+            auto prefs = OpenSqlitePreferences(dir.string());
+            prefs->SetInt("SinglePlayerShuffledRoomsOn", 1);
+            prefs->SetInt("SinglePlayerShuffledRoom", c.position);
+            prefs->SetInt(kOrderChecksumKey, ChaptersFile::Checksum(c.saved));
+        }
+        std::ofstream(dir / "chapters.txt", std::ios::binary) << ChaptersFile::Format(c.chapters);
+        if (!c.next.empty()) std::ofstream(dir / "chapters-next.txt", std::ios::binary) << ChaptersFile::Format(c.next);
+        const DataFolderState state = ReadDataFolder(dir.string(), copy, 9);
+        bool torn = false;
+        for (const auto& p : state.problems) torn = torn || p.find("is not the one the progress was saved with") != std::string::npos;
+        EXPECT_EQ(torn, c.torn);
+        EXPECT_EQ(state.problems.size(), c.torn ? 1u : 0u);
+        EXPECT_EQ(NextRoom(state, 9), c.nextRoom);
+    }
+    fs::remove_all(dir);
+    fs::remove_all(copy);
 }
 
 } // namespace

@@ -83,10 +83,11 @@ DataFolderState ReadDataFolder(const std::string& folder, const std::string& cop
             continue;
         }
         const std::string text = ReadFile(entry.path());
-        if (name == ChaptersFile::FileName) {
+        if (name == ChaptersFile::FileName || name == ChaptersFile::NextFileName) {
             std::string problem;
-            state.shuffledOrder = ChaptersFile::Parse(SplitLines(text), roomCount, problem);
-            if (!state.shuffledOrder) state.problems.push_back("chapters.txt does not parse: " + problem);
+            auto& order = name == ChaptersFile::FileName ? state.shuffledOrder : state.nextOrder;
+            order = ChaptersFile::Parse(SplitLines(text), roomCount, problem);
+            if (!order) state.problems.push_back(name + " does not parse: " + problem);
         } else if (name == TimerManager::FileName) {
             if (!TimerManager::Deserialize(text)) state.problems.push_back("timers.txt does not parse");
         } else if (entry.path().extension() == ".json") {
@@ -97,14 +98,25 @@ DataFolderState ReadDataFolder(const std::string& folder, const std::string& cop
     }
     if (!fs::exists(fs::path(copy) / "prefs.sqlite3") && fs::exists(fs::path(copy) / "prefs.sqlite3-wal"))
         state.problems.push_back("a write-ahead log without its database");
+    const long long saved = state.Int(kOrderChecksumKey);
+    const auto& order = OrderInForce(state);
+    if (state.Int("SinglePlayerShuffledRoomsOn") > 0 && saved != 0 && order && ChaptersFile::Checksum(*order) != saved)
+        state.problems.push_back(fmt::format("the shuffled order in force is not the one the progress was saved with (checksum {}, saved {})",
+                                             ChaptersFile::Checksum(*order), saved));
     return state;
+}
+
+const std::optional<std::vector<int>>& OrderInForce(const DataFolderState& state) {
+    if (state.nextOrder && ChaptersFile::Checksum(*state.nextOrder) == state.Int(kOrderChecksumKey)) return state.nextOrder;
+    return state.shuffledOrder;
 }
 
 std::optional<int> NextRoom(const DataFolderState& state, int roomCount) {
     if (state.Int("SinglePlayerShuffledRoomsOn") > 0) {
         const long long position = state.Int("SinglePlayerShuffledRoom");
-        if (!state.shuffledOrder || position >= static_cast<long long>(state.shuffledOrder->size())) return std::nullopt;
-        return (*state.shuffledOrder)[static_cast<std::size_t>(std::max(0LL, position))];
+        const auto& order = OrderInForce(state);
+        if (!order || position >= static_cast<long long>(order->size())) return std::nullopt;
+        return (*order)[static_cast<std::size_t>(std::max(0LL, position))];
     }
     const long long room = state.Int("SinglePlayerCurrentRoom");
     return static_cast<int>(room < 0 ? 0 : room >= roomCount ? roomCount - 1 : room);

@@ -1,6 +1,7 @@
 // Scenes, templates and assets from data: what loads, and how broken data is reported.
 #include "Probes.h"
 #include "engine/content/Asset.h"
+#include "engine/core/TraceText.h"
 #include "support/RuntimeFixture.h"
 
 #include <gmock/gmock.h>
@@ -70,6 +71,14 @@ protected:
         content->AddScene("Empty", R"({"objects": []})");
     }
 };
+
+// A member's name, and for a value outside the enumeration (damaged data) its number, so
+// a message about it still says which.
+TEST(EnumNames, AMembersNameOrTheNumberOfAValueOutsideTheEnumeration) {
+    const std::pair<int, const char*> cases[] = {{0, "CALM"}, {2, "SLEEPY"}, {3, "3"}, {-1, "-1"}, {2147483647, "2147483647"}};
+    for (const auto& [value, name] : cases) EXPECT_EQ(EnumName(static_cast<Mood>(value)), name) << value;
+    EXPECT_EQ(TraceText(static_cast<Mood>(7)), "7");
+}
 
 TEST_F(ContentLoading, EveryFieldKindReadsFromData) {
     content->AddScene("Rich", R"({"objects": [
@@ -171,7 +180,8 @@ TEST_F(ContentLoading, BrokenScenesReportFileAndPathAndLeaveTheGameWhereItWas) {
         runtime = std::make_unique<Runtime>(std::move(fresh));
         LoadNow("Empty");
         log.Clear();
-        ASSERT_TRUE(runtime->LoadScene("Bad"));
+        EXPECT_FALSE(runtime->LoadScene("Bad"));   // refused at the request: the caller can keep its state
+        EXPECT_FALSE(runtime->IsLoadPending());
         runtime->ApplyPendingLoad();
         EXPECT_EQ(runtime->ActiveScene().name, "Empty") << c.json.substr(0, 200);
         EXPECT_NE(runtime->FindByPath("Stay"), nullptr);
@@ -191,14 +201,26 @@ TEST_F(ContentLoading, NestingFarDeeperThanShippedContentStillLoads) {
 
 TEST_F(ContentLoading, UnknownScenesAndBuildIndicesAreRefused) {
     content->SetBuildList({"Empty"});
+    content->AddScene("Broken", R"({"objects": [{"template": "Nope"}]})");
     Runtime& rt = Start();
+    struct Refusals {
+        std::vector<std::string> names;
+        void On(const std::string& name) { names.push_back(name); }
+    } refusals;
+    rt.SceneLoadRefused.Add<&Refusals::On>(&refusals);
     EXPECT_FALSE(rt.LoadScene("Missing"));
     EXPECT_TRUE(log.Contains("Scene \"Missing\" is not part of the content"));
     EXPECT_FALSE(rt.LoadScene(3));
+    EXPECT_FALSE(rt.CanLoadScene("Broken"));
+    EXPECT_FALSE(rt.LoadScene("Broken"));
+    EXPECT_FALSE(rt.IsLoadPending());
+    EXPECT_TRUE(rt.CanLoadScene("Empty"));
     EXPECT_TRUE(rt.LoadScene(0));
     rt.ApplyPendingLoad();
+    rt.SceneLoadRefused.Remove<&Refusals::On>(&refusals);
     EXPECT_EQ(rt.ActiveScene().name, "Empty");
     EXPECT_EQ(rt.ActiveScene().buildIndex, 0);
+    EXPECT_EQ(refusals.names, (std::vector<std::string>{"Missing", "#3", "Broken"}));
 }
 
 TEST_F(ContentLoading, BrokenAssetsAreReportedAndTheRestLoads) {

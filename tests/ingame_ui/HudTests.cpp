@@ -5,6 +5,7 @@
 #include "game/ingame_ui/GameHUDButtonControl.h"
 #include "game/ingame_ui/PopUpManagerInGame.h"
 #include "support/InGameUiFixture.h"
+#include "traps/TrapFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -81,6 +82,35 @@ TEST_F(HeadsUp, RetryWaitsForItsPressFadesAndReloadsTheSceneWithEveryStarOn) {
     Seconds(0.04);
     EXPECT_TRUE(retry.Interactable());   // 0.5 s after the retry's steps began, as the fade's steps run
     runtime->SceneLoaded.Remove<&HeadsUp::OnLoaded>(this);
+}
+
+// A spike of damage 1, 2 or 3 stepped on with three lives: the lives go down by the
+// damage, and the one hit switches off exactly one star, the last, whatever its damage.
+TEST_F(HeadsUp, AHitSwitchesOffOneStarWhateverTheTrapsDamage) {
+    struct Case {
+        int damage, lives;
+        bool dies;
+    };
+    for (const Case c : {Case{1, 2, false}, Case{2, 1, false}, Case{3, 0, true}}) {
+        SCOPED_TRACE(c.damage);
+        TearDown();
+        SetUp();
+        content->AddAssets("assets/traps.json", TrapControllers());
+        Heroine();
+        Room("R1", {.points = StraightPath(8),
+                    .extra = {SpikeJson("Spike", Vec3(0, 0, 3), fmt::format(R"(, "_damage": {}, "_spikePosition": "DOWN", "_stayDuration": 30)",
+                                                                            c.damage))}});
+        Interface({.stars = 3}, {{{"R1"}}});
+        EnterUi();
+        Journal::Clear();
+        Her().SetPosition(Vec3(0, 0, 3));   // onto the spike
+        Frames(3);
+        EXPECT_EQ(Parameters().CurrentHp(), c.lives);
+        EXPECT_THAT(Journal::With("hit"), ElementsAre("hit 3"));
+        EXPECT_THAT(Stars(), ElementsAre(true, true, false));
+        EXPECT_EQ(StarEffects().size(), 1u);
+        EXPECT_EQ(Journal::With("die").size(), c.dies ? 1u : 0u);
+    }
 }
 
 // More lives than stars, or a hit at no lives left, names no star: one warning, no star

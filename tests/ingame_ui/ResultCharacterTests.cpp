@@ -135,9 +135,24 @@ TEST_F(ResultCharacter, OnARoomsResultScreensTheUiCameraDrawsTheCanvas) {
 }
 
 TEST_F(ResultCharacter, ShowsAdNotAvailableThroughItsPopUpAndWithoutOneIgnoresIt) {
-    Enter();
-    Controller().SetAndShowPopupText("Ad not available");
-    EXPECT_EQ(runtime->FindByPath("Canvas/Popup")->GetComponent<Text>()->GetText(), "Ad not available");
+    struct Case {
+        const char* name;
+        std::string popup;   // the controller's "_popupTextSC" entry
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"with its pop-up", R"(, "_popupTextSC": "popup:PopupText")", "Ad not available"},
+        {"without one", "", ""},   // the scene's pop-up is not the controller's: it stays empty
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Enter("", c.popup);
+        Controller().SetAndShowPopupText("Ad not available");
+        runtime->Frame();
+        EXPECT_EQ(runtime->FindByPath("Canvas/Popup")->GetComponent<Text>()->GetText(), c.shown);
+    }
 }
 
 TEST_F(ResultCharacter, WithoutAPopUpTextTheRequestIsIgnoredSilently) {

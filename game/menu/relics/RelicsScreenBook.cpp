@@ -32,6 +32,9 @@ void RelicsScreenBook::OnCreated() {
 void RelicsScreenBook::OnBeforeFirstFrame() {
     _customScreen = GetComponent<CustomScreen>();
     if (CustomScreen* bubble = _relicInfoCustomScreen.Get()) _infoBubbleGO = &bubble->Object();
+    if (!(_speedBubbleShow > 0.f))
+        vz::Log::Warning("{}: a bubble speed of {} would never arrive; the bubble opens and closes at once", Object().PathName(),
+                         _speedBubbleShow);
     Start(HideRelicButtons());
     ClearAllRelics();
     InitPage();
