@@ -277,6 +277,7 @@ void Runtime::DisableHooks(Behaviour& b) {
     b._enabledHookRan = false;
     RemoveFromDispatch(b);
     HookCaller::Guarded(b, "OnDisabled", [&] { b.OnDisabled(); });
+    b.EndConnections();   // what it subscribed to while enabled
 }
 
 void Runtime::AddToDispatch(Behaviour& b) {

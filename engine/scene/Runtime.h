@@ -106,7 +106,9 @@ public:
     bool LoadScene(int buildIndex);
     const SceneInfo& ActiveScene() const { return _activeScene; }
     bool IsLoadPending() const { return _pendingLoad.has_value(); }
-    Event<const SceneInfo&, SceneLoadMode> SceneLoaded{"Scenes", "SceneLoaded"};
+    // The scene-loaded notification: subscribe-only outside the runtime, which raises it.
+    using SceneLoadedEvent = OwnedEvent<Runtime, const SceneInfo&, SceneLoadMode>;
+    SceneLoadedEvent SceneLoaded{"Scenes", "SceneLoaded"};
     // Applies a pending load now (tests and start-up; never from inside a hook).
     void ApplyPendingLoad();
 
