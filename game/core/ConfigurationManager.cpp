@@ -9,11 +9,7 @@
 void ConfigurationManager::OnCreated() { _duplicate = !ClaimPersistentInstance(_first, *this); }
 
 void ConfigurationManager::OnEnabled() {
-    if (!_duplicate) GetRuntime().SceneLoaded.Add<&ConfigurationManager::OnSceneWasLoaded>(this);
-}
-
-void ConfigurationManager::OnDisabled() {
-    if (!_duplicate) GetRuntime().SceneLoaded.Remove<&ConfigurationManager::OnSceneWasLoaded>(this);
+    if (!_duplicate) _onSceneLoaded = GetRuntime().SceneLoaded.Connect<&ConfigurationManager::OnSceneWasLoaded>(this);
 }
 
 void ConfigurationManager::OnSceneWasLoaded(const vz::SceneInfo&, vz::SceneLoadMode) {

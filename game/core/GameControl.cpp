@@ -11,8 +11,7 @@ void GameControl::OnCreated() {
     AnalyticsManager::SetRoomControlSource([] { return static_cast<bool>(GameControl::Instance); });
 }
 
-void GameControl::OnEnabled() { InternetChecker::OnInternetConnectionChanged.Add<&GameControl::OnInternetConnectionChanged>(this); }
-void GameControl::OnDisabled() { InternetChecker::OnInternetConnectionChanged.Remove<&GameControl::OnInternetConnectionChanged>(this); }
+void GameControl::OnEnabled() { _onInternetConnectionChanged = InternetChecker::OnInternetConnectionChanged.Connect<&GameControl::OnInternetConnectionChanged>(this); }
 
 void GameControl::SetGamePaused(Enumerations::GamePaused value) {
     _gamePaused = value;

@@ -11,15 +11,9 @@
 #include "game/services/AnalyticsManager.h"
 
 void InGameScreenControl::OnEnabled() {
-    InGameEvents::PlayerDie.Add<&InGameScreenControl::ShowDefeatScreen>(this);
-    InGameEvents::RoomPassed.Add<&InGameScreenControl::ShowVictoryScreen>(this);
-    InGameEvents::ReachNextlevel.Add<&InGameScreenControl::ReachNextLevel>(this);
-}
-
-void InGameScreenControl::OnDisabled() {
-    InGameEvents::PlayerDie.Remove<&InGameScreenControl::ShowDefeatScreen>(this);
-    InGameEvents::RoomPassed.Remove<&InGameScreenControl::ShowVictoryScreen>(this);
-    InGameEvents::ReachNextlevel.Remove<&InGameScreenControl::ReachNextLevel>(this);
+    _onPlayerDie = InGameEvents::PlayerDie.Connect<&InGameScreenControl::ShowDefeatScreen>(this);
+    _onRoomPassed = InGameEvents::RoomPassed.Connect<&InGameScreenControl::ShowVictoryScreen>(this);
+    _onReachNextlevel = InGameEvents::ReachNextlevel.Connect<&InGameScreenControl::ReachNextLevel>(this);
 }
 
 void InGameScreenControl::ShowDefeatScreen() {

@@ -6,8 +6,7 @@
 #include "game/services/AnalyticEvents.h"
 #include "game/services/AnalyticsManager.h"
 
-void NextLevel::OnEnabled() { GetRuntime().SceneLoaded.Add<&NextLevel::OnSceneWasLoaded>(this); }
-void NextLevel::OnDisabled() { GetRuntime().SceneLoaded.Remove<&NextLevel::OnSceneWasLoaded>(this); }
+void NextLevel::OnEnabled() { _onSceneLoaded = GetRuntime().SceneLoaded.Connect<&NextLevel::OnSceneWasLoaded>(this); }
 void NextLevel::OnSceneWasLoaded(const vz::SceneInfo&, vz::SceneLoadMode) { _reached = false; }
 
 void NextLevel::OnTriggerEnter(vz::Collider&) {

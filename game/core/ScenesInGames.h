@@ -46,7 +46,6 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnBeforeFirstFrame() override;
 
 private:
@@ -63,4 +62,7 @@ private:
     bool _shuffledScenesOn = false;
     int _shuffeldRoomsOn = 0;
     bool _duplicate = false;
+    vz::Connection _onAllChaptersPassed;
+    vz::Connection _onAllShuffledChaptersPassed;
+    vz::Connection _onResetShuffle;
 };
