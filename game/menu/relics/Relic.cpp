@@ -6,8 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Transcript.h"
 
-void Relic::OnEnabled() { InGameEvents::ReachNextlevel.Add<&Relic::OnReachNextlevel>(this); }
-void Relic::OnDisabled() { InGameEvents::ReachNextlevel.Remove<&Relic::OnReachNextlevel>(this); }
+void Relic::OnEnabled() { _onReachNextlevel = InGameEvents::ReachNextlevel.Connect<&Relic::OnReachNextlevel>(this); }
 
 void Relic::OnReachNextlevel() {
     if (_opening) return;
