@@ -12,13 +12,8 @@ void TrapController::HurtPlayerOnContact(vz::Collider& other, int damage, Entity
 }
 
 void TrapController::OnEnabled() {
-    InGameEvents::PlayerDie.Add<&TrapController::DisableTrap>(this);
-    InGameEvents::PuzzleOn.Add<&TrapController::DisableTrap>(this);
-}
-
-void TrapController::OnDisabled() {
-    InGameEvents::PlayerDie.Remove<&TrapController::DisableTrap>(this);
-    InGameEvents::PuzzleOn.Remove<&TrapController::DisableTrap>(this);
+    _onPlayerDie = InGameEvents::PlayerDie.Connect<&TrapController::DisableTrap>(this);
+    _onPuzzleOn = InGameEvents::PuzzleOn.Connect<&TrapController::DisableTrap>(this);
 }
 
 void TrapController::DisableTrap() {
