@@ -41,11 +41,7 @@ std::string StatusName(const vz::Task<void>& task) { return std::string(vz::Enum
 } // namespace
 
 void AppVersionChecker::OnEnabled() {
-    InternetChecker::OnInternetConnectionChanged.Add<&AppVersionChecker::OnInternetConnectionChanged>(this);
-}
-
-void AppVersionChecker::OnDisabled() {
-    InternetChecker::OnInternetConnectionChanged.Remove<&AppVersionChecker::OnInternetConnectionChanged>(this);
+    _onInternetConnectionChanged = InternetChecker::OnInternetConnectionChanged.Connect<&AppVersionChecker::OnInternetConnectionChanged>(this);
 }
 
 void AppVersionChecker::OnBeforeFirstFrame() {
@@ -148,7 +144,10 @@ void AppVersionChecker::ShowUpdatePopup() {
         vz::Log::Error("An update is required but there is no update pop-up");
         return;
     }
-    if (auto* button = popup->GetComponentInChildren<vz::Button>(true)) button->OnClick().Add<&AppVersionChecker::GoToStore>(this);
+    // One listener however often the pop-up is shown, and it goes with this checker: the
+    // pop-up may live on a canvas that stays across scenes.
+    if (auto* button = popup->GetComponentInChildren<vz::Button>(true))
+        _onStoreButton = button->OnClick().Connect<&AppVersionChecker::GoToStore>(this);
     popup->Show();
 }
 
