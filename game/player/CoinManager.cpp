@@ -20,8 +20,7 @@ void CoinManager::OnCreated() {
     _sceneMaxCoinsOnScene = _maxCoinsOnScene;
 }
 
-void CoinManager::OnEnabled() { GetRuntime().SceneLoaded.Add<&CoinManager::OnSceneWasLoaded>(this); }
-void CoinManager::OnDisabled() { GetRuntime().SceneLoaded.Remove<&CoinManager::OnSceneWasLoaded>(this); }
+void CoinManager::OnEnabled() { _onSceneLoaded = GetRuntime().SceneLoaded.Connect<&CoinManager::OnSceneWasLoaded>(this); }
 void CoinManager::OnBeforeFirstFrame() { _coinsFromPreviousLevel = _coinsAmount; }
 
 void CoinManager::SetPlayerCoinsPerLevel() {

@@ -54,7 +54,6 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnBeforeFirstFrame() override;
 
 private:
@@ -102,4 +101,5 @@ private:
     bool _cantSetCoins = false;
     int _sceneMinCoinsOnScene = 10;
     int _sceneMaxCoinsOnScene = 16;
+    vz::Connection _onSceneLoaded;
 };

@@ -38,17 +38,10 @@ CheckPointsManager* MoveOnPath::CheckpointManagerSC() {
 }
 
 void MoveOnPath::OnEnabled() {
-    InGameEvents::OnGamePauseChanged.Add<&MoveOnPath::GamePauseChanged>(this);
-    InGameEvents::PlayerDie.Add<&MoveOnPath::OnPlayerDie>(this);
-    InGameEvents::PlayerTakeDamage.Add<&MoveOnPath::OnPlayerTakeDamage>(this);
-    GetRuntime().SceneLoaded.Add<&MoveOnPath::OnSceneWasLoaded>(this);
-}
-
-void MoveOnPath::OnDisabled() {
-    InGameEvents::OnGamePauseChanged.Remove<&MoveOnPath::GamePauseChanged>(this);
-    InGameEvents::PlayerDie.Remove<&MoveOnPath::OnPlayerDie>(this);
-    InGameEvents::PlayerTakeDamage.Remove<&MoveOnPath::OnPlayerTakeDamage>(this);
-    GetRuntime().SceneLoaded.Remove<&MoveOnPath::OnSceneWasLoaded>(this);
+    _onGamePauseChanged = InGameEvents::OnGamePauseChanged.Connect<&MoveOnPath::GamePauseChanged>(this);
+    _onPlayerDie = InGameEvents::PlayerDie.Connect<&MoveOnPath::OnPlayerDie>(this);
+    _onPlayerTakeDamage = InGameEvents::PlayerTakeDamage.Connect<&MoveOnPath::OnPlayerTakeDamage>(this);
+    _onSceneLoaded = GetRuntime().SceneLoaded.Connect<&MoveOnPath::OnSceneWasLoaded>(this);
 }
 
 // ---- scene load

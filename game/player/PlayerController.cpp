@@ -31,13 +31,8 @@ void PlayerController::OnCreated() {
 }
 
 void PlayerController::OnEnabled() {
-    GetRuntime().SceneLoaded.Add<&PlayerController::OnSceneWasLoaded>(this);
-    InGameEvents::ReachNextlevel.Add<&PlayerController::OnReachNextlevel>(this);
-}
-
-void PlayerController::OnDisabled() {
-    GetRuntime().SceneLoaded.Remove<&PlayerController::OnSceneWasLoaded>(this);
-    InGameEvents::ReachNextlevel.Remove<&PlayerController::OnReachNextlevel>(this);
+    _onSceneLoaded = GetRuntime().SceneLoaded.Connect<&PlayerController::OnSceneWasLoaded>(this);
+    _onReachNextlevel = InGameEvents::ReachNextlevel.Connect<&PlayerController::OnReachNextlevel>(this);
 }
 
 vz::Animator* PlayerController::AnimationController() {

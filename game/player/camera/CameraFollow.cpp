@@ -19,8 +19,7 @@ void Record(const vz::Behaviour& camera, const char* step) {
 }
 } // namespace
 
-void CameraFollow::OnEnabled() { InGameEvents::FadeOutFinished.Add<&CameraFollow::OnFadeOutFinished>(this); }
-void CameraFollow::OnDisabled() { InGameEvents::FadeOutFinished.Remove<&CameraFollow::OnFadeOutFinished>(this); }
+void CameraFollow::OnEnabled() { _onFadeOutFinished = InGameEvents::FadeOutFinished.Connect<&CameraFollow::OnFadeOutFinished>(this); }
 
 vz::SceneObject* CameraFollow::Heroine() const { return _target.Get(); }
 
