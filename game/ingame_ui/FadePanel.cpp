@@ -25,11 +25,7 @@ void FadePanel::OnCreated() {
 }
 
 void FadePanel::OnEnabled() {
-    if (!_duplicate) GetRuntime().SceneLoaded.Add<&FadePanel::OnSceneWasLoaded>(this);
-}
-
-void FadePanel::OnDisabled() {
-    if (!_duplicate) GetRuntime().SceneLoaded.Remove<&FadePanel::OnSceneWasLoaded>(this);
+    if (!_duplicate) _onSceneLoaded = GetRuntime().SceneLoaded.Connect<&FadePanel::OnSceneWasLoaded>(this);
 }
 
 void FadePanel::OnBeforeFirstFrame() { _fadeDuration = _setFadeDuration; }

@@ -51,7 +51,6 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnBeforeFirstFrame() override;
 
 private:
@@ -67,4 +66,5 @@ private:
     vz::SequenceHandle _fade;
     bool _fadingOut = false;
     bool _duplicate = false;
+    vz::Connection _onSceneLoaded;
 };

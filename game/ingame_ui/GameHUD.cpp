@@ -49,8 +49,7 @@ void GameHUD::OnCreated() {
     Screen();
 }
 
-void GameHUD::OnEnabled() { InGameEvents::PlayerTakeDamage.Add<&GameHUD::ChangeActivePlayerHPIcons>(this); }
-void GameHUD::OnDisabled() { InGameEvents::PlayerTakeDamage.Remove<&GameHUD::ChangeActivePlayerHPIcons>(this); }
+void GameHUD::OnEnabled() { _onPlayerTakeDamage = InGameEvents::PlayerTakeDamage.Connect<&GameHUD::ChangeActivePlayerHPIcons>(this); }
 
 void GameHUD::OnBeforeFirstFrame() {
     Screen();

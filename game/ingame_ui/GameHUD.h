@@ -43,7 +43,6 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnBeforeFirstFrame() override;
     void OnFrame() override;
 
@@ -65,4 +64,5 @@ private:
     vz::Ref<CustomScreen> _customScreen;
     vz::ObjectRef _effectCanvas;
     bool _warnedStarIndex = false;
+    vz::Connection _onPlayerTakeDamage;
 };

@@ -32,16 +32,9 @@ void InGameCanvas::OnCreated() { _duplicate = !ClaimPersistentInstance(Instance,
 
 void InGameCanvas::OnEnabled() {
     if (_duplicate) return;
-    GetRuntime().SceneLoaded.Add<&InGameCanvas::OnSceneWasLoaded>(this);
-    InGameEvents::PuzzleOn.Add<&InGameCanvas::OnPuzzleOn>(this);
-    InGameEvents::PuzzleFinish.Add<&InGameCanvas::OnPuzzleFinish>(this);
-}
-
-void InGameCanvas::OnDisabled() {
-    if (_duplicate) return;
-    GetRuntime().SceneLoaded.Remove<&InGameCanvas::OnSceneWasLoaded>(this);
-    InGameEvents::PuzzleOn.Remove<&InGameCanvas::OnPuzzleOn>(this);
-    InGameEvents::PuzzleFinish.Remove<&InGameCanvas::OnPuzzleFinish>(this);
+    _onSceneLoaded = GetRuntime().SceneLoaded.Connect<&InGameCanvas::OnSceneWasLoaded>(this);
+    _onPuzzleOn = InGameEvents::PuzzleOn.Connect<&InGameCanvas::OnPuzzleOn>(this);
+    _onPuzzleFinish = InGameEvents::PuzzleFinish.Connect<&InGameCanvas::OnPuzzleFinish>(this);
 }
 
 void InGameCanvas::InstantiateEndScreen() {

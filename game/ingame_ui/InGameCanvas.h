@@ -37,7 +37,6 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnAppQuit() override;
 
 private:
@@ -58,4 +57,7 @@ private:
     vz::ObjectRef _openPuzzle;
     bool _duplicate = false;
     bool _warnedNoEndScreens = false;
+    vz::Connection _onSceneLoaded;
+    vz::Connection _onPuzzleOn;
+    vz::Connection _onPuzzleFinish;
 };

@@ -42,15 +42,9 @@ void TutorialScreen::OnCreated() {
 }
 
 void TutorialScreen::OnEnabled() {
-    GetRuntime().SceneLoaded.Add<&TutorialScreen::OnSceneWasLoaded>(this);
-    InGameEvents::ShowTutorial.Add<&TutorialScreen::OnShowTutorial>(this);
-    InGameEvents::PlayerMovedFromStartPosition.Add<&TutorialScreen::OnPlayerMovedFromStartPosition>(this);
-}
-
-void TutorialScreen::OnDisabled() {
-    GetRuntime().SceneLoaded.Remove<&TutorialScreen::OnSceneWasLoaded>(this);
-    InGameEvents::ShowTutorial.Remove<&TutorialScreen::OnShowTutorial>(this);
-    InGameEvents::PlayerMovedFromStartPosition.Remove<&TutorialScreen::OnPlayerMovedFromStartPosition>(this);
+    _onSceneLoaded = GetRuntime().SceneLoaded.Connect<&TutorialScreen::OnSceneWasLoaded>(this);
+    _onShowTutorial = InGameEvents::ShowTutorial.Connect<&TutorialScreen::OnShowTutorial>(this);
+    _onPlayerMovedFromStartPosition = InGameEvents::PlayerMovedFromStartPosition.Connect<&TutorialScreen::OnPlayerMovedFromStartPosition>(this);
 }
 
 void TutorialScreen::OnBeforeFirstFrame() {
