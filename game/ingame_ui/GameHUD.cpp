@@ -13,6 +13,7 @@
 #include "game/core/SceneLoader.h"
 #include "game/ingame_ui/FadePanel.h"
 #include "game/ingame_ui/GameHUDButtonControl.h"
+#include "game/player/CoinManager.h"
 #include "game/menu/CustomScreen.h"
 #include "game/services/AnalyticEvents.h"
 #include "game/services/AnalyticsManager.h"
@@ -49,7 +50,12 @@ void GameHUD::OnCreated() {
     Screen();
 }
 
-void GameHUD::OnEnabled() { _onPlayerTakeDamage = InGameEvents::PlayerTakeDamage.Connect<&GameHUD::ChangeActivePlayerHPIcons>(this); }
+void GameHUD::OnEnabled() {
+    _onPlayerTakeDamage = InGameEvents::PlayerTakeDamage.Connect<&GameHUD::ChangeActivePlayerHPIcons>(this);
+    _onCoinsAmountChanged = CoinManager::CoinsAmountChanged.Connect<&GameHUD::OnCoinsAmountChanged>(this);
+}
+
+void GameHUD::OnCoinsAmountChanged(int coins) { SetCoinText(std::to_string(coins)); }
 
 void GameHUD::OnBeforeFirstFrame() {
     Screen();

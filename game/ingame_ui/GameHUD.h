@@ -48,6 +48,8 @@ protected:
 
 private:
     CustomScreen* Screen();
+    // The room's count, from the coin manager.
+    void OnCoinsAmountChanged(int coins);
     // The stars shown, in the transcript.
     void RecordStars() const;
     vz::Sequence Retry();
@@ -65,4 +67,5 @@ private:
     vz::ObjectRef _effectCanvas;
     bool _warnedStarIndex = false;
     vz::Connection _onPlayerTakeDamage;
+    vz::Connection _onCoinsAmountChanged;
 };

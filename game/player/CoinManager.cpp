@@ -5,7 +5,6 @@
 #include "game/core/InGameEvents.h"
 #include "game/core/PersistentInstance.h"
 #include "game/core/PlayerData.h"
-#include "game/ingame_ui/GameHUD.h"
 #include "game/player/CoinsOnScene.h"
 #include "game/player/PathOrdering.h"
 #include "platform/Log.h"
@@ -38,9 +37,7 @@ void CoinManager::ColectedCoinCluster() {
     ShowCount();
 }
 
-void CoinManager::ShowCount() const {
-    if (GameHUD* hud = GameHUD::Instance.Get()) hud->SetCoinText(std::to_string(_coinsAmount));
-}
+void CoinManager::ShowCount() const { CoinsAmountChanged.Raise(_coinsAmount); }
 
 int CoinManager::DrawRun() const { return vz::Random::Range(_minCoins, _maxCoins); }
 int CoinManager::DrawGap() const { return vz::Random::Range(_cantSetCoinsMin, _cantSetCoinsMax); }
