@@ -538,6 +538,7 @@ void Runtime::ApplySceneLoad(const std::string& name, int buildIndex) {
     Compact();
     // (3) the new scene's objects, in file order, parents before children
     _activeScene = SceneInfo{name, buildIndex};
+    _warnings.NewScene();
     _time.sceneLoadTime = _time.time;
     if (Transcript::Enabled()) Transcript::Record("scene", {{"name", name}, {"index", buildIndex}});
     ObjectCloner cloner(*this, false);

@@ -16,6 +16,7 @@
 #include "engine/scene/RuntimeSystem.h"
 #include "engine/scene/SceneInfo.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/WarnOnce.h"
 #include "engine/time/Time.h"
 #include "platform/Clock.h"
 
@@ -128,6 +129,8 @@ public:
     void OnPoseChanged(SceneObject&) {}
     const std::vector<Behaviour*>& AllBehaviours() const { return _behaviours; }
     const std::vector<SceneObject*>& AllObjects() const { return _objects; }
+    // What WarnOnce has told in this run and this scene.
+    WarningsTold& Warnings() { return _warnings; }
 
 private:
     friend class ObjectCloner;
@@ -183,6 +186,7 @@ private:
     bool _hasFocus = true;
     bool _quitRequested = false;
     bool _tearingDown = false;
+    WarningsTold _warnings;
 };
 
 template <class T> std::vector<T*> Runtime::FindAll(bool includeInactive) const {
