@@ -1,6 +1,7 @@
 #include "game/menu/relics/RelicsScreenBook.h"
 
 #include "engine/core/Math.h"
+#include "engine/scene/WarnOnce.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -192,10 +193,7 @@ vz::Sequence RelicsScreenBook::HideRelicButtons() {
 
 bool RelicsScreenBook::HasPages() {
     if (!_pagesCanvasGroup.empty()) return true;
-    if (!_warnedNoPages) {
-        _warnedNoPages = true;
-        vz::Log::Warning("The relic book {} has no pages", Object().PathName());
-    }
+    vz::WarnOncePerScene(*this, "no pages", "The relic book {} has no pages", Object().PathName());
     SetPageButton(_nextButton.Get(), false);
     SetPageButton(_previousButton.Get(), false);
     return false;

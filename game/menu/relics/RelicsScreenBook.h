@@ -95,7 +95,6 @@ private:
     vz::Vec3 _endBubblePositionForHide{0.f};
     bool _infoBubbleShow = false;
     bool _infoButtonCliced = false;
-    bool _warnedNoPages = false;
     // Each new stagger or bubble move ends the one before it.
     int _staggerRun = 0;
     int _bubbleRun = 0;
