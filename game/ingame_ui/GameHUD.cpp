@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Objects.h"
+#include "engine/scene/WarnOnce.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -100,9 +101,8 @@ void GameHUD::ChangeActivePlayerHPIcons(int playerHP) {
     const int index = playerHP - 1;
     if (index < 0 || index >= StarCount()) {
         // More lives than stars in the scene data (or a hit at no lives): nothing to switch off.
-        if (!_warnedStarIndex)
-            vz::Log::Warning("GameHUD: no star for {} lives (the display has {} stars); the hit is not shown", playerHP, StarCount());
-        _warnedStarIndex = true;
+        vz::WarnOncePerScene(*this, "star index", "GameHUD: no star for {} lives (the display has {} stars); the hit is not shown", playerHP,
+                             StarCount());
         return;
     }
     const vz::Image* star = _playerHPIcons[static_cast<std::size_t>(index)].Get();

@@ -65,7 +65,6 @@ private:
     vz::Ref<vz::CanvasGroup> _canvasGroup;
     vz::Ref<CustomScreen> _customScreen;
     vz::ObjectRef _effectCanvas;
-    bool _warnedStarIndex = false;
     vz::Connection _onPlayerTakeDamage;
     vz::Connection _onCoinsAmountChanged;
 };

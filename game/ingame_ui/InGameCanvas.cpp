@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/Objects.h"
+#include "engine/scene/WarnOnce.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/GameConfiguration.h"
 #include "game/core/InGameEvents.h"
@@ -39,8 +40,7 @@ void InGameCanvas::OnEnabled() {
 
 void InGameCanvas::InstantiateEndScreen() {
     if (!_endScreens) {
-        if (!_warnedNoEndScreens) vz::Log::Warning("InGameCanvas {}: no result screens to spawn", Name());
-        _warnedNoEndScreens = true;
+        vz::WarnOncePerScene(*this, "no result screens", "InGameCanvas {}: no result screens to spawn", Name());
         return;
     }
     vz::Objects::Spawn(_endScreens);

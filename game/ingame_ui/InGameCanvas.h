@@ -56,7 +56,6 @@ private:
     vz::TemplateRef _endScreens;
     vz::ObjectRef _openPuzzle;
     bool _duplicate = false;
-    bool _warnedNoEndScreens = false;
     vz::Connection _onSceneLoaded;
     vz::Connection _onPuzzleOn;
     vz::Connection _onPuzzleFinish;

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Objects.h"
+#include "engine/scene/WarnOnce.h"
 #include "engine/ui/Text.h"
 #include "game/core/GamePause.h"
 #include "game/core/InGameEvents.h"
@@ -120,9 +121,8 @@ void TutorialScreen::SetTutorialText() {
         const auto& texts = _movement == Movement::checkpoint ? entry.DescriptionTextIfCheckpoint() : entry.DescriptionText();
         int r = entry.ReappearanceInScene();
         if (r < 1) {
-            if (!_warnedReappearance)
-                vz::Log::Warning("Tutorial of {}: text number {} is below 1; starting from the first text", entry.SceneName(), r);
-            _warnedReappearance = true;
+            vz::WarnOncePerScene(*this, "text number of " + entry.SceneName(), "Tutorial of {}: text number {} is below 1; starting from the first text",
+                                 entry.SceneName(), r);
             r = 1;
         }
         const int count = static_cast<int>(texts.size());

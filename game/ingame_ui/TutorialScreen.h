@@ -65,7 +65,6 @@ private:
     bool _endTutorial = false;
     int _indexForText = 0;
     Movement _movement = Movement::grid;
-    bool _warnedReappearance = false;
     vz::Connection _onSceneLoaded;
     vz::Connection _onShowTutorial;
     vz::Connection _onPlayerMovedFromStartPosition;
