@@ -1,6 +1,7 @@
 #include "game/player/MoveOnPath.h"
 
 #include "engine/scene/Objects.h"
+#include "engine/scene/WarnOnce.h"
 #include "engine/time/Time.h"
 #include "game/core/CheckPointsManager.h"
 #include "game/core/GameControl.h"
@@ -214,10 +215,7 @@ void MoveOnPath::ChoosePushBackTarget(vz::Vec3 target) {
 bool MoveOnPath::MoveBack() {
     vz::SceneObject& self = Object();
     if (!(_moveBackSpeed > 0.f)) {
-        if (!_warnedMoveBackSpeed) {
-            _warnedMoveBackSpeed = true;
-            vz::Log::Warning("The push-back speed {} never arrives; the heroine is put back at once", _moveBackSpeed);
-        }
+        vz::WarnOnce("The push-back speed {} never arrives; the heroine is put back at once", _moveBackSpeed);
         self.SetPosition(_positionToMoveIfHit);
         return true;
     }

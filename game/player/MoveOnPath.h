@@ -99,7 +99,6 @@ private:
 
     vz::Ref<PathManager> _pathManager;
     vz::Ref<CheckPointsManager> _checkPointManager;
-    bool _warnedMoveBackSpeed = false;
     vz::Connection _onGamePauseChanged;
     vz::Connection _onPlayerDie;
     vz::Connection _onPlayerTakeDamage;

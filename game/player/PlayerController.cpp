@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/effects/ParticleEffect.h"
 #include "engine/scene/Objects.h"
+#include "engine/scene/WarnOnce.h"
 #include "engine/time/Time.h"
 #include "game/core/InGameEvents.h"
 #include "game/core/PoolManager.h"
@@ -103,10 +104,7 @@ vz::Sequence PlayerController::ChangeSpeedTo(float target) {
         CharacterParameters* parameters = GetCharacterParameters();
         if (!parameters) co_return;
         if (!(_speedChangeFactor > 0.f)) {
-            if (!_warnedSpeedChange) {
-                _warnedSpeedChange = true;
-                vz::Log::Warning("The slow-down rate {} never arrives; the heroine's speed changes at once", _speedChangeFactor);
-            }
+            vz::WarnOnce("The slow-down rate {} never arrives; the heroine's speed changes at once", _speedChangeFactor);
             parameters->SetMovementSpeed(target);
             co_return;
         }

@@ -66,7 +66,6 @@ private:
     vz::ObjectRef _flyPetPosition;
     bool _leftlegh = true;
     bool _isDoOnDeathExecuted = false;
-    bool _warnedSpeedChange = false;
     vz::Ref<vz::Animator> _animationController;
     vz::Connection _onSceneLoaded;
     vz::Connection _onReachNextlevel;

@@ -1,5 +1,6 @@
 #include "game/player/camera/CameraFollow.h"
 
+#include "engine/scene/WarnOnce.h"
 #include "engine/time/Time.h"
 #include "game/core/GamePause.h"
 #include "game/core/InGameEvents.h"
@@ -80,10 +81,8 @@ void CameraFollow::GlideBack(float realDelta) {
     vz::SceneObject& self = Object();
     if (!(_moveBackSpeed > 0.f) || !(_rotBackSpeed > 0.f)) {
         // Without a speed the glide would never arrive and the room would stay paused.
-        if (!_warnedSpeed)
-            vz::Log::Warning("CameraFollow {}: glide speeds {} and {} must be positive; the camera goes back at once", Name(), _moveBackSpeed,
-                             _rotBackSpeed);
-        _warnedSpeed = true;
+        vz::WarnOncePerScene(*this, "glide speeds", "CameraFollow {}: glide speeds {} and {} must be positive; the camera goes back at once",
+                             Name(), _moveBackSpeed, _rotBackSpeed);
         self.SetPosition(_startPos);
         self.SetEulerAngles(_startRot);
     } else {

@@ -72,6 +72,5 @@ private:
     vz::Vec3 _startRot{0.f};
     vz::Vec3 _startForward{0.f, 0.f, 1.f};
     float _xOffsetAfterLerp = 0.f;
-    bool _warnedSpeed = false;
     vz::Connection _onFadeOutFinished;
 };
