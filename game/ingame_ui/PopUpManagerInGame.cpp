@@ -1,6 +1,6 @@
 #include "game/ingame_ui/PopUpManagerInGame.h"
 
-#include "game/menu/CustomScreen.h"
+#include "game/shared/CustomScreen.h"
 
 void PopUpManagerInGame::OnCreated() {
     if (!Instance) Instance = this;

@@ -8,7 +8,7 @@
 #include "game/ingame_ui/ProgresBarImage.h"
 #include "game/services/AnalyticEvents.h"
 #include "game/services/AnalyticsManager.h"
-#include "game/traps/ParticleManager.h"
+#include "game/shared/ParticleManager.h"
 #include "platform/Log.h"
 
 void ProgresBar::Describe(vz::Schema<ProgresBar>& s) {

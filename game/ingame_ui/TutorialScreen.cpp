@@ -13,7 +13,7 @@
 #include "game/ingame_ui/RectEdges.h"
 #include "game/ingame_ui/TutorialFinger.h"
 #include "game/ingame_ui/TutorialTextToExplainMove.h"
-#include "game/menu/CustomScreen.h"
+#include "game/shared/CustomScreen.h"
 #include "platform/Log.h"
 #include "platform/Transcript.h"
 

@@ -7,7 +7,7 @@
 #include "game/ingame_ui/VictoryScreen.h"
 #include "game/player/CharacterParameters.h"
 #include "game/player/PlayerController.h"
-#include "game/traps/ParticleManager.h"
+#include "game/shared/ParticleManager.h"
 
 namespace {
 // Whether the screen kind's instance is in the first part of its opening (`flag` true).

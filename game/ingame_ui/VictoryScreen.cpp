@@ -24,7 +24,7 @@
 #include "game/player/PlayerController.h"
 #include "game/services/AnalyticEvents.h"
 #include "game/services/AnalyticsManager.h"
-#include "game/traps/ParticleManager.h"
+#include "game/shared/ParticleManager.h"
 #include "platform/Transcript.h"
 
 #include <algorithm>

@@ -3,7 +3,6 @@
 #include "engine/core/Register.h"
 #include "game/menu/ButtonControl.h"
 #include "game/menu/ButtonFeedback.h"
-#include "game/menu/CustomScreen.h"
 #include "game/menu/MenuMotion.h"
 #include "game/menu/PopupManager.h"
 #include "game/menu/ScreenManager.h"
@@ -22,7 +21,6 @@
 
 void RegisterMenuTypes() {
     auto& r = vz::TypeRegistry::Instance();
-    r.Add<CustomScreen>();
     r.Add<ScreenManager>();
     r.Add<PopupManager>();
     r.Add<ButtonControl>();

@@ -2,10 +2,10 @@
 
 #include "engine/ui/Text.h"
 #include "game/audio_quality/VideoQualitySettings.h"
-#include "game/menu/CustomScreen.h"
 #include "game/menu/ScreenManager.h"
 #include "game/services/AnalyticEvents.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/shared/CustomScreen.h"
 #include "platform/Log.h"
 
 void SettingsPopup::OnCreated() {

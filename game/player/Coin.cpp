@@ -8,7 +8,7 @@
 #include "game/player/CoinCluster.h"
 #include "game/player/CoinManager.h"
 #include "game/player/RotateCoin.h"
-#include "game/traps/ParticleManager.h"
+#include "game/shared/ParticleManager.h"
 #include "platform/Transcript.h"
 
 namespace {

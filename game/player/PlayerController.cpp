@@ -11,7 +11,7 @@
 #include "game/core/Utility.h"
 #include "game/player/DamageControl.h"
 #include "game/player/MoveCharacter.h"
-#include "game/traps/ParticleManager.h"
+#include "game/shared/ParticleManager.h"
 #include "platform/Log.h"
 
 #include <cmath>

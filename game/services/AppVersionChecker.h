@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/menu/CustomScreen.h"
+#include "game/shared/CustomScreen.h"
 
 class AppVersionChecker final : public vz::Behaviour {
     VZ_TYPE(AppVersionChecker, vz::Behaviour)

@@ -10,8 +10,8 @@
 #include "engine/time/Sequence.h"
 #include "game/core/Enumerations.h"
 
-#include "game/menu/CustomScreen.h"
 #include "game/services/NetService.h"
+#include "game/shared/CustomScreen.h"
 
 class InternetChecker final : public vz::Behaviour {
     VZ_TYPE(InternetChecker, vz::Behaviour)

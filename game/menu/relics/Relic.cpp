@@ -2,7 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "game/core/InGameEvents.h"
-#include "game/traps/ParticleManager.h"
+#include "game/shared/ParticleManager.h"
 #include "platform/Log.h"
 #include "platform/Transcript.h"
 

@@ -9,9 +9,9 @@
 #include "engine/ui/Text.h"
 #include "game/core/PlayerData.h"
 #include "game/core/ScenesInGames.h"
-#include "game/menu/CustomScreen.h"
 #include "game/menu/ScreenManager.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/shared/CustomScreen.h"
 #include "platform/Log.h"
 #include "platform/Transcript.h"
 

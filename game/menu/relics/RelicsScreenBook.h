@@ -11,8 +11,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/menu/CustomScreen.h"
 #include "game/menu/relics/RelicForBook.h"
+#include "game/shared/CustomScreen.h"
 
 #include <string>
 #include <vector>

@@ -2,9 +2,9 @@
 
 #include "engine/animation/Animator.h"
 #include "game/core/PlayerData.h"
-#include "game/menu/CustomScreen.h"
 #include "game/puzzles/PuzzleFlow.h"
 #include "game/puzzles/lock/LockManager.h"
+#include "game/shared/CustomScreen.h"
 #include "platform/Log.h"
 
 void LockPuzzleScreen::OnBeforeFirstFrame() {
