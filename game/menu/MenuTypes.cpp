@@ -7,6 +7,7 @@
 #include "game/menu/PopupManager.h"
 #include "game/menu/ScreenManager.h"
 #include "game/menu/ScriptableAnimations.h"
+#include "game/menu/SetLoadingFlow.h"
 #include "game/menu/SettingsPopup.h"
 #include "game/menu/SubscribeScreen.h"
 #include "game/menu/TermsOfServicePopup.h"
@@ -43,6 +44,7 @@ void RegisterMenuTypes() {
     r.Add<RelicsButton>();
     r.Add<RelicsScreen>();
     r.Add<RelicGroup>();
+    r.Add<SetLoadingFlow>();
     // Analytics reads the menu's active screen and pop-up through these.
     ScreenManager::InstallAnalyticsHooks();
 }

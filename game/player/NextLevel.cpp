@@ -1,4 +1,4 @@
-#include "game/core/NextLevel.h"
+#include "game/player/NextLevel.h"
 
 #include "engine/scene/Runtime.h"
 #include "game/core/InGameEvents.h"

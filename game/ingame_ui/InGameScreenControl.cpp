@@ -1,4 +1,4 @@
-#include "game/core/InGameScreenControl.h"
+#include "game/ingame_ui/InGameScreenControl.h"
 
 #include "game/audio_quality/MusicAndSoundControl.h"
 #include "game/core/InGameEvents.h"
