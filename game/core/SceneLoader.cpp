@@ -3,7 +3,6 @@
 
 #include "engine/content/Content.h"
 #include "engine/scene/Objects.h"
-#include "game/audio_quality/MusicAndSoundControl.h"
 #include "game/core/InstantiateRequiredObjects.h"
 #include "game/core/ScenesInGames.h"
 #include "platform/Log.h"
@@ -59,7 +58,7 @@ void SceneLoader::StartRoom(const ScenesForSingleGame& room, int roomIndex) {
     SetLevelsToLoad(room.SceneNames);
     if (auto* required = InstantiateRequiredObjects::Instance.Get()) required->InstantiateObjectsForScene();
     LoadScene();
-    MusicAndSoundControl::WithInstance(&MusicAndSoundControl::StartInGameMusic);
+    RoomStarted.Raise();
 }
 
 void SceneLoader::StartRoomByIndex(int index) {
