@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "platform/Transcript.h"
+#include "platform/sdk/StandIns.h"
 
 #include <chrono>
 #include <cstdio>
@@ -91,6 +92,8 @@ std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options, std::
     s->_observer.Attach(*s->_runtime);
     if (setup) setup(*s->_runtime);
 
+    // How the SDK stand-ins answer, for trying the failure paths (a resource of the content).
+    sdk::StandIns::Configure();
     AppStart::RunAll();
     if (!s->_runtime->LoadScene(0)) {
         error = "the first scene cannot be loaded";

@@ -1,5 +1,6 @@
 // The core is what every game subsystem builds on, so it includes none of them; the shared
-// place (widgets and services several subsystems use) builds on the core alone.
+// place (widgets and services several subsystems use) builds on the core alone; and the
+// game leaves the SDK stand-ins to the runner.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -40,6 +41,19 @@ TEST(Layering, TheCoreIncludesNoOtherGameSubsystem) {
 TEST(Layering, TheSharedPlaceBuildsOnTheCoreAlone) {
     ASSERT_TRUE(fs::is_directory(GameFolder() / "shared"));
     EXPECT_EQ(IncludesOutside("shared", {"core", "shared"}), std::vector<std::string>{});
+}
+
+// How the SDK stand-ins answer is the runner's business (and each test's), never the game's.
+TEST(Layering, TheGameConfiguresNoTestStandIns) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(GameFolder())) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path());
+        std::string line;
+        while (std::getline(in, line))
+            if (line.find("StandIns") != std::string::npos) found.push_back(fs::relative(entry.path(), GameFolder()).string() + ": " + line);
+    }
+    EXPECT_EQ(found, std::vector<std::string>{});
 }
 
 } // namespace
