@@ -3,6 +3,7 @@
 #include "engine/scene/Objects.h"
 #include "game/core/ConfigurationPath.h"
 #include "game/core/InGameEvents.h"
+#include "game/core/NeededInstance.h"
 #include "game/core/PersistentInstance.h"
 #include "game/core/ScenesInGames.h"
 
@@ -16,7 +17,7 @@ void ConfigurationManager::OnSceneWasLoaded(const vz::SceneInfo&, vz::SceneLoadM
     _configurationPaths.clear();
     for (ConfigurationPath* p : vz::Objects::FindAll<ConfigurationPath>()) _configurationPaths.emplace_back(p);
     if (_configurationPaths.empty()) return;
-    ScenesInGames* scenes = ScenesInGames::Instance.Get();
+    ScenesInGames* scenes = NeededInstance<ScenesInGames>(*this);
     const ScenesForSingleGame* room = scenes ? scenes->CurrentRoomRecord() : nullptr;
     if (!room) return;
     InGameEvents::OnSetConfigurationType(room->ConfigurationPathType);

@@ -1,4 +1,5 @@
 #include "game/core/SceneLoader.h"
+#include "game/core/NeededInstance.h"
 #include "game/core/PersistentInstance.h"
 
 #include "engine/content/Content.h"
@@ -35,13 +36,13 @@ void SceneLoader::LoadCurrentScene() {
 void SceneLoader::LoadMenuScene() {
     vz::Scenes::Load("MenuScene");
     _currentScene = 0;
-    if (auto* required = InstantiateRequiredObjects::Instance.Get()) required->DestroyInstantiatedObjectsOnscene();
+    if (auto* required = NeededInstance<InstantiateRequiredObjects>(*this)) required->DestroyInstantiatedObjectsOnscene();
 }
 
 void SceneLoader::LoadBuildingScene() {
     vz::Scenes::Load("BuildingScene");
     _currentScene = 0;
-    if (auto* required = InstantiateRequiredObjects::Instance.Get()) required->DestroyInstantiatedObjectsOnscene();
+    if (auto* required = NeededInstance<InstantiateRequiredObjects>(*this)) required->DestroyInstantiatedObjectsOnscene();
 }
 
 void SceneLoader::StartRoom(const ScenesForSingleGame& room, int roomIndex) {
@@ -56,7 +57,7 @@ void SceneLoader::StartRoom(const ScenesForSingleGame& room, int roomIndex) {
         return;
     }
     SetLevelsToLoad(room.SceneNames);
-    if (auto* required = InstantiateRequiredObjects::Instance.Get()) required->InstantiateObjectsForScene();
+    if (auto* required = NeededInstance<InstantiateRequiredObjects>(*this)) required->InstantiateObjectsForScene();
     LoadScene();
     RoomStarted.Raise();
 }
