@@ -10,6 +10,7 @@
 #include "game/ads/AdKeys.h"
 #include "game/ads/AdRequest.h"
 #include "game/core/InGameEvents.h"
+#include "game/core/NeededInstance.h"
 #include "game/core/PlayerData.h"
 #include "game/core/SceneLoader.h"
 #include "game/ingame_ui/FadePanel.h"
@@ -71,7 +72,7 @@ CustomScreen* GameHUD::Screen() {
 }
 
 void GameHUD::OnFrame() {
-    const SceneLoader* loader = SceneLoader::Instance.Get();
+    const SceneLoader* loader = NeededInstance<SceneLoader>(*this);
     if (!loader || loader->CurrentScene() == _previousSceneIndex) return;
     _previousSceneIndex = loader->CurrentScene();
     const std::string text = RoomText();
@@ -87,7 +88,7 @@ void GameHUD::RecordStars() const {
 }
 
 std::string GameHUD::RoomText() const {
-    const SceneLoader* loader = SceneLoader::Instance.Get();
+    const SceneLoader* loader = NeededInstance<SceneLoader>(*this);
     return fmt::format("{} - {}", PlayerData::ProgressRoom() + 1, loader ? loader->CurrentScene() : 0);
 }
 
@@ -109,7 +110,7 @@ void GameHUD::ChangeActivePlayerHPIcons(int playerHP) {
     if (!star) return;
     if (vz::Animator* a = StarAnimator(_playerHPIcons[static_cast<std::size_t>(index)])) a->SetBool("Star_OFF", true);
     RecordStars();
-    if (ParticleManager* particles = ParticleManager::Instance.Get()) {
+    if (ParticleManager* particles = NeededInstance<ParticleManager>(*this)) {
         vz::Vec3 at = star->Object().Position();
         at.z = 0.f;
         particles->InstantiateParticleEffect("StarsInGameRoomEffect", at, _effectCanvas.Get(), true);
@@ -150,7 +151,7 @@ vz::Sequence GameHUD::Retry() {
     if (vz::Button* b = _retryButton.Get()) b->SetInteractable(false);
     co_await vz::Seconds(0.2);
     AnalyticsManager::LogEvent(AnalyticEvents::E_retry_in_hud);
-    if (GameHUDButtonControl* control = GameHUDButtonControl::Instance.Get()) control->OnRetryButtonClick();
+    if (GameHUDButtonControl* control = NeededInstance<GameHUDButtonControl>(*this)) control->OnRetryButtonClick();
     co_await vz::Seconds(0.5);
     if (vz::Button* b = _retryButton.Get()) b->SetInteractable(true);
 }
@@ -174,6 +175,6 @@ vz::Sequence GameHUD::BackToMenu() {
 
 void GameHUD::FadeToMenu() {
     FadePanel::FadeInThen({[] {
-        if (GameHUDButtonControl* control = GameHUDButtonControl::Instance.Get()) control->OnBackToMenuButtonClick();
+        if (GameHUDButtonControl* control = NeededInstance<GameHUDButtonControl>("GameHUD")) control->OnBackToMenuButtonClick();
     }});
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/GameConfiguration.h"
 #include "game/core/InGameEvents.h"
+#include "game/core/NeededInstance.h"
 #include "game/core/PersistentInstance.h"
 #include "game/ingame_ui/GameHUD.h"
 #include "game/ingame_ui/PopupText.h"
@@ -64,7 +65,7 @@ void InGameCanvas::OnPuzzleOn() { Start(ShowPuzzle()); }
 vz::Sequence InGameCanvas::ShowPuzzle() {
     co_await vz::Seconds(_delayTimeForPuzzleScreen);
     if (vz::SceneObject* panel = _puzzlePanel.Get()) panel->SetActive(true);
-    if (GameHUD* hud = GameHUD::Instance.Get()) hud->HideScreen();
+    if (GameHUD* hud = NeededInstance<GameHUD>(*this)) hud->HideScreen();
     const bool pipe = GameConfiguration::PuzzleMode() == Enumerations::PuzzleMode::PIPE;
     const vz::TemplateRef& puzzle = pipe ? _pipePuzzle : _lockPuzzle;
     if (!puzzle) {

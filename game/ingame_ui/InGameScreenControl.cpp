@@ -2,6 +2,7 @@
 
 #include "game/audio_quality/MusicAndSoundControl.h"
 #include "game/core/InGameEvents.h"
+#include "game/core/NeededInstance.h"
 #include "game/ingame_ui/GameHUD.h"
 #include "game/ingame_ui/InGameCanvas.h"
 #include "game/ingame_ui/DefeathScreen.h"
@@ -24,20 +25,20 @@ void InGameScreenControl::ShowDefeatScreen() {
 }
 
 vz::Sequence InGameScreenControl::OpenDefeatScreen() {
-    if (InGameCanvas* canvas = InGameCanvas::Instance.Get()) canvas->InstantiateEndScreen();
+    if (InGameCanvas* canvas = NeededInstance<InGameCanvas>(*this)) canvas->InstantiateEndScreen();
     co_await vz::Seconds(0.2);
-    if (GameHUD* hud = GameHUD::Instance.Get()) hud->HideScreen();
-    if (DefeathScreen* defeat = DefeathScreen::Instance.Get()) defeat->ShowDefetahScreen();
+    if (GameHUD* hud = NeededInstance<GameHUD>(*this)) hud->HideScreen();
+    if (DefeathScreen* defeat = NeededInstance<DefeathScreen>(*this)) defeat->ShowDefetahScreen();
     MusicAndSoundControl::WithInstance(&MusicAndSoundControl::StartDefeathMusic);
-    if (GameHUD* hud = GameHUD::Instance.Get()) hud->SetPlayerHPIcons();
-    if (CoinManager* coins = CoinManager::Instance.Get()) coins->SetPlayerCoinsPerLevel();
+    if (GameHUD* hud = NeededInstance<GameHUD>(*this)) hud->SetPlayerHPIcons();
+    if (CoinManager* coins = NeededInstance<CoinManager>(*this)) coins->SetPlayerCoinsPerLevel();
 }
 
 void InGameScreenControl::ShowVictoryScreen() {
-    if (InGameCanvas* canvas = InGameCanvas::Instance.Get()) canvas->InstantiateEndScreen();
-    if (VictoryScreen* victory = VictoryScreen::Instance.Get()) victory->ShowVictoryScreen();
+    if (InGameCanvas* canvas = NeededInstance<InGameCanvas>(*this)) canvas->InstantiateEndScreen();
+    if (VictoryScreen* victory = NeededInstance<VictoryScreen>(*this)) victory->ShowVictoryScreen();
 }
 
 void InGameScreenControl::ReachNextLevel() {
-    if (GameHUD* hud = GameHUD::Instance.Get()) hud->HideScreen();
+    if (GameHUD* hud = NeededInstance<GameHUD>(*this)) hud->HideScreen();
 }

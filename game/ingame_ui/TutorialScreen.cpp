@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GamePause.h"
 #include "game/core/InGameEvents.h"
+#include "game/core/NeededInstance.h"
 #include "game/core/PlayerData.h"
 #include "game/core/ScenesInGames.h"
 #include "game/ingame_ui/GameHUD.h"
@@ -33,7 +34,7 @@ void TutorialScreen::Describe(vz::Schema<TutorialScreen>& s) {
 
 namespace {
 void ShowHud(bool shown) {
-    if (GameHUD* hud = GameHUD::Instance.Get()) shown ? hud->ShowScreen() : hud->HideScreen();
+    if (GameHUD* hud = NeededInstance<GameHUD>("TutorialScreen")) shown ? hud->ShowScreen() : hud->HideScreen();
 }
 } // namespace
 
@@ -69,7 +70,7 @@ bool TutorialScreen::IsShown() const {
 
 bool TutorialScreen::IsTutorialScene(const TutorialData& entry) const {
     if (entry.SceneName() != vz::Scenes::Active().name) return false;
-    const ScenesInGames* scenes = ScenesInGames::Instance.Get();
+    const ScenesInGames* scenes = NeededInstance<ScenesInGames>(*this);
     if (!scenes || scenes->RoomCount() == 0) return false;
     const int room = std::clamp(PlayerData::CurrentRoom(), 0, scenes->RoomCount() - 1);
     return scenes->ScenesSingleGame()[static_cast<std::size_t>(room)].ConfigurationPathType ==
@@ -158,7 +159,7 @@ void TutorialScreen::HideTutorialScreen() {
     // The display went away with the pause; it comes back with the room.
     ShowHud(true);
     SetObjectActive(_tutorialPanelToExplainMove, true);
-    if (TutorialTextToExplainMove* reminder = TutorialTextToExplainMove::Instance.Get()) reminder->SetText(_indexForText);
+    if (TutorialTextToExplainMove* reminder = NeededInstance<TutorialTextToExplainMove>(*this)) reminder->SetText(_indexForText);
     SetObjectActive(_fingerImage, true);
     if (_fingerImage && vz::Transcript::Enabled()) vz::Transcript::Record("ui", {{"finger", "shown"}});
 }

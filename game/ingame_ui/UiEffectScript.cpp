@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Objects.h"
+#include "game/core/NeededInstance.h"
 #include "game/ingame_ui/DefeathScreen.h"
 #include "game/ingame_ui/LevelCompletedScreen.h"
 #include "game/ingame_ui/VictoryScreen.h"
@@ -22,7 +23,7 @@ void UiEffectScript::OnBeforeFirstFrame() { _effectCanvas = vz::Objects::FindWit
 
 void UiEffectScript::PlayParticle() {
     _effectCanvas = vz::Objects::FindWithTag("3DCanvas");
-    ParticleManager* particles = ParticleManager::Instance.Get();
+    ParticleManager* particles = NeededInstance<ParticleManager>(*this);
     const vz::SceneObject* at = _spawnPosition.Get();
     if (!particles || !at) return;
     vz::Vec3 position = at->Position();
@@ -37,7 +38,7 @@ void UiEffectScript::PlayOnceWhen(bool started, bool play) {
 }
 
 int UiEffectScript::HeroineHp() {
-    const PlayerController* p = PlayerController::Instance.Get();
+    const PlayerController* p = NeededInstance<PlayerController>("UiEffectScript");
     const CharacterParameters* parameters = p ? p->GetCharacterParameters() : nullptr;
     return parameters ? parameters->CurrentHp() : 0;
 }
