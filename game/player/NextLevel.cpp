@@ -2,6 +2,7 @@
 
 #include "engine/scene/Runtime.h"
 #include "game/core/InGameEvents.h"
+#include "game/core/NeededInstance.h"
 #include "game/core/SceneLoader.h"
 #include "game/services/AnalyticEvents.h"
 #include "game/services/AnalyticsManager.h"
@@ -12,7 +13,7 @@ void NextLevel::OnSceneWasLoaded(const vz::SceneInfo&, vz::SceneLoadMode) { _rea
 void NextLevel::OnTriggerEnter(vz::Collider&) {
     if (_reached) return;
     _reached = true;
-    SceneLoader* loader = SceneLoader::Instance.Get();
+    SceneLoader* loader = NeededInstance<SceneLoader>(*this);
     if (loader && loader->CurrentScene() < loader->SceneCount()) InGameEvents::OnReachNextlevel();
     else InGameEvents::OnPuzzleOn();
     AnalyticsManager::LogEvent(AnalyticEvents::E_battle_room_win);

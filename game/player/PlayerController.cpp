@@ -7,6 +7,7 @@
 #include "engine/scene/WarnOnce.h"
 #include "engine/time/Time.h"
 #include "game/core/InGameEvents.h"
+#include "game/core/NeededInstance.h"
 #include "game/core/PoolManager.h"
 #include "game/core/Utility.h"
 #include "game/player/DamageControl.h"
@@ -87,7 +88,7 @@ void PlayerController::OnTakeDamage(std::unique_ptr<Damage> damage, EntityContro
     }
     if (livesBefore > 0) {
         vz::Audio::Play("PlayerHit");
-        if (ParticleManager* effects = ParticleManager::Instance.Get())
+        if (ParticleManager* effects = NeededInstance<ParticleManager>(*this))
             effects->InstantiateParticleEffect("PlayerHit", Object().Position() + vz::Vec3(0.f, kHitEffectHeight, 0.f));
         InGameEvents::OnPlayerTakeDamage(livesBefore);
     }
@@ -128,7 +129,7 @@ void PlayerController::OnAnimEventPlayerMoveSoundAndEffect() {
     _footstepOffset.z = -_footstepOffset.z;
     vz::SceneObject& self = Object();
     vz::SceneObject* mark = nullptr;
-    if (PoolManager* pools = PoolManager::Instance.Get())
+    if (PoolManager* pools = NeededInstance<PoolManager>(*this))
         mark = pools->SpawnFromPool("Footstep", self.Position() + _footstepOffset, self.Rotation());
     if (mark && mark->ChildCount() > 0)
         if (auto* particles = mark->Child(0)->GetComponent<vz::ParticleEffect>())

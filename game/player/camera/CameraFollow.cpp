@@ -4,6 +4,7 @@
 #include "engine/time/Time.h"
 #include "game/core/GamePause.h"
 #include "game/core/InGameEvents.h"
+#include "game/core/NeededInstance.h"
 #include "game/core/SceneLoader.h"
 #include "game/ingame_ui/FadePanel.h"
 #include "game/player/PlayerController.h"
@@ -26,7 +27,7 @@ vz::SceneObject* CameraFollow::Heroine() const { return _target.Get(); }
 
 void CameraFollow::OnBeforeFirstFrame() {
     _xOffsetAfterLerp = 0.f;
-    PlayerController* player = PlayerController::Instance.Get();
+    PlayerController* player = NeededInstance<PlayerController>(*this);
     if (!player) return;
     _target = &player->Object();
     vz::SceneObject& self = Object();
@@ -37,7 +38,7 @@ void CameraFollow::OnBeforeFirstFrame() {
     _startPos = self.Position();
     _startRot = self.EulerAngles();
     _startForward = self.Forward();
-    const SceneLoader* loader = SceneLoader::Instance.Get();
+    const SceneLoader* loader = NeededInstance<SceneLoader>(*this);
     if (loader && loader->CurrentScene() == 1) {
         if (_closeUpOnFirstScene) SetCameraPositionAndRotationIfFirstScene();
         else InGameEvents::OnShowTutorial();
