@@ -3,12 +3,13 @@
 #include "engine/physics/Collider.h"
 #include "game/core/GameConfiguration.h"
 #include "game/core/InGameEvents.h"
+#include "game/core/NeededInstance.h"
 #include "game/player/PlayerController.h"
 
 void TrapController::HurtPlayerOnContact(vz::Collider& other, int damage, EntityController& dealer) {
     if (!other.Object().CompareTag("Player")) return;
     if (GameConfiguration::Invincibility()) return;
-    if (PlayerController* player = PlayerController::Instance.Get()) player->OnTakeDamage(std::make_unique<InstantDamage>(damage), dealer);
+    if (PlayerController* player = NeededInstance<PlayerController>(dealer)) player->OnTakeDamage(std::make_unique<InstantDamage>(damage), dealer);
 }
 
 void TrapController::OnEnabled() {
