@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/NeededInstance.h"
 #include "game/core/PlayerData.h"
 #include "game/core/ScenesInGames.h"
 #include "game/menu/ScreenManager.h"
@@ -69,7 +70,7 @@ void RelicsScreenBook::SetCounter(RelicForBook& slot, int passes) {
 // Every loop is bounded by the list it reads (the room list, the shuffled order), so a
 // progress count that keeps growing in the replay never reads past them.
 void RelicsScreenBook::InitRelics() {
-    ScenesInGames* sequencing = ScenesInGames::Instance.Get();
+    ScenesInGames* sequencing = NeededInstance<ScenesInGames>(*this);
     if (!sequencing) return;
     const auto& rooms = sequencing->ScenesSingleGame();
     const auto& order = sequencing->ShuffledScenesToPlay();
@@ -139,7 +140,7 @@ void RelicsScreenBook::InitRelics() {
 
 void RelicsScreenBook::ShowRelicsScreenBook() {
     InitRelics();
-    if (ScreenManager* screens = ScreenManager::Instance.Get()) screens->ShowScreen(Object().Name());
+    if (ScreenManager* screens = NeededInstance<ScreenManager>(*this)) screens->ShowScreen(Object().Name());
     else if (CustomScreen* own = _customScreen.Get()) own->Show();
     Start(ShowRelicButtons());
     Start(ReportWhenVisible());
@@ -147,7 +148,7 @@ void RelicsScreenBook::ShowRelicsScreenBook() {
 
 void RelicsScreenBook::HideRelicsScreenBook() {
     ClearAllRelics();
-    if (ScreenManager* screens = ScreenManager::Instance.Get()) screens->HideScreen(Object().Name());
+    if (ScreenManager* screens = NeededInstance<ScreenManager>(*this)) screens->HideScreen(Object().Name());
     else if (CustomScreen* own = _customScreen.Get()) own->Hide();
 }
 
