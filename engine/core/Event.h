@@ -42,11 +42,12 @@ template <class... Args> class Event {
         bool operator==(const Handler&) const = default;
     };
     // The list is shared with raises in progress: a change while one runs copies it first.
-    // `links` runs beside `handlers`: the connection of each subscription, or null.
+    // `links` runs beside `handlers`: the connection of each subscription, or null. A raise
+    // reads only the first two members.
     struct List {
         std::vector<Handler> handlers;
-        std::vector<Connection*> links;
         int raising = 0;
+        std::vector<Connection*> links;
     };
 
 public:
@@ -87,7 +88,7 @@ public:
             Event* self;
             List* list;
             ~Guard() {
-                if (--list->raising == 0 && list != self->_list) delete list;
+                if (--list->raising == 0 && list != self->_list) [[unlikely]] Drop(list);
             }
         } guard{this, list};
         for (const Handler& h : list->handlers) h.thunk(h.object, args...);
@@ -119,7 +120,7 @@ private:
         if (!_list) {
             _list = new List;
         } else if (_list->raising > 0) {
-            List* copy = new List{_list->handlers, _list->links, 0};
+            List* copy = new List{_list->handlers, 0, _list->links};
             _list = copy;   // the old list lives until its last raise ends
         }
         return *_list;
@@ -165,6 +166,9 @@ private:
             }
     }
     static constexpr Connection::Source kSource{&EndLink, &MoveLink};
+    // A list replaced while it was being raised goes when its last raise ends; out of line,
+    // so that a raise stays a loop.
+    [[gnu::noinline]] static void Drop(List* list) { delete list; }
     static void Release(List* list) {
         if (list && list->raising == 0) delete list;
     }
