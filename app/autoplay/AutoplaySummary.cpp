@@ -7,15 +7,9 @@
 
 namespace vz {
 
-AutoplaySummary::AutoplaySummary() {
-    InGameEvents::PlayerTakeDamage.Add<&AutoplaySummary::OnHit>(this);
-    InGameEvents::PlayerDie.Add<&AutoplaySummary::OnDie>(this);
-}
-
-AutoplaySummary::~AutoplaySummary() {
-    InGameEvents::PlayerTakeDamage.Remove<&AutoplaySummary::OnHit>(this);
-    InGameEvents::PlayerDie.Remove<&AutoplaySummary::OnDie>(this);
-}
+AutoplaySummary::AutoplaySummary()
+    : _onHit(InGameEvents::PlayerTakeDamage.Connect<&AutoplaySummary::OnHit>(this)),
+      _onDie(InGameEvents::PlayerDie.Connect<&AutoplaySummary::OnDie>(this)) {}
 
 void AutoplaySummary::CloseCoins() {
     if (!_rooms.empty()) _rooms.back().coins = _wallet - _walletAtOpen;

@@ -3,6 +3,8 @@
 // was hit and died, the coins the room brought and the seconds it took; the rooms won,
 // the advertisements watched, the simulated and the wall time. Readable text for a person
 // and JSON for tools.
+#include "engine/core/Connection.h"
+
 #include <string>
 #include <vector>
 
@@ -22,7 +24,6 @@ struct RoomRecord {
 class AutoplaySummary {
 public:
     AutoplaySummary();
-    ~AutoplaySummary();
     AutoplaySummary(const AutoplaySummary&) = delete;
     AutoplaySummary& operator=(const AutoplaySummary&) = delete;
 
@@ -61,6 +62,8 @@ private:
     double _wall = 0;
     bool _shuffledReplayOn = false;
     bool _gaveUp = false;
+    Connection _onHit;
+    Connection _onDie;
 };
 
 } // namespace vz

@@ -13,6 +13,7 @@
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "platform/Transcript.h"
+#include "platform/sdk/StandIns.h"
 
 #include <chrono>
 #include <cstdio>
@@ -87,6 +88,8 @@ std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options, std::
     if (setup) setup(*s->_runtime);
     s->_scriptSpace = s->_runtime->GetInput().ScreenSize();
 
+    // How the SDK stand-ins answer, for trying the failure paths (a resource of the content).
+    sdk::StandIns::Configure();
     AppStart::RunAll();
     if (!s->_runtime->LoadScene(0)) {
         error = "the first scene cannot be loaded";

@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/WarnOnce.h"
 #include "platform/Log.h"
 #include "platform/Transcript.h"
 
@@ -72,28 +73,21 @@ void Animator::OnDisabled() {
 
 // ---- parameters ---------------------------------------------------------------------------
 
-void Animator::WarnOnce(std::string key, const std::string& text) const {
-    if (std::find(_warned.begin(), _warned.end(), key) != _warned.end()) return;
-    _warned.push_back(std::move(key));
-    Log::Warning("{}", text);
-}
-
 int Animator::FindSlot(std::string_view name, AnimParameterKind kind, bool triggerReadsAsBool) const {
     AnimationController* c = Ready();
     if (!c) {
-        WarnOnce(std::string(name), fmt::format("Animator on {} has no controller; the parameter \"{}\" is ignored", Name(), name));
+        WarnOncePerScene(*this, name, "Animator on {} has no controller; the parameter \"{}\" is ignored", Name(), name);
         return -1;
     }
     const int i = c->FindParameter(name);
     if (i < 0) {
-        WarnOnce(std::string(name),
-                 fmt::format("Animator on {}: controller \"{}\" has no parameter \"{}\"", Name(), c->AssetName(), name));
+        WarnOncePerScene(*this, name, "Animator on {}: controller \"{}\" has no parameter \"{}\"", Name(), c->AssetName(), name);
         return -1;
     }
     const AnimParameterKind actual = c->Data().parameters[i].kind;
     if (actual != kind && !(triggerReadsAsBool && kind == AnimParameterKind::Bool && actual == AnimParameterKind::Trigger)) {
-        WarnOnce(std::string(name), fmt::format("Animator on {}: the parameter \"{}\" of controller \"{}\" is a {}, not a {}", Name(),
-                                                name, c->AssetName(), EnumName(actual), EnumName(kind)));
+        WarnOncePerScene(*this, name, "Animator on {}: the parameter \"{}\" of controller \"{}\" is a {}, not a {}", Name(), name,
+                         c->AssetName(), EnumName(actual), EnumName(kind));
         return -1;
     }
     return i;
@@ -150,9 +144,9 @@ bool Animator::Play(std::string_view state, float normalizedTime) {
     AnimationController* c = Ready();
     const int s = c ? c->FindState(state) : -1;
     if (s < 0) {
-        WarnOnce("state:" + std::string(state),
-                 c ? fmt::format("Animator on {}: controller \"{}\" has no state \"{}\"", Name(), c->AssetName(), state)
-                   : fmt::format("Animator on {} has no controller; it cannot play \"{}\"", Name(), state));
+        const std::string key = "state:" + std::string(state);
+        if (c) WarnOncePerScene(*this, key, "Animator on {}: controller \"{}\" has no state \"{}\"", Name(), c->AssetName(), state);
+        else WarnOncePerScene(*this, key, "Animator on {} has no controller; it cannot play \"{}\"", Name(), state);
         return false;
     }
     double t = std::isfinite(normalizedTime) && normalizedTime > 0.f ? normalizedTime : 0.0;
@@ -377,9 +371,9 @@ void Animator::FireEvents(const AnimationController::State& state, double from, 
     double loop = std::floor(from);
     const double lastLoop = std::floor(to);
     if (lastLoop - loop > kMaxLoopsPerUpdate) {
-        WarnOnce("loops:" + state.name,
-                 fmt::format("Animator on {}: the state \"{}\" looped {} times in one update; only the events of the last {} loops fire",
-                             Name(), state.name, lastLoop - loop, kMaxLoopsPerUpdate));
+        WarnOncePerScene(*this, "loops:" + state.name,
+                         "Animator on {}: the state \"{}\" looped {} times in one update; only the events of the last {} loops fire", Name(),
+                         state.name, lastLoop - loop, kMaxLoopsPerUpdate);
         loop = lastLoop - kMaxLoopsPerUpdate;
     }
     for (; loop <= lastLoop; loop += 1.0)
@@ -397,8 +391,8 @@ void Animator::Fire(const AnimationController::Event& event) {
     SceneObject& object = Object();
     if (Transcript::Enabled()) Transcript::Record("anim", {{"object", object.Name()}, {"event", event.method}});
     if (InvokeByName(object, event.method, event.arg) == 0)
-        WarnOnce("event:" + event.method,
-                 fmt::format("Animator on {}: no behaviour of the object has the event method \"{}\"", Name(), event.method));
+        WarnOncePerScene(*this, "event:" + event.method, "Animator on {}: no behaviour of the object has the event method \"{}\"", Name(),
+                         event.method);
 }
 
 void Animator::MoveRoot(const AnimationController::State& state, double clipSeconds, float frameTime) {

@@ -109,10 +109,8 @@ private:
     void FireEvents(const AnimationController::State& state, double from, double to, bool includeStart, unsigned serial);
     void Fire(const AnimationController::Event& event);
     void MoveRoot(const AnimationController::State& state, double clipSeconds, float frameTime);
-    // The slot of `name` when it is a parameter of `kind`, else -1 (warned once).
+    // The slot of `name` when it is a parameter of `kind`, else -1 (warned once a scene).
     int FindSlot(std::string_view name, AnimParameterKind kind, bool triggerReadsAsBool = false) const;
-    // Logs `text` unless this animator already warned about `key`.
-    void WarnOnce(std::string key, const std::string& text) const;
 
     AssetRef<AnimationController> _controller;
     AnimatorUpdateMode _updateMode = AnimatorUpdateMode::Game;
@@ -138,7 +136,6 @@ private:
     std::size_t _restIndex = 0;   // its place in the system's list of sleepers
     mutable RootMotion _lastMotion;
     AnimatedPose _pose;
-    mutable std::vector<std::string> _warned;
 };
 
 } // namespace vz

@@ -277,6 +277,7 @@ void Runtime::DisableHooks(Behaviour& b) {
     b._enabledHookRan = false;
     RemoveFromDispatch(b);
     HookCaller::Guarded(b, "OnDisabled", [&] { b.OnDisabled(); });
+    b.EndConnections();   // what it subscribed to while enabled
 }
 
 void Runtime::AddToDispatch(Behaviour& b) {
@@ -551,6 +552,7 @@ void Runtime::ApplySceneLoad(const std::string& name, int buildIndex) {
     Compact();
     // (3) the new scene's objects, in file order, parents before children
     _activeScene = SceneInfo{name, buildIndex};
+    _warnings.NewScene();
     _time.sceneLoadTime = _time.time;
     if (Transcript::Enabled()) Transcript::Record("scene", {{"name", name}, {"index", buildIndex}});
     ObjectCloner cloner(*this, false);

@@ -16,6 +16,7 @@
 #include "engine/scene/RuntimeSystem.h"
 #include "engine/scene/SceneInfo.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/WarnOnce.h"
 #include "engine/time/Time.h"
 #include "platform/Clock.h"
 
@@ -112,10 +113,13 @@ public:
     bool CanLoadScene(std::string_view name);
     const SceneInfo& ActiveScene() const { return _activeScene; }
     bool IsLoadPending() const { return _pendingLoad.has_value(); }
-    Event<const SceneInfo&, SceneLoadMode> SceneLoaded{"Scenes", "SceneLoaded"};
+    // The scene-loaded notification: subscribe-only outside the runtime, which raises it.
+    using SceneLoadedEvent = OwnedEvent<Runtime, const SceneInfo&, SceneLoadMode>;
+    SceneLoadedEvent SceneLoaded{"Scenes", "SceneLoaded"};
     // A load that was refused, with the scene's name (or "#<build index>" for an index
     // that names no scene): whoever darkened the screen for it can lighten it again.
-    Event<const std::string&> SceneLoadRefused{"Scenes", "SceneLoadRefused"};
+    using SceneLoadRefusedEvent = OwnedEvent<Runtime, const std::string&>;
+    SceneLoadRefusedEvent SceneLoadRefused{"Scenes", "SceneLoadRefused"};
     // Applies a pending load now (tests and start-up; never from inside a hook).
     void ApplyPendingLoad();
 
@@ -135,6 +139,8 @@ public:
     void OnPoseChanged(SceneObject&) {}
     const std::vector<Behaviour*>& AllBehaviours() const { return _behaviours; }
     const std::vector<SceneObject*>& AllObjects() const { return _objects; }
+    // What WarnOnce has told in this run and this scene.
+    WarningsTold& Warnings() { return _warnings; }
 
 private:
     friend class ObjectCloner;
@@ -191,6 +197,7 @@ private:
     bool _hasFocus = true;
     bool _quitRequested = false;
     bool _tearingDown = false;
+    WarningsTold _warnings;
 };
 
 template <class T> std::vector<T*> Runtime::FindAll(bool includeInactive) const {

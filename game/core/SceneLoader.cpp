@@ -1,10 +1,10 @@
 #include "game/core/SceneLoader.h"
+#include "game/core/NeededInstance.h"
 #include "game/core/PersistentInstance.h"
 
 #include "engine/content/Content.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Objects.h"
-#include "game/audio_quality/MusicAndSoundControl.h"
 #include "game/core/InstantiateRequiredObjects.h"
 #include "game/core/ScenesInGames.h"
 #include "platform/Log.h"
@@ -39,7 +39,7 @@ void SceneLoader::LoadCurrentScene() {
 bool SceneLoader::LeaveRoomFor(std::string_view scene) {
     if (!vz::Scenes::Load(scene)) return false;
     _currentScene = 0;
-    if (auto* required = InstantiateRequiredObjects::Instance.Get()) required->DestroyInstantiatedObjectsOnscene();
+    if (auto* required = NeededInstance<InstantiateRequiredObjects>(*this)) required->DestroyInstantiatedObjectsOnscene();
     return true;
 }
 
@@ -63,9 +63,9 @@ void SceneLoader::StartRoom(const ScenesForSingleGame& room, int roomIndex) {
         return;
     }
     SetLevelsToLoad(room.SceneNames);
-    if (auto* required = InstantiateRequiredObjects::Instance.Get()) required->InstantiateObjectsForScene();
+    if (auto* required = NeededInstance<InstantiateRequiredObjects>(*this)) required->InstantiateObjectsForScene();
     LoadScene();
-    MusicAndSoundControl::WithInstance(&MusicAndSoundControl::StartInGameMusic);
+    RoomStarted.Raise();
 }
 
 void SceneLoader::StartRoomByIndex(int index) {

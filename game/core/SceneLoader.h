@@ -1,5 +1,6 @@
 #pragma once
 // Loads the scenes of the room being played, one after another, and the menu and village.
+#include "engine/core/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "game/core/ScenesForSingleGame.h"
 
@@ -11,6 +12,9 @@ class SceneLoader final : public vz::Behaviour {
     VZ_TYPE(SceneLoader, vz::Behaviour)
 public:
     static inline vz::Ref<SceneLoader> Instance;
+    // A room's first scene has been asked for (StartRoom): the music control starts the
+    // in-game music on it.
+    static inline vz::OwnedEvent<SceneLoader> RoomStarted{"SceneLoader", "RoomStarted"};
 
     static void Describe(vz::Schema<SceneLoader>& s) {
         s.Method("LoadScene", &SceneLoader::LoadScene)
@@ -31,7 +35,7 @@ public:
     void LoadBuildingScene();
 
     // Starting a room, always in this order: the room's scene names, the room's objects,
-    // its first scene, the in-game music. A room without scenes, or naming a scene the
+    // its first scene, the in-game music (RoomStarted). A room without scenes, or naming a scene the
     // build lacks, is reported and the menu opens instead, with nothing spawned.
     void StartRoom(const ScenesForSingleGame& room, int roomIndex);
     // Starts room `index` of the room list (developer tools, scripts).

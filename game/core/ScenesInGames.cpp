@@ -15,16 +15,9 @@ void ScenesInGames::OnCreated() { _duplicate = !ClaimPersistentInstance(Instance
 
 void ScenesInGames::OnEnabled() {
     if (_duplicate) return;
-    InGameEvents::AllChaptersPassed.Add<&ScenesInGames::OnAllChaptersPassed>(this);
-    InGameEvents::AllShuffledChaptersPassed.Add<&ScenesInGames::OnAllShuffledChaptersPassed>(this);
-    InGameEvents::ResetShuffle.Add<&ScenesInGames::OnResetShufle>(this);
-}
-
-void ScenesInGames::OnDisabled() {
-    if (_duplicate) return;
-    InGameEvents::AllChaptersPassed.Remove<&ScenesInGames::OnAllChaptersPassed>(this);
-    InGameEvents::AllShuffledChaptersPassed.Remove<&ScenesInGames::OnAllShuffledChaptersPassed>(this);
-    InGameEvents::ResetShuffle.Remove<&ScenesInGames::OnResetShufle>(this);
+    _onAllChaptersPassed = InGameEvents::AllChaptersPassed.Connect<&ScenesInGames::OnAllChaptersPassed>(this);
+    _onAllShuffledChaptersPassed = InGameEvents::AllShuffledChaptersPassed.Connect<&ScenesInGames::OnAllShuffledChaptersPassed>(this);
+    _onResetShuffle = InGameEvents::ResetShuffle.Connect<&ScenesInGames::OnResetShufle>(this);
 }
 
 void ScenesInGames::OnBeforeFirstFrame() {

@@ -52,7 +52,6 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnBeforeFirstFrame() override;
 
 private:
@@ -82,4 +81,7 @@ private:
     bool _insideCommit = false;       // inside CommitTogether: the rename waits for its end
     bool _nextOrderWritten = false;   // chapters-next.txt waits for its rename
     bool _duplicate = false;
+    vz::Connection _onAllChaptersPassed;
+    vz::Connection _onAllShuffledChaptersPassed;
+    vz::Connection _onResetShuffle;
 };

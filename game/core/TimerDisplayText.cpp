@@ -9,9 +9,7 @@ void TimerDisplayText::Describe(vz::Schema<TimerDisplayText>& s) {
     s.Field("timerTag", &TimerDisplayText::timerTag).Field("_displayText", &TimerDisplayText::_displayText);
 }
 
-void TimerDisplayText::OnEnabled() { TimerManager::OnTimerAdded.Add<&TimerDisplayText::OnTimerAdded>(this); }
-
-void TimerDisplayText::OnDisabled() { TimerManager::OnTimerAdded.Remove<&TimerDisplayText::OnTimerAdded>(this); }
+void TimerDisplayText::OnEnabled() { _onTimerAdded = TimerManager::OnTimerAdded.Connect<&TimerDisplayText::OnTimerAdded>(this); }
 
 void TimerDisplayText::OnBeforeFirstFrame() {
     if (!_displayText) vz::Log::Warning("{} has no text to show the timer \"{}\" in", Object().PathName(), timerTag);

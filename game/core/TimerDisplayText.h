@@ -6,6 +6,7 @@
 // text is left as it is.
 //
 //     {"type": "TimerDisplayText", "timerTag": "SpinningWheel", "_displayText": "wheel/Timer:Text"}
+#include "engine/core/Connection.h"
 #include "engine/scene/Behaviour.h"
 #include "game/core/Timer.h"
 
@@ -26,7 +27,6 @@ public:
 
 protected:
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnBeforeFirstFrame() override;
     void OnFrame() override;
 
@@ -38,4 +38,5 @@ private:
     vz::Ref<vz::Text> _displayText;
     // A handle that reads as empty once the manager removes the timer.
     std::weak_ptr<Timer> _timer;
+    vz::Connection _onTimerAdded;
 };

@@ -11,7 +11,7 @@ class TimerManager final : public vz::Behaviour {
     VZ_TYPE(TimerManager, vz::Behaviour)
 public:
     static inline vz::Ref<TimerManager> Instance;
-    static inline vz::Event<const std::string&> OnTimerAdded{"TimerManager", "OnTimerAdded"};
+    static inline vz::OwnedEvent<TimerManager, const std::string&> OnTimerAdded{"TimerManager", "OnTimerAdded"};
     static constexpr std::string_view FileName = "timers.txt";
 
     void AddTimer(Timer newTimer);

@@ -5,6 +5,7 @@
 #include "engine/scene/Objects.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/InGameEvents.h"
+#include "game/core/NeededInstance.h"
 #include "game/ingame_ui/InGameUICharacter.h"
 #include "game/ingame_ui/PopupText.h"
 #include "game/ingame_ui/LevelCompletedScreen.h"
@@ -41,7 +42,7 @@ void CanvasAndCamera::OnBeforeFirstFrame() {
     } else if (canvas && canvas->WorldCamera()) {
         _camera = canvas->WorldCamera();
     }
-    if (EffectCameraControl* effects = EffectCameraControl::Instance.Get()) _characterUI = effects->UICharacter();
+    if (EffectCameraControl* effects = NeededInstance<EffectCameraControl>(*this)) _characterUI = effects->UICharacter();
     if (const vz::Camera* c = _camera.Get()) _aspect = c->Aspect();
     if (InGameUICharacter* model = _characterUI.Get()) _animator = model->GetAnimator();
 }

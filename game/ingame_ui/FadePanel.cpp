@@ -26,14 +26,8 @@ void FadePanel::OnCreated() {
 
 void FadePanel::OnEnabled() {
     if (_duplicate) return;
-    GetRuntime().SceneLoaded.Add<&FadePanel::OnSceneWasLoaded>(this);
-    GetRuntime().SceneLoadRefused.Add<&FadePanel::OnSceneLoadRefused>(this);
-}
-
-void FadePanel::OnDisabled() {
-    if (_duplicate) return;
-    GetRuntime().SceneLoaded.Remove<&FadePanel::OnSceneWasLoaded>(this);
-    GetRuntime().SceneLoadRefused.Remove<&FadePanel::OnSceneLoadRefused>(this);
+    _onSceneLoaded = GetRuntime().SceneLoaded.Connect<&FadePanel::OnSceneWasLoaded>(this);
+    _onSceneLoadRefused = GetRuntime().SceneLoadRefused.Connect<&FadePanel::OnSceneLoadRefused>(this);
 }
 
 void FadePanel::OnBeforeFirstFrame() { _fadeDuration = _setFadeDuration; }

@@ -53,7 +53,6 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnBeforeFirstFrame() override;
 
 private:
@@ -70,4 +69,6 @@ private:
     vz::SequenceHandle _fade;
     bool _fadingOut = false;
     bool _duplicate = false;
+    vz::Connection _onSceneLoaded;
+    vz::Connection _onSceneLoadRefused;
 };

@@ -41,5 +41,4 @@ private:
     vz::Ref<vz::Animator> _animator;
     float _moveSpeed = 2.f;
     bool _hasSetOriginalPosition = false;
-    bool _warnedSpeed = false;
 };

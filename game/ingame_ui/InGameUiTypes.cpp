@@ -1,3 +1,4 @@
+#include "game/ingame_ui/InGameScreenControl.h"
 #include "game/ingame_ui/InGameUiTypes.h"
 
 #include "engine/core/Register.h"
@@ -59,4 +60,5 @@ void RegisterInGameUiTypes() {
     r.Add<TryAgainAfterAd>();
     r.Add<DoubleRewardInVictoryScreen>();
     r.Add<UI_SkinAndPetCanvas>();
+    r.Add<InGameScreenControl>();
 }

@@ -5,10 +5,11 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdKeys.h"
 #include "game/ads/AdRequest.h"
+#include "game/ads/FocusGameChecker.h"
 #include "game/ads/IAdService.h"
 #include "game/audio_quality/MusicAndSoundControl.h"
 #include "game/core/CoinCounter.h"
-#include "game/core/FocusGameChecker.h"
+#include "game/core/NeededInstance.h"
 #include "game/core/PlayerData.h"
 #include "game/core/ScenesInGames.h"
 #include "game/ingame_ui/CanvasAndCamera.h"
@@ -83,7 +84,7 @@ void LevelCompletedScreen::OnBeforeFirstFrame() { Prepare(); }
 void LevelCompletedScreen::Prepare() {
     if (_prepared) return;
     _prepared = true;
-    if (RelicsIcon* icon = RelicsIcon::Instance.Get()) icon->InstantiateRelics(_relicIconImageRectTransform.Get());
+    if (RelicsIcon* icon = NeededInstance<RelicsIcon>(*this)) icon->InstantiateRelics(_relicIconImageRectTransform.Get());
     // The room just completed: the progress counter is raised only when the screen shows.
     if (vz::Text* level = _currentLevelText.Get()) level->SetText(std::to_string(PlayerData::ProgressRoom() + 1));
 }
@@ -107,14 +108,14 @@ vz::Sequence LevelCompletedScreen::Open() {
     // However often the screen is opened, the room counts once.
     if (!_roomAdvanced) {
         _roomAdvanced = true;
-        if (ScenesInGames* rooms = ScenesInGames::Instance.Get()) rooms->AdvanceRoom();
+        if (ScenesInGames* rooms = NeededInstance<ScenesInGames>(*this)) rooms->AdvanceRoom();
         else vz::Log::Error("LevelCompletedScreen {}: no room list; the progress is not advanced", Name());
     }
     if (FocusGameChecker* focus = FocusGameChecker::Instance.Get()) focus->ShowAdPlacehoder();
-    if (CanvasAndCamera* character = CanvasAndCamera::Instance.Get()) character->HideCharecter();
+    if (CanvasAndCamera* character = NeededInstance<CanvasAndCamera>(*this)) character->HideCharecter();
     co_await vz::Seconds(0.1);
     // Without a coin manager the count given through CoinsToEndScreen stays.
-    if (const CoinManager* coins = CoinManager::Instance.Get()) CoinsToEndScreen(coins->CoinsThisRoom());
+    if (const CoinManager* coins = NeededInstance<CoinManager>(*this)) CoinsToEndScreen(coins->CoinsThisRoom());
     if (CountingText* wallet = _walletCoinsText.Get()) wallet->ShowValue(PlayerData::Coins());
     SetCoinsText(_coinsCountTime);
     ShowScreen();
@@ -132,7 +133,7 @@ void LevelCompletedScreen::StartLevelCompletedAnimation() {
 }
 
 void LevelCompletedScreen::OnAnimEventStartRelicImageScale() {
-    if (RelicsIcon* icon = RelicsIcon::Instance.Get()) icon->StartRelicScaleAnimation();
+    if (RelicsIcon* icon = NeededInstance<RelicsIcon>(*this)) icon->StartRelicScaleAnimation();
 }
 
 void LevelCompletedScreen::SetButtonsInteractable(bool on) {
@@ -142,7 +143,7 @@ void LevelCompletedScreen::SetButtonsInteractable(bool on) {
 
 void LevelCompletedScreen::OnDoubleRewardButtonClick() {
     const AdRequest::Outcome outcome = AdRequest::ShowRewarded(AdKeys::DOUBLE_GOLD_REWARDED, [] {
-        if (CanvasAndCamera* character = CanvasAndCamera::Instance.Get()) character->SetAndShowPopupText(std::string(AdRequest::NotAvailableText));
+        if (CanvasAndCamera* character = NeededInstance<CanvasAndCamera>("LevelCompletedScreen")) character->SetAndShowPopupText(std::string(AdRequest::NotAvailableText));
     });
     if (outcome != AdRequest::Outcome::Shown) return;
     if (vz::Button* b = _doubleRewardButton.Get()) b->Object().SetActive(false);
@@ -195,7 +196,7 @@ void LevelCompletedScreen::OnAnimEventDoubleReward() {
 
 vz::Sequence LevelCompletedScreen::ToMenu(float wait) {
     co_await vz::Seconds(wait);
-    if (CanvasAndCamera* character = CanvasAndCamera::Instance.Get()) character->HideCharecter();
+    if (CanvasAndCamera* character = NeededInstance<CanvasAndCamera>(*this)) character->HideCharecter();
     CloseEndScreen();
 }
 

@@ -1,7 +1,7 @@
 #include "game/ingame_ui/PopUpManagerInGame.h"
 
 #include "game/core/GameControl.h"
-#include "game/menu/CustomScreen.h"
+#include "game/shared/CustomScreen.h"
 
 void PopUpManagerInGame::OnCreated() {
     if (!Instance) Instance = this;

@@ -43,7 +43,6 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnBeforeFirstFrame() override;
 
 private:
@@ -66,5 +65,7 @@ private:
     bool _endTutorial = false;
     int _indexForText = 0;
     Movement _movement = Movement::grid;
-    bool _warnedReappearance = false;
+    vz::Connection _onSceneLoaded;
+    vz::Connection _onShowTutorial;
+    vz::Connection _onPlayerMovedFromStartPosition;
 };

@@ -3,12 +3,12 @@
 #include "engine/core/Register.h"
 #include "game/menu/ButtonControl.h"
 #include "game/menu/ButtonFeedback.h"
-#include "game/menu/CustomScreen.h"
 #include "game/menu/LockedButton.h"
 #include "game/menu/MenuMotion.h"
 #include "game/menu/PopupManager.h"
 #include "game/menu/ScreenManager.h"
 #include "game/menu/ScriptableAnimations.h"
+#include "game/menu/SetLoadingFlow.h"
 #include "game/menu/SettingsPopup.h"
 #include "game/menu/SubscribeScreen.h"
 #include "game/menu/TermsOfServicePopup.h"
@@ -23,7 +23,6 @@
 
 void RegisterMenuTypes() {
     auto& r = vz::TypeRegistry::Instance();
-    r.Add<CustomScreen>();
     r.Add<ScreenManager>();
     r.Add<PopupManager>();
     r.Add<ButtonControl>();
@@ -47,6 +46,7 @@ void RegisterMenuTypes() {
     r.Add<RelicsButton>();
     r.Add<RelicsScreen>();
     r.Add<RelicGroup>();
+    r.Add<SetLoadingFlow>();
     // Analytics reads the menu's active screen and pop-up through these.
     ScreenManager::InstallAnalyticsHooks();
 }

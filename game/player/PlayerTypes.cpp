@@ -1,3 +1,4 @@
+#include "game/player/NextLevel.h"
 #include "game/player/PlayerTypes.h"
 
 #include "engine/core/Register.h"
@@ -33,4 +34,5 @@ void RegisterPlayerTypes() {
     r.Add<Coin>();
     r.Add<CoinCluster>();
     r.Add<RotateCoin>();
+    r.Add<NextLevel>();
 }

@@ -22,9 +22,10 @@ public:
 protected:
     TrapController() = default;
     void OnEnabled() override;
-    void OnDisabled() override;
 
 private:
     void DisableTrap();
     int _damage = 1;
+    vz::Connection _onPlayerDie;
+    vz::Connection _onPuzzleOn;
 };

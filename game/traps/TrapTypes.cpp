@@ -1,7 +1,6 @@
 #include "game/traps/TrapTypes.h"
 
 #include "engine/core/Register.h"
-#include "game/traps/ParticleManager.h"
 #include "game/traps/TrapInstantAttack.h"
 #include "game/traps/TrapOnTimeAttack.h"
 #include "game/traps/TrapSpear.h"
@@ -16,5 +15,4 @@ void RegisterTrapTypes() {
     r.Add<TrapOnTimeAttack>();
     r.Add<TrapSpear>();
     r.Add<TrapSpike>();
-    r.Add<ParticleManager>();
 }

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "game/GameTypes.h"
 #include "game/audio_quality/MusicAndSoundControl.h"
+#include "game/core/SceneLoader.h"
 #include "support/RuntimeFixture.h"
 
 #include <fstream>
@@ -48,6 +49,26 @@ TEST_F(Music, MissingSettingsCountAsOn) {
     EXPECT_TRUE(m.MusicBool);
     EXPECT_TRUE(m.SoundBool);
     m.StartInGameMusic();
+    EXPECT_TRUE(Audio::IsPlaying("GameMusic"));
+    EXPECT_TRUE(Audio::IsPlaying("Ambient"));
+}
+
+// Starting a room brings its music; a room that cannot start brings none.
+TEST_F(Music, AStartedRoomPlaysTheInGameMusic) {
+    content->AddScene("R1", R"({"objects": []})");
+    content->AddScene("B", R"({"objects": [{"name": "Sound", "components": [{"type": "MusicAndSoundControl"}]},
+        {"name": "Sequencing", "components": [{"type": "SceneLoader"}]}]})");
+    Start();
+    LoadNow("B");
+    runtime->Frame();
+    SceneLoader& loader = *SceneLoader::Instance;
+    ScenesForSingleGame broken;
+    broken.SceneNames = {"Nowhere"};
+    loader.StartRoom(broken, 0);
+    EXPECT_FALSE(Audio::IsPlaying("GameMusic"));
+    ScenesForSingleGame room;
+    room.SceneNames = {"R1"};
+    loader.StartRoom(room, 0);
     EXPECT_TRUE(Audio::IsPlaying("GameMusic"));
     EXPECT_TRUE(Audio::IsPlaying("Ambient"));
 }

@@ -4,6 +4,7 @@
 #include "game/core/GameConfiguration.h"
 #include "game/ingame_ui/GameHUDButtonControl.h"
 #include "game/ingame_ui/PopUpManagerInGame.h"
+#include "game/player/CoinManager.h"
 #include "support/InGameUiFixture.h"
 #include "traps/TrapFixture.h"
 
@@ -130,6 +131,23 @@ TEST_P(HudStarOutsideTheList, IsIgnoredWithOneWarning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lives, HudStarOutsideTheList, ::testing::Values(5, 4, 0, -2));
+
+// The display shows the room's coins as the coin manager counts them, told while it is on.
+TEST_F(HeadsUp, TheCoinTextFollowsTheRoomsCountWhileTheDisplayIsOn) {
+    EnterRoom();
+    auto* coins = runtime->CreateObject("Coins")->AddComponent<CoinManager>();
+    const Text& text = *runtime->FindByPath("InGameCanvas/HUD/CoinText")->GetComponent<Text>();
+    coins->ColectedCoin();
+    EXPECT_EQ(text.GetText(), "10");
+    coins->ColectedCoinCluster();
+    EXPECT_EQ(text.GetText(), "50");
+    Hud().SetEnabled(false);
+    coins->ColectedCoin();
+    EXPECT_EQ(text.GetText(), "50");
+    Hud().SetEnabled(true);
+    coins->SetPlayerCoinsPerLevel();   // a lost scene: back to the kept count
+    EXPECT_EQ(text.GetText(), "0");
+}
 
 TEST_F(HeadsUp, TheRoomTextIsTheProgressRoomPlusOneAndTheScene) {
     PlayerData::SetProgressRoom(3);

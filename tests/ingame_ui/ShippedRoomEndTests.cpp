@@ -31,7 +31,7 @@
 #include "game/player/CoinManager.h"
 #include "game/player/PlayerController.h"
 #include "game/player/camera/Effect3D.h"
-#include "game/traps/ParticleManager.h"
+#include "game/shared/ParticleManager.h"
 #include "platform/Platform.h"
 #include "platform/Simulation.h"
 

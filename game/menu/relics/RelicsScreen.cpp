@@ -4,8 +4,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/core/PlayerData.h"
-#include "game/menu/CustomScreen.h"
 #include "game/menu/relics/RelicGroup.h"
+#include "game/shared/CustomScreen.h"
 #include "platform/Transcript.h"
 
 #include <algorithm>

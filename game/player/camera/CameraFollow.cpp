@@ -1,8 +1,10 @@
 #include "game/player/camera/CameraFollow.h"
 
+#include "engine/scene/WarnOnce.h"
 #include "engine/time/Time.h"
 #include "game/core/GamePause.h"
 #include "game/core/InGameEvents.h"
+#include "game/core/NeededInstance.h"
 #include "game/core/SceneLoader.h"
 #include "game/ingame_ui/FadePanel.h"
 #include "game/player/PlayerController.h"
@@ -19,14 +21,13 @@ void Record(const vz::Behaviour& camera, const char* step) {
 }
 } // namespace
 
-void CameraFollow::OnEnabled() { InGameEvents::FadeOutFinished.Add<&CameraFollow::OnFadeOutFinished>(this); }
-void CameraFollow::OnDisabled() { InGameEvents::FadeOutFinished.Remove<&CameraFollow::OnFadeOutFinished>(this); }
+void CameraFollow::OnEnabled() { _onFadeOutFinished = InGameEvents::FadeOutFinished.Connect<&CameraFollow::OnFadeOutFinished>(this); }
 
 vz::SceneObject* CameraFollow::Heroine() const { return _target.Get(); }
 
 void CameraFollow::OnBeforeFirstFrame() {
     _xOffsetAfterLerp = 0.f;
-    PlayerController* player = PlayerController::Instance.Get();
+    PlayerController* player = NeededInstance<PlayerController>(*this);
     if (!player) return;
     _target = &player->Object();
     vz::SceneObject& self = Object();
@@ -37,7 +38,7 @@ void CameraFollow::OnBeforeFirstFrame() {
     _startPos = self.Position();
     _startRot = self.EulerAngles();
     _startForward = self.Forward();
-    const SceneLoader* loader = SceneLoader::Instance.Get();
+    const SceneLoader* loader = NeededInstance<SceneLoader>(*this);
     if (loader && loader->CurrentScene() == 1) {
         if (_closeUpOnFirstScene) SetCameraPositionAndRotationIfFirstScene();
         else InGameEvents::OnShowTutorial();
@@ -81,10 +82,8 @@ void CameraFollow::GlideBack(float realDelta) {
     vz::SceneObject& self = Object();
     if (!(_moveBackSpeed > 0.f) || !(_rotBackSpeed > 0.f)) {
         // Without a speed the glide would never arrive and the room would stay paused.
-        if (!_warnedSpeed)
-            vz::Log::Warning("CameraFollow {}: glide speeds {} and {} must be positive; the camera goes back at once", Name(), _moveBackSpeed,
-                             _rotBackSpeed);
-        _warnedSpeed = true;
+        vz::WarnOncePerScene(*this, "glide speeds", "CameraFollow {}: glide speeds {} and {} must be positive; the camera goes back at once",
+                             Name(), _moveBackSpeed, _rotBackSpeed);
         self.SetPosition(_startPos);
         self.SetEulerAngles(_startRot);
     } else {

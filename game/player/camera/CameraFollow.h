@@ -42,7 +42,6 @@ public:
 
 protected:
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnBeforeFirstFrame() override;
     void OnFrame() override;
     void OnAfterFrame() override;
@@ -73,5 +72,5 @@ private:
     vz::Vec3 _startRot{0.f};
     vz::Vec3 _startForward{0.f, 0.f, 1.f};
     float _xOffsetAfterLerp = 0.f;
-    bool _warnedSpeed = false;
+    vz::Connection _onFadeOutFinished;
 };

@@ -4,9 +4,9 @@
 #include "engine/scene/Objects.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/menu/CustomScreen.h"
 #include "game/puzzles/pipe/PipeData.h"
 #include "game/puzzles/pipe/PuzzleCubesGroup.h"
+#include "game/shared/CustomScreen.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 

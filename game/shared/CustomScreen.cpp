@@ -1,4 +1,4 @@
-#include "game/menu/CustomScreen.h"
+#include "game/shared/CustomScreen.h"
 
 #include "engine/ui/CanvasGroup.h"
 #include "platform/Log.h"

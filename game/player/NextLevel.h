@@ -10,9 +10,9 @@ protected:
     // projectile, stepping out and back) would open a second puzzle or victory.
     void OnTriggerEnter(vz::Collider& other) override;
     void OnEnabled() override;
-    void OnDisabled() override;
 
 private:
     void OnSceneWasLoaded(const vz::SceneInfo& scene, vz::SceneLoadMode mode);
     bool _reached = false;
+    vz::Connection _onSceneLoaded;
 };

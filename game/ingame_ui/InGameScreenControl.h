@@ -13,8 +13,10 @@ public:
 
 protected:
     void OnEnabled() override;
-    void OnDisabled() override;
 
 private:
     vz::Sequence OpenDefeatScreen();
+    vz::Connection _onPlayerDie;
+    vz::Connection _onRoomPassed;
+    vz::Connection _onReachNextlevel;
 };

@@ -1,4 +1,4 @@
-#include "game/core/FocusGameChecker.h"
+#include "game/ads/FocusGameChecker.h"
 
 #include "game/ads/AdKeys.h"
 #include "game/ads/AdRequest.h"

@@ -1,4 +1,4 @@
-#include "game/traps/ParticleManager.h"
+#include "game/shared/ParticleManager.h"
 
 #include "engine/scene/Objects.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/SetLoadingFlow.h"
+#include "game/menu/SetLoadingFlow.h"
 
 #include "engine/scene/Objects.h"
 #include "game/audio_quality/MusicAndSoundControl.h"
