@@ -217,8 +217,11 @@ TEST_F(CloudAndAttribution, AMissingDependencyIsRetriedWithAGrowingPauseAndToldS
     // of 300 s (the 10th pause on).
     const std::vector<int> expected = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3};
     EXPECT_EQ(std::vector<int>(toldBefore.begin(), toldBefore.begin() + 12), expected);
-    for (const auto& line : log.Lines())
-        if (line.text.find(told) != std::string::npos) EXPECT_EQ(line.level, LogLevel::Error);
+    for (const auto& line : log.Lines()) {
+        if (line.text.find(told) != std::string::npos) {
+            EXPECT_EQ(line.level, LogLevel::Error);
+        }
+    }
     EXPECT_EQ(CloudSdk::Instance().SignInAttempts(), 0);
     EXPECT_FALSE(Firebase()->IsListening());
 
