@@ -167,7 +167,9 @@ TEST(HeadlessScript, OneScriptTapsTheSamePlaceUnderEveryQualityPreset) {
         SCOPED_TRACE(preset);
         Vec2 screen{0.f};
         EXPECT_EQ(run(preset, tap, nullptr, &screen), "Room1_Jungle_1");
-        if (preset == 1) EXPECT_EQ(screen, Vec2(864, 1536));
+        if (preset == 1) {
+            EXPECT_EQ(screen, Vec2(864, 1536));
+        }
     }
     std::filesystem::remove_all(dir);
 }

@@ -132,14 +132,18 @@ TEST_F(Music, WithTheShippedSoundsTheResultPiecesFollowTheSoundSettingAlone) {
         runtime->Frame();
         for (const char* piece : {"Defeath", "DefeathMusic"}) {
             EXPECT_EQ(Audio::IsPlaying(piece), c.sound == 1) << piece;
-            if (c.sound == 1) EXPECT_GT(runtime->GetSystem<AudioSystem>()->VoiceVolume(piece), 0.f) << piece << " plays silent";
+            if (c.sound == 1) {
+                EXPECT_GT(runtime->GetSystem<AudioSystem>()->VoiceVolume(piece), 0.f) << piece << " plays silent";
+            }
         }
         m.StartRoomVictoryMusic();
         m.StartVictoryMusic();
         runtime->Frame();
         for (const char* piece : {"VictoryRoomMusic", "VictoryMusic"}) {
             EXPECT_EQ(Audio::IsPlaying(piece), c.sound == 1) << piece;
-            if (c.sound == 1) EXPECT_GT(runtime->GetSystem<AudioSystem>()->VoiceVolume(piece), 0.f) << piece << " plays silent";
+            if (c.sound == 1) {
+                EXPECT_GT(runtime->GetSystem<AudioSystem>()->VoiceVolume(piece), 0.f) << piece << " plays silent";
+            }
         }
     }
 }
