@@ -45,15 +45,20 @@ void ScenesInGames::FillRoomsForShuffling() {
 
 void ScenesInGames::ReadOrDrawShuffledOrder() {
     auto& files = vz::Platform::Files();
-    if (!files.Exists(ChaptersFile::FileName)) {
+    const vz::TextFile file = files.Read(ChaptersFile::FileName);
+    if (file.state == vz::FileRead::Missing) {
         SetShuffledScenes();
         return;
     }
-    auto lines = files.ReadLines(ChaptersFile::FileName);
-    std::string problem = "it cannot be read";
-    std::optional<std::vector<int>> order = lines ? ChaptersFile::Parse(*lines, RoomCount(), problem) : std::nullopt;
+    std::string problem = file.state == vz::FileRead::TooLarge ? "it is far too large" : "it cannot be read";
+    std::optional<std::vector<int>> order =
+        file.state == vz::FileRead::Read ? ChaptersFile::Parse(vz::SplitLines(file.text), RoomCount(), problem) : std::nullopt;
     if (!order) {
         vz::Log::Warning("chapters.txt cannot be trusted ({}); drawing a new shuffled order", problem);
+        // A damaged file is kept for a look; one that only could not be read stays where it
+        // is, and this run's order is not written over it.
+        if (file.state == vz::FileRead::Unreadable) _orderFileKept = true;
+        else files.KeepAside(ChaptersFile::FileName);
         _shuffledScenesToPlay.clear();
         SetShuffledScenes();
         PlayerData::SetCurrentShuffledRoom(0);
@@ -100,7 +105,7 @@ void ScenesInGames::SetShuffledScenes() {
 }
 
 void ScenesInGames::WriteShuffledOrder() {
-    vz::Platform::Files().WriteText(ChaptersFile::FileName, ChaptersFile::Format(_shuffledScenesToPlay));
+    if (!_orderFileKept) vz::Platform::Files().WriteText(ChaptersFile::FileName, ChaptersFile::Format(_shuffledScenesToPlay));
 }
 
 void ScenesInGames::StartNewShuffledPass() {
@@ -108,7 +113,7 @@ void ScenesInGames::StartNewShuffledPass() {
     _shuffledScenesToPlay.clear();
     PlayerData::SetCurrentShuffledRoom(0);
     PlayerData::SetNumberOfUnlockedRelics(0);
-    vz::Platform::Files().Delete(ChaptersFile::FileName);
+    if (!_orderFileKept) vz::Platform::Files().Delete(ChaptersFile::FileName);
     FillRoomsForShuffling();
     SetShuffledScenes();
 }

@@ -63,4 +63,5 @@ private:
     bool _shuffledScenesOn = false;
     int _shuffeldRoomsOn = 0;
     bool _duplicate = false;
+    bool _orderFileKept = false;   // chapters.txt could not be read: the order of this run stays in memory
 };
