@@ -7,6 +7,7 @@
 // with the same arguments. VZ_WITH_WINDOW is 1 in `vezer-window`.
 #include "app/autoplay/AutoplayRun.h"
 #include "app/runner/GameSession.h"
+#include "app/runner/OptionChecks.h"
 #include "app/runner/PipeSave.h"
 #include "app/runner/RunOptions.h"
 #include "app/window/WindowOptions.h"
@@ -95,9 +96,10 @@ int main(int argc, char** argv) {
     app.add_flag("--headless", o.headless, "Run without a window (the default when there is no display)");
     app.add_option("--data-dir", o.dataDir, "Persistent data folder (default: $XDG_DATA_HOME/vezer)");
     app.add_option("--content", o.contentDir, "Content folder (default: the shipped content)");
-    app.add_option("--seed", o.seed, "Random seed");
+    std::string seed;
+    app.add_option("--seed", seed, "Random seed (0 to 18446744073709551615)")->check(vz::SeedValue())->type_name("N");
     app.add_option("--script", o.scriptFile, "Script of timed input and commands")->check(CLI::ExistingFile);
-    app.add_option("--until", o.until, "Stop after this many seconds (simulated headless, real in the window)")->check(CLI::NonNegativeNumber);
+    app.add_option("--until", o.until, "Stop after this many seconds (simulated headless, real in the window)")->check(vz::SecondsValue());
     app.add_option("--fps", o.fps, "Target frame rate (headless: the simulated frame rate)")->check(CLI::Range(1, 1000));
     app.add_option("--transcript", o.transcript, "Write the JSON Lines transcript to FILE, or - for standard output");
     app.add_flag("--summary", o.summary, "Print a readable summary at the end");
@@ -105,10 +107,10 @@ int main(int argc, char** argv) {
     app.add_flag("--version", version, "Print the version and exit");
     auto* autoplay = app.add_flag("--autoplay", o.autoplay, "Let the bot play: through touches and presses, room after room");
     app.add_option("--rooms", o.autoplayRooms, "Autoplay: the rooms to win (default: every room of the room list)")
-        ->check(CLI::PositiveNumber)->needs(autoplay);
+        ->check(vz::AtLeast(1))->needs(autoplay);
     app.add_option("--summary-json", o.summaryJson, "Autoplay: write the summary as JSON to FILE")->needs(autoplay);
     auto* shot = app.add_option("--screenshot", w.screenshot, "Write the frame at --at seconds of simulated time to FILE.png and exit");
-    app.add_option("--at", w.at, "The simulated time of the screenshot, in seconds")->check(CLI::NonNegativeNumber)->needs(shot);
+    app.add_option("--at", w.at, "The simulated time of the screenshot, in seconds")->check(vz::SecondsValue())->needs(shot);
     shot->needs("--at");
     std::string size;
     app.add_option("--size", size, "Window and screenshot size in pixels, WIDTHxHEIGHT (default 540x960)");
@@ -124,6 +126,7 @@ int main(int argc, char** argv) {
         int code = app.exit(e);
         return code == 0 ? 0 : 2;
     }
+    if (!seed.empty()) o.seed = *vz::ParseSeed(seed);
     if (version) {
         std::cout << "vezer " << vz::kAppVersion << "\n";
         return 0;
