@@ -17,9 +17,11 @@ PACKAGES := cmake ninja-build g++ pkg-config ccache \
 # The fuzz targets' compiler, libFuzzer and the symbolizer of its reports.
 FUZZ_PACKAGES := clang libclang-rt-14-dev llvm
 
-# `make fuzz` runs every target FUZZ_SECONDS; `make fuzz-long` as long as asked (600 s a
-# target unless FUZZ_SECONDS is given). FUZZ_TARGETS picks targets ("content prefs"),
-# FUZZ_PARALLEL runs that many at once. docs/fuzzing.md tells the targets and contracts.
+# `make fuzz` explores with every target FUZZ_SECONDS from a random seed; `make fuzz-long` as
+# long as asked (600 s a target unless FUZZ_SECONDS is given); `make fuzz-ci` runs every
+# target over its seeds and finds with a fixed seed and count, the same at every run (CI's
+# step). FUZZ_TARGETS picks targets ("content prefs"), FUZZ_PARALLEL runs that many at once.
+# docs/fuzzing.md tells the targets and contracts.
 FUZZ_SECONDS  ?= 20
 FUZZ_TARGETS  ?=
 FUZZ_PARALLEL ?= 1
@@ -29,7 +31,7 @@ FUZZ_PARALLEL ?= 1
 CRASH_RUNS ?= 20
 SOAK_ROOMS ?= 2000
 
-.PHONY: deps fuzz-deps configure build run test bench asan-test fuzz-build fuzz fuzz-long sounds clean \
+.PHONY: deps fuzz-deps configure build run test bench asan-test fuzz-build fuzz fuzz-long fuzz-ci sounds clean \
         crash tsan-test asan-autoplay soak
 
 deps: NEED = $(PACKAGES)
@@ -111,6 +113,9 @@ fuzz: fuzz-build
 fuzz-long: fuzz-build
 	@FUZZ_PARALLEL=$(FUZZ_PARALLEL) fuzz/run.sh \
 	  $(if $(filter command line environment,$(origin FUZZ_SECONDS)),$(FUZZ_SECONDS),600) $(FUZZ_TARGETS)
+
+fuzz-ci: fuzz-build
+	@FUZZ_PARALLEL=$(FUZZ_PARALLEL) fuzz/run.sh --fixed $(FUZZ_TARGETS)
 
 # The game's sounds, made again into content/audio/ (Python 3, standard library only).
 sounds:

@@ -71,13 +71,23 @@ struct Failure {
     int systemError = 0;        // the errno behind it, when there was one
     std::string reason;         // SQLite's words
     bool checkFailed = false;   // the integrity check found problems
-    bool wrongShape = false;    // a database, but not the game's store
 };
 
-// A damaged file is moved aside for a fresh store; any other trouble keeps it as it is.
+// Trouble around the file — the disk, its modes, its path, another program — keeps it as it
+// is. Any other failure comes from what the file holds: not a database, corrupt, a format or
+// schema SQLite cannot use, not the game's store. Such a file is damaged and moved aside for a
+// fresh store. "Out of memory" is among them: a store of a few kilobytes asks for little, and
+// a damaged header makes SQLite ask for more than there is (kept as it was, the file would
+// refuse every later start too).
 bool IsDamage(const Failure& f) {
-    const int primary = f.code & 0xFF;
-    return f.checkFailed || f.wrongShape || primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+    if (f.checkFailed) return true;
+    switch (f.code & 0xFF) {
+    case SQLITE_IOERR: case SQLITE_FULL: case SQLITE_READONLY: case SQLITE_CANTOPEN: case SQLITE_BUSY: case SQLITE_LOCKED:
+    case SQLITE_PERM: case SQLITE_AUTH: case SQLITE_INTERRUPT: case SQLITE_PROTOCOL: case SQLITE_NOLFS:
+        return false;
+    default:
+        return true;
+    }
 }
 
 bool IsBusy(const Failure& f) {
@@ -194,12 +204,12 @@ public:
             // A store that was never given its table holds nothing yet.
             if (!HasTable()) return std::nullopt;
         } else {
-            if (auto f = Shape(Exec(kSchema))) return f;
-            if (auto f = Shape(Prepare(kUpsert, _upsert))) return f;
-            if (auto f = Shape(Prepare(kDeleteKey, _deleteKey))) return f;
-            if (auto f = Shape(Prepare(kDeleteAll, _deleteAll))) return f;
+            if (auto f = Exec(kSchema)) return f;
+            if (auto f = Prepare(kUpsert, _upsert)) return f;
+            if (auto f = Prepare(kDeleteKey, _deleteKey)) return f;
+            if (auto f = Prepare(kDeleteAll, _deleteAll)) return f;
         }
-        if (auto f = Shape(LoadAll(values))) return f;
+        if (auto f = LoadAll(values)) return f;
         if (!_readOnly) {
             if (auto f = Exec("PRAGMA journal_mode=WAL")) return f;
             if (auto f = Exec("PRAGMA synchronous=NORMAL")) return f;
@@ -267,12 +277,6 @@ private:
         if ((f.code & 0xFF) != (rc & 0xFF)) f.code = rc;
         f.reason = _db ? sqlite3_errmsg(_db.get()) : sqlite3_errstr(rc);
         f.systemError = _db ? sqlite3_system_errno(_db.get()) : 0;
-        return f;
-    }
-
-    // A plain SQL error on a file that passed the check: it is a database, but not ours.
-    static std::optional<Failure> Shape(std::optional<Failure> f) {
-        if (f && (f->code & 0xFF) == SQLITE_ERROR) f->wrongShape = true;
         return f;
     }
 
