@@ -49,7 +49,7 @@ bool ToldMovedAside(const vz::LogCapture& log, const std::string& aside) {
         std::string start, before, after;   // the line: start … before <new name> after
     };
     const Kind kinds[] = {
-        {".corrupt-", file + " is corrupt or unreadable (", "; moved it aside to ", " and started a fresh store"},
+        {".corrupt-", file + " is damaged (", "; moved it aside to ", " and started a fresh store"},
         {".unwritable-", file + " could be read but never written (", " and the old file is kept as ", ""},
     };
     for (const auto& line : log.Lines())

@@ -574,7 +574,10 @@ std::optional<std::string> WriteFreshStore(const std::string& file, const Prefer
 
 // The store that replaces a file SQLite will never write: its values in a fresh file that
 // takes the old one's place, the old one kept aside. At every moment the folder holds the
-// old file or the fresh one under the store's name, so a kill in between loses nothing.
+// old file or the fresh one under the store's name, so a kill in between loses nothing —
+// unless the old file had a WAL with writes in it (which only an older SQLite that still
+// wrote it could have left): that goes aside first, since it must never be replayed into
+// the fresh file, and a kill right then leaves it beside the old file's copy aside.
 std::optional<std::string> CarryOver(const std::string& path, const PreferenceValues& values, std::string& aside) {
     const std::string fresh = path + ".tmp-" + std::to_string(getpid());   // a leftover is removed at a later start
     if (auto error = WriteFreshStore(fresh, values)) {
@@ -650,17 +653,19 @@ std::unique_ptr<SqlitePreferences> InMemoryFor(const std::string& path, const st
 std::unique_ptr<SqlitePreferences> FreshStoreAfterMovingAside(const std::string& path, const Failure& failure) {
     const std::string aside = MoveAside(path);
     if (aside.empty()) {
-        Log::Error("Preferences: {} is corrupt or unreadable ({}); keeping preferences in memory", path, failure.reason);
+        Log::Error("Preferences: {} is damaged ({}) and could not be moved aside; keeping preferences in memory", path, failure.reason);
         auto store = std::make_unique<SqlitePreferences>(path);
         store->KeepInMemory("it is damaged and could not be moved aside");
         return store;
     }
-    Log::Error("Preferences: {} is corrupt or unreadable ({}); moved it aside to {} and started a fresh store", path,
+    Log::Error("Preferences: {} is damaged ({}); moved it aside to {} and started a fresh store", path,
                failure.reason, aside);
     auto store = std::make_unique<SqlitePreferences>(path);
     if (auto again = store->Open(Access::ReadWrite)) {
         Log::Error("Preferences: could not create a fresh store at {} ({}); keeping preferences in memory", path, Plain(*again, path));
         store->KeepInMemory(Plain(*again, path));
+    } else if (store->ReadOnly()) {
+        store->KeepInMemory("the fresh store cannot be written");
     }
     return store;
 }

@@ -237,7 +237,7 @@ TEST(PreferencesRecovery, BrokenDatabaseIsMovedAsideAndAFreshStoreUsed) {
         LogCapture log;
         auto prefs = OpenSqlitePreferences(folder.Path());
         EXPECT_EQ(log.CountAtLeast(LogLevel::Error), 1);
-        EXPECT_TRUE(log.Contains("is corrupt or unreadable"));
+        EXPECT_TRUE(log.Contains("is damaged ("));
         EXPECT_TRUE(log.Contains(b.reason));
         EXPECT_TRUE(log.Contains("moved it aside to"));
 
