@@ -132,6 +132,15 @@ int EndRun(GameSession& session, int code, const std::string& text, const std::s
         std::cerr << "vezer: " << error << "\n";
         whole = false;
     }
+    // The player's progress is the run's first output: what still waits for the disk gets a
+    // last try, and what does not reach it fails the run.
+    IPreferences& prefs = Platform::Prefs();
+    prefs.WriteTogether([] {});
+    if (const int unsaved = prefs.UnsavedChanges(); unsaved > 0) {
+        std::cerr << "vezer: " << unsaved << " change" << (unsaved == 1 ? "" : "s")
+                  << " of the progress could not be saved (the log tells why)\n";
+        whole = false;
+    }
     if (!session.FinishTranscript(error)) {
         std::cerr << "vezer: " << error << "\n";
         whole = false;

@@ -47,8 +47,9 @@ private:
 };
 
 // Prints the run's end on the standard output (`text`), and reports what could not be
-// written of it, of the transcript or of `summaryJson` (written atomically to
-// `summaryJsonPath` when that is not empty). Returns `code`, or 1 when anything was lost.
+// written of it, of the player's progress, of the transcript or of `summaryJson` (written
+// atomically to `summaryJsonPath` when that is not empty). Returns `code`, or 1 when anything
+// was lost.
 int EndRun(GameSession& session, int code, const std::string& text, const std::string& summaryJsonPath = {},
            const std::string& summaryJson = {});
 

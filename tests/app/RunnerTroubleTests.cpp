@@ -315,6 +315,12 @@ TEST_F(RunnerTrouble, TheAutoplaySummaryCountsOnlyRoomsWhoseProgressWasSaved) {
     const std::string json = ReadAll(dir / "s.json");
     EXPECT_NE(json.find("\"saved\": true"), std::string::npos) << json;
     EXPECT_NE(json.find("\"unsaved_changes\": 0"), std::string::npos) << json;
+
+    // Any run whose progress did not reach the store fails, not the autoplay alone.
+    std::ofstream(dir / "pay.txt") << "0 pref CoinsCollected int 5000\n0.1 quit\n";
+    const Ran scripted = RunVezer({"--headless", "--quiet", "--script", At("pay.txt"), "--data-dir", data}, OnAFullDisk());
+    EXPECT_EQ(scripted.code, 1);
+    EXPECT_NE(scripted.err.find(" of the progress could not be saved (the log tells why)"), std::string::npos) << scripted.err;
 }
 
 } // namespace
