@@ -189,8 +189,7 @@ int RunScreenshot(const RunOptions& givenOptions, const WindowOptions& window) {
         std::cerr << "vezer: " << error << "\n";
         return 1;
     }
-    if (options.summary) std::cout << session->Observer().Summary(session->GetRuntime(), Since(wallStart)) << std::flush;
-    return 0;
+    return EndRun(*session, 0, options.summary ? session->Observer().Summary(session->GetRuntime(), Since(wallStart)) : std::string());
 }
 
 std::optional<int> RunWindow(const RunOptions& options, const WindowOptions& windowOptions) {
@@ -288,8 +287,9 @@ std::optional<int> RunWindow(const RunOptions& options, const WindowOptions& win
         stats.Add(game, draw, Since(presentStart), rt.GetTime().realDelta);
     }
     stats.Report(rt);
-    if (bot) std::cout << bot->Finish(Since(wallStart), false).Text() << std::flush;
-    return 0;
+    if (!bot) return EndRun(*session, 0, {});
+    const AutoplaySummary& summary = bot->Finish(Since(wallStart), false);
+    return EndRun(*session, summary.RoomsUnsaved() > 0 ? 1 : 0, summary.Text());
 }
 
 } // namespace vz

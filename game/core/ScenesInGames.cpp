@@ -43,10 +43,11 @@ void ScenesInGames::FillRoomsForShuffling() {
     for (int i = 1; i < RoomCount(); ++i) _allChaptersForShuffling.push_back(i);
 }
 
-std::optional<std::vector<int>> ScenesInGames::ReadOrderFile(std::string_view name, std::string& problem) const {
-    auto lines = vz::Platform::Files().ReadLines(name);
-    problem = "it cannot be read";
-    return lines ? ChaptersFile::Parse(*lines, RoomCount(), problem) : std::nullopt;
+std::optional<std::vector<int>> ScenesInGames::ReadOrderFile(std::string_view name, std::string& problem, vz::FileRead* state) const {
+    const vz::TextFile file = vz::Platform::Files().Read(name);
+    if (state) *state = file.state;
+    problem = file.state == vz::FileRead::TooLarge ? "it is far too large" : "it cannot be read";
+    return file.state == vz::FileRead::Read ? ChaptersFile::Parse(vz::SplitLines(file.text), RoomCount(), problem) : std::nullopt;
 }
 
 // A pass's end that a kill cut short between its commit and the file's rename: the new
@@ -75,9 +76,14 @@ void ScenesInGames::ReadShuffledOrder() {
         return;
     }
     std::string problem;
-    std::optional<std::vector<int>> order = ReadOrderFile(ChaptersFile::FileName, problem);
+    vz::FileRead state = vz::FileRead::Read;
+    std::optional<std::vector<int>> order = ReadOrderFile(ChaptersFile::FileName, problem, &state);
     if (!order) {
         vz::Log::Warning("chapters.txt cannot be trusted ({}); drawing a new shuffled order", problem);
+        // A damaged file is kept for a look; one that only could not be read stays where it
+        // is, and this run's order is not written over it.
+        if (state == vz::FileRead::Unreadable) _orderFileKept = true;
+        else vz::Platform::Files().KeepAside(ChaptersFile::FileName);
         DrawNewOrder([] { PlayerData::SetCurrentShuffledRoom(0); });
         return;
     }
@@ -168,13 +174,15 @@ void ScenesInGames::DrawShuffledOrder() {
 }
 
 void ScenesInGames::WriteShuffledOrder() {
-    vz::Platform::Files().WriteText(ChaptersFile::FileName, ChaptersFile::Format(_shuffledScenesToPlay));
+    if (!_orderFileKept) vz::Platform::Files().WriteText(ChaptersFile::FileName, ChaptersFile::Format(_shuffledScenesToPlay));
 }
 
 void ScenesInGames::SaveNewOrder(const std::function<void()>& progressWrites) {
     // The order first, under its own name; then the progress with its checksum, in one
     // commit (joining the room-advance rule's when inside it); then the rename.
-    _nextOrderWritten = vz::Platform::Files().WriteText(ChaptersFile::NextFileName, ChaptersFile::Format(_shuffledScenesToPlay));
+    // An order file that could not be read is left as it is: this run's order stays in memory.
+    _nextOrderWritten =
+        !_orderFileKept && vz::Platform::Files().WriteText(ChaptersFile::NextFileName, ChaptersFile::Format(_shuffledScenesToPlay));
     vz::Platform::Prefs().WriteTogether([&] {
         progressWrites();
         PlayerData::SetShuffledOrderChecksum(ChaptersFile::Checksum(_shuffledScenesToPlay));

@@ -5,6 +5,7 @@
 // drawn anew each time a shuffled order is finished.
 #include "engine/scene/Behaviour.h"
 #include "game/core/ScenesForSingleGame.h"
+#include "platform/DataFolder.h"
 
 #include <functional>
 #include <optional>
@@ -57,7 +58,7 @@ protected:
 private:
     void AdvanceRoomWrites();
     void FillRoomsForShuffling();
-    std::optional<std::vector<int>> ReadOrderFile(std::string_view name, std::string& problem) const;
+    std::optional<std::vector<int>> ReadOrderFile(std::string_view name, std::string& problem, vz::FileRead* state = nullptr) const;
     void SettleNextOrder();
     void ReadShuffledOrder();
     // A new order in place of a missing or untrusted chapters.txt, saved with `progressWrites`.
@@ -84,4 +85,5 @@ private:
     vz::Connection _onAllChaptersPassed;
     vz::Connection _onAllShuffledChaptersPassed;
     vz::Connection _onResetShuffle;
+    bool _orderFileKept = false;   // chapters.txt could not be read: the order of this run stays in memory
 };

@@ -37,4 +37,5 @@ private:
     void Save();
     std::vector<std::shared_ptr<Timer>> _timers;
     bool _duplicate = false;
+    bool _saveRefused = false;   // timers.txt could not be read: it is not written over
 };

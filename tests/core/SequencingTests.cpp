@@ -130,19 +130,35 @@ TEST_F(Sequencing, WinningTheLastShuffledRoomDrawsANewOrder) {
     EXPECT_EQ(static_cast<int>(s.ShuffledScenesToPlay().size()), length);
 }
 
-// chapters.txt that cannot be trusted is replaced whole, and the position starts over.
-TEST_F(Sequencing, ADamagedChaptersFileIsDiscardedWhole) {
-    const char* const bad[] = {"3\n\n5\n", "3\nx\n", "0\n2\n", "3\n99\n", "", "-2\n", "+3\n", "3 \n"};
-    for (const char* text : bad) {
+// chapters.txt that cannot be trusted is kept aside whole (chapters.txt.bad) and a new order
+// drawn, and the position starts over. A file beyond the bound of the data folder is not
+// even read (a 50 MB file of blank lines took gigabytes of memory).
+TEST_F(Sequencing, ADamagedChaptersFileIsKeptAsideWhole) {
+    const std::string bad[] = {"3\n\n5\n", "3\nx\n", "0\n2\n", "3\n99\n", "", "-2\n", "+3\n", "3 \n",
+                               std::string(kMaxDataFileBytes + 1, '\n')};
+    for (const std::string& text : bad) {
+        const std::string shown = text.substr(0, 12);
         PlayerData::SetShuffledRoomsOn(1);
         Platform::Files().WriteText(ChaptersFile::FileName, text);
         PlayerData::SetCurrentShuffledRoom(1);
         log.Clear();
         ScenesInGames& s = Boot({2, 2, 2});
-        EXPECT_TRUE(log.Contains("chapters.txt cannot be trusted")) << text;
-        EXPECT_EQ(PlayerData::CurrentShuffledRoom(), 0) << text;
-        EXPECT_EQ(FileOrder(), s.ShuffledScenesToPlay()) << text;
+        EXPECT_TRUE(log.Contains("chapters.txt cannot be trusted")) << shown;
+        EXPECT_EQ(PlayerData::CurrentShuffledRoom(), 0) << shown;
+        EXPECT_EQ(FileOrder(), s.ShuffledScenesToPlay()) << shown;
+        const TextFile aside = Platform::Files().Read("chapters.txt.bad");
+        if (text.size() > kMaxDataFileBytes) {
+            EXPECT_TRUE(log.Contains("chapters.txt cannot be trusted (it is far too large)"));
+            EXPECT_EQ(aside.state, FileRead::TooLarge);
+        } else {
+            EXPECT_EQ(aside.text, text) << "the damaged file is not kept whole";
+        }
     }
+    // At the bound a file is read: one that long is no order either, so it is kept aside too.
+    Platform::Files().WriteText(ChaptersFile::FileName, std::string(kMaxDataFileBytes, '\n'));
+    log.Clear();
+    Boot({2, 2, 2});
+    EXPECT_TRUE(log.Contains("chapters.txt cannot be trusted (line 1 is not a room index)"));
     // A final empty line and CR LF endings are fine (progress saved before the order had
     // a checksum takes the file as it is).
     Platform::Prefs().DeleteKey("ShuffledOrderChecksum");
@@ -268,8 +284,7 @@ public:
     explicit KillPointsFolder(std::vector<SavedState>& states) : _states(states), _inner(MakeMemoryDataFolder()) {}
     const std::string& Path() const override { return _inner->Path(); }
     bool Exists(std::string_view n) const override { return _inner->Exists(n); }
-    std::optional<std::string> ReadText(std::string_view n) const override { return _inner->ReadText(n); }
-    std::optional<std::vector<std::string>> ReadLines(std::string_view n) const override { return _inner->ReadLines(n); }
+    TextFile Read(std::string_view n) const override { return _inner->Read(n); }
     bool WriteText(std::string_view n, std::string_view text) override {
         const bool ok = _inner->WriteText(n, text);
         if (n == ChaptersFile::NextFileName) _states.push_back(SaveNow());

@@ -157,5 +157,33 @@ TEST_F(Timers, ADamagedFileIsMovedAsideAndBadEntriesAreDropped) {
     EXPECT_TRUE(log.Contains("Timer B appears twice"));
 }
 
+// Every timer of a file that stays inside the data folder's bound is read, however many there
+// are (each tag once: the duplicate check is a set, it was quadratic); a file beyond the bound
+// is kept aside unread and the timers start empty.
+TEST_F(Timers, AFileInsideTheBoundIsReadWholeAndOneBeyondItIsKeptAsideUnread) {
+    // As many timers as fit: one takes about a hundred bytes.
+    const std::size_t each = TimerManager::Serialize({std::make_shared<Timer>("T100000", In(3600))}).size();
+    std::vector<std::shared_ptr<Timer>> many;
+    for (std::size_t i = 0; i < kMaxDataFileBytes / each; ++i) {
+        const std::string number = std::to_string(100000 + i);   // every tag as long as the measured one
+        many.push_back(std::make_shared<Timer>("T" + number, In(3600)));
+    }
+    std::string text = TimerManager::Serialize(many);
+    ASSERT_LE(text.size(), kMaxDataFileBytes);
+    ASSERT_GT(text.size(), kMaxDataFileBytes * 99 / 100);   // at the bound, near enough
+    ASSERT_GT(many.size(), 5000u);
+    Platform::Files().WriteText("timers.txt", text);
+    EXPECT_EQ(Boot().Count(), many.size());
+    EXPECT_FALSE(log.Contains("appears twice"));
+
+    Platform::Files().WriteText("timers.txt", text + std::string(kMaxDataFileBytes - text.size() + 1, ' '));
+    log.Clear();
+    EXPECT_EQ(Boot().Count(), 0u);
+    EXPECT_TRUE(log.Contains("timers.txt holds 1048577 bytes, more than the game ever writes there"));
+    EXPECT_TRUE(log.Contains("it is moved to timers.txt.bad and the timers start empty"));
+    EXPECT_EQ(Platform::Files().Read("timers.txt.bad").state, FileRead::TooLarge);
+    EXPECT_EQ(*Platform::Files().ReadText("timers.txt"), "[]");
+}
+
 } // namespace
 } // namespace vz::test

@@ -30,6 +30,16 @@ bool IsTempFile(const std::string& name) {
     return at != std::string::npos && at > 0 && name.find_first_not_of("0123456789", at + 5) == std::string::npos;
 }
 
+// A database without any table or index: a store that never got its table.
+bool IsEmptyDatabase(sqlite3* db) {
+    sqlite3_stmt* s = nullptr;
+    bool empty = false;
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        empty = sqlite3_column_int(s, 0) == 0;
+    sqlite3_finalize(s);
+    return empty;
+}
+
 void ReadDatabase(const fs::path& file, DataFolderState& state) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
@@ -49,9 +59,13 @@ void ReadDatabase(const fs::path& file, DataFolderState& state) {
     if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs WHERE type = 'int'", -1, &s, nullptr) == SQLITE_OK) {
         while (sqlite3_step(s) == SQLITE_ROW)
             state.ints[reinterpret_cast<const char*>(sqlite3_column_text(s, 0))] = sqlite3_column_int64(s, 1);
-    } else {
+    } else if (!IsEmptyDatabase(db)) {
         state.problems.push_back(std::string("prefs.sqlite3 has no readable prefs table: ") + sqlite3_errmsg(db));
     }
+    // An empty database: the first start was killed between making the file and giving it
+    // its table (the commit's fsyncs make that moment last, on a busy disk, tens of
+    // milliseconds). Nothing had been written; the next start takes it for a fresh store, and
+    // the progress checks see every key at its start.
     sqlite3_finalize(s);
     sqlite3_close(db);
 }
@@ -78,8 +92,8 @@ DataFolderState ReadDataFolder(const std::string& folder, const std::string& cop
         // replays or rolls back either.
         if (name == "prefs.sqlite3-wal" || name == "prefs.sqlite3-shm" || name == "prefs.sqlite3-journal" || IsTempFile(name))
             continue;
-        if (name.rfind("prefs.sqlite3.corrupt-", 0) == 0) {
-            state.problems.push_back("the store was found corrupt and moved aside: " + name);
+        if (name.rfind("prefs.sqlite3.corrupt-", 0) == 0 || name.rfind("prefs.sqlite3.unwritable-", 0) == 0) {
+            state.problems.push_back("the store was found unusable and moved aside: " + name);
             continue;
         }
         const std::string text = ReadFile(entry.path());
