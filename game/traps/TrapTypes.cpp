@@ -6,6 +6,7 @@
 #include "game/traps/TrapOnTimeAttack.h"
 #include "game/traps/TrapSpear.h"
 #include "game/traps/TrapSpike.h"
+#include "game/traps/TrapZone.h"
 
 void RegisterTrapTypes() {
     auto& r = vz::TypeRegistry::Instance();
@@ -16,5 +17,6 @@ void RegisterTrapTypes() {
     r.Add<TrapOnTimeAttack>();
     r.Add<TrapSpear>();
     r.Add<TrapSpike>();
+    r.Add<TrapZone>();
     r.Add<ParticleManager>();
 }
