@@ -31,7 +31,7 @@ void InGameScreenControl::ShowDefeatScreen() {
 
 vz::Sequence InGameScreenControl::OpenDefeatScreen() {
     if (InGameCanvas* canvas = InGameCanvas::Instance.Get()) canvas->InstantiateEndScreen();
-    co_await vz::Seconds(0.2);
+    co_await vz::Seconds(_delayForDefeatScreen);
     if (GameHUD* hud = GameHUD::Instance.Get()) hud->HideScreen();
     if (DefeathScreen* defeat = DefeathScreen::Instance.Get()) defeat->ShowDefetahScreen();
     MusicAndSoundControl::WithInstance(&MusicAndSoundControl::StartDefeathMusic);
