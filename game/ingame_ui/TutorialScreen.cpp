@@ -13,6 +13,7 @@
 #include "game/ingame_ui/TutorialFinger.h"
 #include "game/ingame_ui/TutorialTextToExplainMove.h"
 #include "game/menu/CustomScreen.h"
+#include "game/player/PlayerController.h"
 #include "platform/Log.h"
 #include "platform/Transcript.h"
 
@@ -45,12 +46,18 @@ void TutorialScreen::OnEnabled() {
     GetRuntime().SceneLoaded.Add<&TutorialScreen::OnSceneWasLoaded>(this);
     InGameEvents::ShowTutorial.Add<&TutorialScreen::OnShowTutorial>(this);
     InGameEvents::PlayerMovedFromStartPosition.Add<&TutorialScreen::OnPlayerMovedFromStartPosition>(this);
+    InGameEvents::ReachNextlevel.Add<&TutorialScreen::HideReminder>(this);
+    InGameEvents::PlayerDie.Add<&TutorialScreen::HideReminder>(this);
+    InGameEvents::PuzzleOn.Add<&TutorialScreen::HideReminder>(this);
 }
 
 void TutorialScreen::OnDisabled() {
     GetRuntime().SceneLoaded.Remove<&TutorialScreen::OnSceneWasLoaded>(this);
     InGameEvents::ShowTutorial.Remove<&TutorialScreen::OnShowTutorial>(this);
     InGameEvents::PlayerMovedFromStartPosition.Remove<&TutorialScreen::OnPlayerMovedFromStartPosition>(this);
+    InGameEvents::ReachNextlevel.Remove<&TutorialScreen::HideReminder>(this);
+    InGameEvents::PlayerDie.Remove<&TutorialScreen::HideReminder>(this);
+    InGameEvents::PuzzleOn.Remove<&TutorialScreen::HideReminder>(this);
 }
 
 void TutorialScreen::OnBeforeFirstFrame() {
@@ -166,7 +173,21 @@ void TutorialScreen::HideTutorialScreen() {
     SetObjectActive(_tutorialPanelToExplainMove, true);
     if (TutorialTextToExplainMove* reminder = TutorialTextToExplainMove::Instance.Get()) reminder->SetText(_indexForText);
     SetObjectActive(_fingerImage, true);
+    if (vz::SceneObject* finger = _fingerImage.Get())
+        if (TutorialFinger* f = finger->GetComponent<TutorialFinger>())
+            if (PlayerController* heroine = PlayerController::Instance.Get()) f->PointAt(heroine->Object());
     if (_fingerImage && vz::Transcript::Enabled()) vz::Transcript::Record("ui", {{"finger", "shown"}});
+}
+
+void TutorialScreen::HideReminder() {
+    // The scene is over (its exit, a defeat or the puzzle): the reminder and the finger
+    // have nothing more to say over the screens that come.
+    vz::SceneObject* panel = _tutorialPanelToExplainMove.Get();
+    vz::SceneObject* finger = _fingerImage.Get();
+    const bool shown = (panel && panel->ActiveSelf()) || (finger && finger->ActiveSelf());
+    SetObjectActive(_tutorialPanelToExplainMove, false);
+    SetObjectActive(_fingerImage, false);
+    if (shown && vz::Transcript::Enabled()) vz::Transcript::Record("ui", {{"object", Object().PathName()}, {"reminder", "hidden"}});
 }
 
 void TutorialScreen::OnPlayerMovedFromStartPosition() {

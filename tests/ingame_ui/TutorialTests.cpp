@@ -200,6 +200,43 @@ TEST_F(Tutorial_, TheFingerFadesWhenSheFirstLeavesHerStartAndIsRemoved) {
     EXPECT_EQ(Finger(), nullptr);
 }
 
+// The reminder and the finger belong to the room: whichever way the scene ends, they leave
+// before the victory, defeat, level-completed or puzzle screen comes.
+struct SceneEndCase {
+    const char* name;
+    void (*end)();
+};
+
+class TutorialAtTheSceneEnd : public Tutorial_, public ::testing::WithParamInterface<SceneEndCase> {};
+
+TEST_P(TutorialAtTheSceneEnd, HidesTheReminderAndTheFinger) {
+    Rooms();
+    EnterUi(0);
+    InGameEvents::OnShowTutorial();
+    FinishSeries();
+    ASSERT_TRUE(Reminder().ActiveSelf());
+    ASSERT_NE(Finger(), nullptr);
+    ASSERT_TRUE(Finger()->ActiveSelf());
+    GetParam().end();
+    EXPECT_FALSE(Reminder().ActiveSelf());
+    ASSERT_NE(Finger(), nullptr);
+    EXPECT_FALSE(Finger()->ActiveSelf());
+    Seconds(1.0);
+    EXPECT_FALSE(Reminder().ActiveSelf());
+    // The next scene's series shows them again.
+    LoadNow("T2");
+    runtime->Frame();
+    FinishSeries();
+    EXPECT_TRUE(Reminder().ActiveSelf());
+    EXPECT_TRUE(Finger()->ActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, TutorialAtTheSceneEnd,
+                         ::testing::Values(SceneEndCase{"Exit", [] { InGameEvents::OnReachNextlevel(); }},
+                                           SceneEndCase{"Defeat", [] { InGameEvents::OnPlayerDie(); }},
+                                           SceneEndCase{"Puzzle", [] { InGameEvents::OnPuzzleOn(); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Tutorial_, ARealWalkFromTheStartFadesTheFinger) {
     Rooms();
     EnterUi(0);
