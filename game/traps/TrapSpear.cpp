@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "game/traps/TrapMotion.h"
 
 void TrapSpear::OnCreated() {
@@ -23,17 +24,19 @@ void TrapSpear::SetShake(const vz::Ref<vz::Animator>& animator, const char* para
     if (vz::Animator* a = animator.Get()) a->SetBool(parameter, on);
 }
 
-void TrapSpear::StretchShafts(const vz::ObjectRef& set, const std::vector<vz::Ref<vz::MeshRenderer>>& shafts) const {
+void TrapSpear::StretchShafts(const vz::ObjectRef& set, const vz::ObjectRef& shafts) const {
     const vz::SceneObject* s = set.Get();
-    if (!s || shafts.empty()) return;
+    const vz::SceneObject* holder = shafts.Get();
+    if (!s || !holder) return;
     // Below a hair's length a shaft is still inside the mount.
     constexpr float kShortest = 0.01f;
     const float length = s->LocalPosition().z - _mountFace;
-    for (const auto& ref : shafts) {
-        vz::MeshRenderer* shaft = ref.Get();
+    const bool out = length >= kShortest;
+    for (vz::Behaviour* b : holder->Behaviours()) {
+        auto* shaft = dynamic_cast<vz::MeshRenderer*>(b);
         if (!shaft) continue;
-        shaft->SetEnabled(length >= kShortest);
-        if (length < kShortest) continue;
+        if (shaft->Enabled() != out) shaft->SetEnabled(out);
+        if (!out) continue;
         const vz::Vec3 size = shaft->Size(), centre = shaft->Center();
         shaft->SetSize({size.x, size.y, length});
         shaft->SetCenter({centre.x, centre.y, -length * 0.5f});
@@ -41,8 +44,8 @@ void TrapSpear::StretchShafts(const vz::ObjectRef& set, const std::vector<vz::Re
 }
 
 vz::Sequence TrapSpear::MoveSet(vz::ObjectRef set, vz::Vec3 target, bool down) {
-    const auto& shafts = down ? _spearDownShafts : _spearUpShafts;
-    if (shafts.empty()) co_await TrapMotion::MoveLocalTo(set, target, _moveSpeed);
+    const vz::ObjectRef& shafts = down ? _spearDownShafts : _spearUpShafts;
+    if (!shafts) co_await TrapMotion::MoveLocalTo(set, target, _moveSpeed);
     else co_await TrapMotion::MoveLocalTo(set, target, _moveSpeed, 0.f, [this, set, &shafts] { StretchShafts(set, shafts); });
 }
 

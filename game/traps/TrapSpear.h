@@ -1,10 +1,9 @@
 #pragma once
 // Two sets of spears that thrust out of their mount and pull back, one after the other,
 // each after a shake warning. The one trap collider goes on when the "down" set starts to
-// thrust and off when the "up" set starts to pull back. Each set moves its spearheads; its
-// shafts stretch from the mount's face (local z `_mountFace`) to them, so the spears grow
-// out of the mount instead of sliding over the path.
-#include "engine/graphics/MeshRenderer.h"
+// thrust and off when the "up" set starts to pull back. Each set moves its spearheads; the
+// renderers of its shafts' object stretch from the mount's face (local z `_mountFace`) to
+// them, so the spears grow out of the mount instead of sliding over the path.
 #include "engine/animation/Animator.h"
 #include "engine/time/Sequence.h"
 #include "game/traps/TrapNonShooting.h"
@@ -45,7 +44,7 @@ private:
     void SetShake(const vz::Ref<vz::Animator>& animator, const char* parameter, bool on);
     vz::Sequence MoveSet(vz::ObjectRef set, vz::Vec3 target, bool down);
     // Stretches a set's shafts from the mount's face to the set.
-    void StretchShafts(const vz::ObjectRef& set, const std::vector<vz::Ref<vz::MeshRenderer>>& shafts) const;
+    void StretchShafts(const vz::ObjectRef& set, const vz::ObjectRef& shafts) const;
     // A set's current local x and y with the thrust's local z.
     vz::Vec3 ThrustTarget(const vz::ObjectRef& set) const;
 
@@ -59,8 +58,8 @@ private:
     vz::Ref<vz::Animator> _spearDownAnimator;
     vz::Ref<vz::Animator> _spearUpAnimator;
     float _mountFace = 0.f;
-    std::vector<vz::Ref<vz::MeshRenderer>> _spearDownShafts;
-    std::vector<vz::Ref<vz::MeshRenderer>> _spearUpShafts;
+    vz::ObjectRef _spearDownShafts;
+    vz::ObjectRef _spearUpShafts;
     vz::Vec3 _spearDownStartPos{0.f};
     vz::Vec3 _spearUpStartPos{0.f};
 };

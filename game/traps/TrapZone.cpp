@@ -46,7 +46,10 @@ void TrapZone::Apply() {
     _blinkTime = 0.f;
     switch (_shown) {
     case TrapPhase::SAFE: Paint(_safeColor, _safeEdgeColor); break;
-    case TrapPhase::WARNING: Paint(_warningColor, _warningEdgeColor); break;
+    case TrapPhase::WARNING:
+        _bright = true;
+        Paint(_warningColor, _warningEdgeColor);
+        break;
     case TrapPhase::DANGEROUS: Paint(_dangerColor, _dangerEdgeColor); break;
     }
     // Only the warning blinks; the other phases need no work per frame.
@@ -59,6 +62,8 @@ void TrapZone::OnFrame() {
     // A square blink, bright first: the warning is seen the moment it starts.
     const float cycle = _blinksPerSecond > 0.f ? _blinkTime * _blinksPerSecond : 0.f;
     const bool bright = cycle - std::floor(cycle) < 0.5f;
+    if (bright == _bright) return;
+    _bright = bright;
     Paint(bright ? _warningColor : _warningBlinkColor, _warningEdgeColor);
 }
 

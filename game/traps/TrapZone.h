@@ -62,4 +62,5 @@ private:
     TrapPhase _shown = TrapPhase::SAFE;
     bool _applied = false;
     float _blinkTime = 0.f;
+    bool _bright = true;   // the warning's half of the blink on show
 };
