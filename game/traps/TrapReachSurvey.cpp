@@ -65,7 +65,8 @@ void TrapReachSurvey::Look(float gameSeconds) {
     for (std::size_t t = 0; t < _watched.size(); ++t) {
         Watched& w = _watched[t];
         TrapReachFinding& f = _findings[t];
-        TrapController* trap = w.trap;
+        TrapController* trap = w.trap.Get();
+        if (!trap) continue;
         colliders.clear();
         trap->CollectReachColliders(colliders);
         for (const vz::Collider* c : colliders) {

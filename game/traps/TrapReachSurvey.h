@@ -11,6 +11,7 @@
 // only what the traps do, so it holds for every kind, moving ones and those whose hits fly
 // included, as long as it watches whole cycles. The shipped-rooms test runs it over every
 // scene; a content check can run it the same way (Watch, then Faults).
+#include "engine/core/Ref.h"
 #include "engine/physics/Shapes.h"
 
 #include <limits>
@@ -60,7 +61,7 @@ private:
         bool onTrapZoneLayer = false;
     };
     struct Watched {
-        TrapController* trap = nullptr;
+        vz::Ref<TrapController> trap;   // empty once the trap is gone (a scene change)
         std::vector<bool> reached;   // by point
         bool looked = false;
         int phase = 0;
