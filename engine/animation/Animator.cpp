@@ -35,6 +35,7 @@ void Animator::Bind() {
     Changing();
     _bound = _controller.Get();
     _slots.clear();
+    _parts.clear();
     _state = -1;
     _time = 0.0;
     _fresh = true;
@@ -43,6 +44,7 @@ void Animator::Bind() {
     if (!_bound) return;
     const auto& data = _bound->Data();
     _slots.resize(data.parameters.size());
+    _parts.resize(data.partPaths.size());
     for (std::size_t i = 0; i < data.parameters.size(); ++i) {
         _slots[i].f = data.parameters[i].defaultFloat;
         _slots[i].i = data.parameters[i].defaultInt;
@@ -338,7 +340,7 @@ void Animator::Update(float frameTime) {
     if (next && _serial == serial) {
         // The state that ends here shows where it ends first: a fade handing over at its
         // exit time ends fully shown, not at its last frame's value.
-        if (state.tracks) _pose.Apply(Object(), *state.tracks, ClipPoint(state, end));
+        Pose(state, ClipPoint(state, end));
         for (const auto& c : next->conditions)
             if (data.parameters[c.parameter].kind == AnimParameterKind::Trigger) {
                 _slots[c.parameter].i = 0;
@@ -349,9 +351,28 @@ void Animator::Update(float frameTime) {
 
     if (_bound && _state >= 0) {
         const AnimationController::State& now = _bound->Data().states[_state];
-        if (now.tracks) _pose.Apply(Object(), *now.tracks, ClipPoint(now, _time));
+        Pose(now, ClipPoint(now, _time));
     }
     MoveRoot(state, (end - from) * state.length, dt);
+}
+
+void Animator::Pose(const AnimationController::State& state, float t) {
+    if (state.tracks) _pose.Apply(Object(), *state.tracks, t);
+    for (const auto& part : state.parts)
+        if (SceneObject* o = Part(part.part)) _parts[static_cast<std::size_t>(part.part)].pose.Apply(*o, *part.tracks, t);
+}
+
+SceneObject* Animator::Part(int index) {
+    PartPose& part = _parts[static_cast<std::size_t>(index)];
+    if (!part.looked) {
+        part.looked = true;
+        const std::string& path = _bound->Data().partPaths[static_cast<std::size_t>(index)];
+        part.object = Object().FindPath(path);
+        if (!part.object)
+            WarnOncePerScene(*this, "part:" + path, "Animator on {}: controller \"{}\" animates the part \"{}\", which {} does not have",
+                             Name(), _bound->AssetName(), path, Name());
+    }
+    return part.object.Get();
 }
 
 void Animator::FireEvents(const AnimationController::State& state, double from, double to, bool includeStart, unsigned serial) {

@@ -106,6 +106,10 @@ private:
     // The smallest exit time past `time` among the current state's transitions (+inf: none).
     double NextExitTime(const AnimationController::Compiled& data, double time) const;
     bool Holds(const AnimationController::Condition& c) const;
+    // Writes the state's animated properties at clip point `t`: the object's own, then its parts'.
+    void Pose(const AnimationController::State& state, float t);
+    // The object a part's path names (looked up once; a missing part is warned about once).
+    SceneObject* Part(int index);
     void FireEvents(const AnimationController::State& state, double from, double to, bool includeStart, unsigned serial);
     void Fire(const AnimationController::Event& event);
     void MoveRoot(const AnimationController::State& state, double clipSeconds, float frameTime);
@@ -136,6 +140,12 @@ private:
     std::size_t _restIndex = 0;   // its place in the system's list of sleepers
     mutable RootMotion _lastMotion;
     AnimatedPose _pose;
+    struct PartPose {
+        ObjectRef object;
+        bool looked = false;
+        AnimatedPose pose;
+    };
+    std::vector<PartPose> _parts;   // by Compiled::partPaths
 };
 
 } // namespace vz

@@ -26,7 +26,7 @@ void InGameScreenControl::ShowDefeatScreen() {
 
 vz::Sequence InGameScreenControl::OpenDefeatScreen() {
     if (InGameCanvas* canvas = NeededInstance<InGameCanvas>(*this)) canvas->InstantiateEndScreen();
-    co_await vz::Seconds(0.2);
+    co_await vz::Seconds(_delayForDefeatScreen);
     if (GameHUD* hud = NeededInstance<GameHUD>(*this)) hud->HideScreen();
     if (DefeathScreen* defeat = NeededInstance<DefeathScreen>(*this)) defeat->ShowDefetahScreen();
     MusicAndSoundControl::WithInstance(&MusicAndSoundControl::StartDefeathMusic);

@@ -15,6 +15,7 @@
 #include "game/ingame_ui/TutorialFinger.h"
 #include "game/ingame_ui/TutorialTextToExplainMove.h"
 #include "game/shared/CustomScreen.h"
+#include "game/player/PlayerController.h"
 #include "platform/Log.h"
 #include "platform/Transcript.h"
 
@@ -47,6 +48,9 @@ void TutorialScreen::OnEnabled() {
     _onSceneLoaded = GetRuntime().SceneLoaded.Connect<&TutorialScreen::OnSceneWasLoaded>(this);
     _onShowTutorial = InGameEvents::ShowTutorial.Connect<&TutorialScreen::OnShowTutorial>(this);
     _onPlayerMovedFromStartPosition = InGameEvents::PlayerMovedFromStartPosition.Connect<&TutorialScreen::OnPlayerMovedFromStartPosition>(this);
+    _onReachNextlevel = InGameEvents::ReachNextlevel.Connect<&TutorialScreen::HideReminder>(this);
+    _onPlayerDie = InGameEvents::PlayerDie.Connect<&TutorialScreen::HideReminder>(this);
+    _onPuzzleOn = InGameEvents::PuzzleOn.Connect<&TutorialScreen::HideReminder>(this);
 }
 
 void TutorialScreen::OnBeforeFirstFrame() {
@@ -161,7 +165,21 @@ void TutorialScreen::HideTutorialScreen() {
     SetObjectActive(_tutorialPanelToExplainMove, true);
     if (TutorialTextToExplainMove* reminder = NeededInstance<TutorialTextToExplainMove>(*this)) reminder->SetText(_indexForText);
     SetObjectActive(_fingerImage, true);
+    if (vz::SceneObject* finger = _fingerImage.Get())
+        if (TutorialFinger* f = finger->GetComponent<TutorialFinger>())
+            if (PlayerController* heroine = PlayerController::Instance.Get()) f->PointAt(heroine->Object());
     if (_fingerImage && vz::Transcript::Enabled()) vz::Transcript::Record("ui", {{"finger", "shown"}});
+}
+
+void TutorialScreen::HideReminder() {
+    // The scene is over (its exit, a defeat or the puzzle): the reminder and the finger
+    // have nothing more to say over the screens that come.
+    vz::SceneObject* panel = _tutorialPanelToExplainMove.Get();
+    vz::SceneObject* finger = _fingerImage.Get();
+    const bool shown = (panel && panel->ActiveSelf()) || (finger && finger->ActiveSelf());
+    SetObjectActive(_tutorialPanelToExplainMove, false);
+    SetObjectActive(_fingerImage, false);
+    if (shown && vz::Transcript::Enabled()) vz::Transcript::Record("ui", {{"object", Object().PathName()}, {"reminder", "hidden"}});
 }
 
 void TutorialScreen::OnPlayerMovedFromStartPosition() {

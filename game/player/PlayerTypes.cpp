@@ -7,6 +7,7 @@
 #include "game/player/CoinManager.h"
 #include "game/player/CoinsOnScene.h"
 #include "game/player/DamageControl.h"
+#include "game/player/DamageFeedback.h"
 #include "game/player/MoveOnCheckpoint.h"
 #include "game/player/MoveOnGrid.h"
 #include "game/player/MoveOnTap.h"
@@ -22,6 +23,7 @@ void RegisterPlayerTypes() {
     r.Add<PlayerParameters>();
     r.Add<PlayerController>();
     r.Add<DamageControl>();
+    r.Add<DamageFeedback>();
     r.Add<PlayerControlManager>();
     r.Add<MoveOnGrid>();
     r.Add<MoveOnTap>();

@@ -5,6 +5,7 @@
 #include "game/core/InGameEvents.h"
 #include "game/core/NeededInstance.h"
 #include "game/player/PlayerController.h"
+#include "platform/Transcript.h"
 
 void TrapController::HurtPlayerOnContact(vz::Collider& other, int damage, EntityController& dealer) {
     if (!other.Object().CompareTag("Player")) return;
@@ -20,4 +21,19 @@ void TrapController::OnEnabled() {
 void TrapController::DisableTrap() {
     SetEnabled(false);
     StopAllSequences();
+}
+
+void TrapController::SetPhase(TrapPhase phase) {
+    if (TrapZone* zone = _zone.Get()) zone->Show(phase);
+    if (phase == _phase) return;
+    _phase = phase;
+    if (vz::Transcript::Enabled()) vz::Transcript::Record("trap", {{"object", Object().Name()}, {"phase", std::string(vz::EnumName(phase))}});
+}
+
+void TrapController::Warn() {
+    if (_phase != TrapPhase::DANGEROUS) SetPhase(TrapPhase::WARNING);
+}
+
+void TrapController::CollectReachColliders(std::vector<const vz::Collider*>& out) const {
+    for (const vz::Collider* c : Object().GetComponentsInChildren<vz::Collider>(true)) out.push_back(c);
 }

@@ -5,6 +5,7 @@
 #include "game/traps/TrapOnTimeAttack.h"
 #include "game/traps/TrapSpear.h"
 #include "game/traps/TrapSpike.h"
+#include "game/traps/TrapZone.h"
 
 void RegisterTrapTypes() {
     auto& r = vz::TypeRegistry::Instance();
@@ -15,4 +16,5 @@ void RegisterTrapTypes() {
     r.Add<TrapOnTimeAttack>();
     r.Add<TrapSpear>();
     r.Add<TrapSpike>();
+    r.Add<TrapZone>();
 }

@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/Transcript.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -98,19 +99,46 @@ void CameraFollow::GlideBack(float realDelta) {
     InGameEvents::OnShowTutorial();
 }
 
+void CameraFollow::Shake(float strength, float seconds) {
+    if (!(strength > 0.f) || !(seconds > 0.f)) return;
+    const float now = _shakeLeft > 0.f ? _shakeStrength * _shakeLeft / _shakeTime : 0.f;
+    if (strength < now && seconds < _shakeLeft) return;
+    _shakeStrength = strength;
+    _shakeTime = seconds;
+    _shakeLeft = seconds;
+}
+
+void CameraFollow::ApplyShake(float realDelta) {
+    if (_shakeLeft <= 0.f) return;
+    vz::SceneObject& self = Object();
+    _shakeLeft = std::max(_shakeLeft - realDelta, 0.f);
+    // Two quick wobbles out of step, so it shakes and does not swing; the same every run.
+    const float t = _shakeTime - _shakeLeft;
+    const float amount = _shakeStrength * _shakeLeft / _shakeTime;
+    // An orthographic camera never moves sideways: it only shakes up and down.
+    _shakeOffset = vz::Vec3(_isPerspective ? 0.8f * std::sin(t * 83.f) : 0.f, 0.6f * std::sin(t * 61.f + 1.3f), 0.f) * amount;
+    self.SetPosition(self.Position() + _shakeOffset);
+}
+
 void CameraFollow::OnAfterFrame() {
     const vz::SceneObject* heroine = Heroine();
     if (_onCharacter || !heroine) return;
     vz::SceneObject& self = Object();
+    // The follow works on where the camera stands without the shake.
+    if (_shakeOffset != vz::Vec3(0.f)) {
+        self.SetPosition(self.Position() - _shakeOffset);
+        _shakeOffset = vz::Vec3(0.f);
+    }
     const vz::Vec3 h = heroine->Position();
     const vz::Vec3 c = self.Position();
     const float d = std::abs(h.z - c.z);
-    vz::Vec3 target;
-    if (_isPerspective) {
+    vz::Vec3 target = c;
+    if (_isPerspective && d < _nearestZDistance)
+        target = vz::Vec3(h.x, c.y, h.z - _nearestZDistance);
+    else if (_isPerspective)
         target = d >= _distanceToStartFollow ? vz::Vec3(h.x, c.y, h.z - _distanceToStartFollow) : vz::Vec3(h.x + _xOffsetAfterLerp, c.y, c.z);
-    } else {
-        if (d < _distanceToStartFollow) return;
+    else if (d >= _distanceToStartFollow)
         target = {c.x, c.y, h.z - _distanceToStartFollow};
-    }
-    self.SetPosition(vz::Lerp(c, target, vz::Clamp01(_smoothSpeed * vz::Time::DeltaTime())));
+    if (target != c) self.SetPosition(vz::Lerp(c, target, vz::Clamp01(_smoothSpeed * vz::Time::DeltaTime())));
+    ApplyShake(vz::Time::RealDeltaTime());
 }
