@@ -25,7 +25,7 @@ void DispatchList::Remove(Behaviour* b, std::uint64_t order) {
         }
     const std::size_t i = Find(b, order);
     if (i == _entries.size()) return;
-    _entries[i] = 0;
+    _entries[i] = kAsleep;
     _holes = true;
 }
 
@@ -41,7 +41,7 @@ void DispatchList::Settle() {
     if (_holes) {
         std::size_t w = 0;
         for (std::size_t r = 0; r < _entries.size(); ++r)
-            if (_entries[r]) {
+            if (_entries[r] != kAsleep) {
                 _entries[w] = _entries[r];
                 _orders[w] = _orders[r];
                 ++w;

@@ -28,13 +28,16 @@ public:
         ++_walking;
         _walkIndex = kNone;
         // Nothing reallocates the list during a walk (additions wait in _adds), so the
-        // walk can keep plain indexes; removals null their entry in place. The walk reads
-        // one word an entry, as a plain loop over pointers would; the creation order of
-        // the entry being called is looked up only when asked for.
+        // walk can keep plain indexes; removals and sleeps mark their entry in place. The
+        // walk reads one word an entry, as a plain loop over pointers would, and asks for
+        // the behaviour a few entries ahead (their memory is what a long walk waits for);
+        // the creation order of the entry being called is looked up only when asked for.
+        const std::uintptr_t* entries = _entries.data();
         const std::size_t count = _entries.size();
         for (std::size_t i = 0; i < count; ++i) {
-            const std::uintptr_t entry = _entries[i];
-            if (entry == 0 || (entry & kAsleep)) continue;
+            if (i + kAhead < count) __builtin_prefetch(reinterpret_cast<const void*>(entries[i + kAhead]));
+            const std::uintptr_t entry = entries[i];
+            if (entry & kAsleep) continue;
             _walkIndex = i;
             f(*reinterpret_cast<Behaviour*>(entry));
         }
@@ -47,14 +50,15 @@ private:
         Behaviour* behaviour;
     };
     // A behaviour's address has its lowest bit clear (behaviours are aligned to more than
-    // a byte); set, it marks the entry asleep.
+    // a byte); set, it marks the entry asleep. A removed entry is the bit alone.
     static constexpr std::uintptr_t kAsleep = 1;
     static constexpr std::size_t kNone = SIZE_MAX;
+    static constexpr std::size_t kAhead = 16;
     static std::uintptr_t Entry(Behaviour* b) { return reinterpret_cast<std::uintptr_t>(b); }
     std::size_t Find(Behaviour* b, std::uint64_t order) const;   // its index, or the size when not listed
     void Settle();
-    // Parallel arrays sorted by creation order: the entries (address and sleep flag; 0 for
-    // a removed one waiting to be settled) and their orders.
+    // Parallel arrays sorted by creation order: the entries (address and sleep flag; the
+    // flag alone for a removed one waiting to be settled) and their orders.
     std::vector<std::uintptr_t> _entries;
     std::vector<std::uint64_t> _orders;
     std::size_t _walkIndex = kNone;   // the entry a walk is calling (none before its first)
