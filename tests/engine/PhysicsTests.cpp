@@ -1,5 +1,6 @@
 // Trigger contacts: when enters and exits are reported, to whom, in which order.
 #include "PhysicsFixture.h"
+#include "engine/core/MethodBinding.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "platform/Transcript.h"
@@ -367,6 +368,23 @@ TEST_F(PhysicsContacts, InOneStepExitsComeBeforeEnters) {
         rt.RunFrames(1);
     });
     EXPECT_THAT(seen, ElementsAre("Paddle.Exit2D A", "A.Exit2D Paddle", "Paddle.Enter2D B", "B.Enter2D Paddle"));
+}
+
+TEST_F(PhysicsContacts, DataSwitchesEveryKindOfColliderOffAndOn) {
+    // Animation events and button bindings call SwitchOff / SwitchOn on 3D and 2D colliders alike.
+    Runtime& rt = Play({R"({"name": "Trap3D", "components": [{"type": "BoxCollider", "isTrigger": true}]})",
+                        R"({"name": "Area2D", "components": [{"type": "BoxCollider2D", "isTrigger": true}]})",
+                        R"({"name": "Coin2D", "components": [{"type": "CircleCollider2D", "isTrigger": true}]})"});
+    for (const char* name : {"Trap3D", "Area2D", "Coin2D"}) {
+        SCOPED_TRACE(name);
+        SceneObject& o = Find(name);
+        Behaviour* collider = o.Behaviours().front();
+        EXPECT_EQ(InvokeByName(o, "SwitchOff"), 1);
+        EXPECT_FALSE(collider->Enabled());
+        EXPECT_EQ(InvokeByName(o, "SwitchOn"), 1);
+        EXPECT_TRUE(collider->Enabled());
+    }
+    rt.RunFrames(1);
 }
 
 TEST_F(PhysicsContacts, SolidPairsSameObjectPairsAnd3DWith2DReportNothing) {
