@@ -1,0 +1,44 @@
+#include "game/traps/ShotsInFlight.h"
+
+#include "engine/physics/Collider.h"
+
+#include <glm/geometric.hpp>
+
+#include <cmath>
+
+void ShotsInFlight::Add(Projectile& shot) {
+    _shots[static_cast<std::size_t>(_next)] = &shot;
+    _next = (_next + 1) % kCapacity;
+    if (_used < kCapacity) ++_used;
+}
+
+bool ShotsInFlight::Any() const {
+    for (int i = 0; i < _used; ++i)
+        if (_shots[static_cast<std::size_t>(i)]) return true;
+    return false;
+}
+
+bool ShotsInFlight::AnyStraightShotAhead(const TrapZone::Footprint& f) const {
+    for (int i = 0; i < _used; ++i) {
+        const Projectile* p = _shots[static_cast<std::size_t>(i)].Get();
+        if (!p || p->Removed()) continue;
+        const vz::SceneObject& o = p->Object();
+        const vz::Vec3 forward = o.Forward();
+        vz::Vec3 dir{forward.x, 0.f, forward.z};
+        const float length = glm::length(dir);
+        // A shot falling or rising straight has no way across the ground: it counts while it lasts.
+        if (length < 1e-4f) return true;
+        dir /= length;
+        const vz::Vec3 at = o.Position();
+        const float ahead = (f.centre.x - at.x) * dir.x + (f.centre.z - at.z) * dir.z;
+        const float half = std::abs(glm::dot(f.across, dir)) * f.halfAcross + std::abs(glm::dot(f.along, dir)) * f.halfAlong;
+        if (ahead > -(half + kStraightShotReach)) return true;
+    }
+    return false;
+}
+
+void ShotsInFlight::CollectColliders(std::vector<const vz::Collider*>& out) const {
+    ForEach([&](const Projectile& p) {
+        for (const vz::Collider* c : p.Object().GetComponentsInChildren<vz::Collider>(true)) out.push_back(c);
+    });
+}
