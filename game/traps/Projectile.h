@@ -11,6 +11,7 @@
 // Disabling its trap leaves it flying.
 #include "engine/scene/Behaviour.h"
 #include "game/player/EntityController.h"
+#include "game/traps/TrapPhase.h"
 
 #include <limits>
 
@@ -32,6 +33,10 @@ public:
 
     // Its movement, once a frame.
     virtual void Attack() = 0;
+    // What it means for its trap's marking now: on its way (WARNING), able to hurt there
+    // (DANGEROUS) or done (SAFE). The straight shots are judged by the trap against its
+    // marking instead.
+    virtual TrapPhase Threat() const { return Removed() ? TrapPhase::SAFE : TrapPhase::DANGEROUS; }
     // The end of its flight: gone at the end of this frame (its contacts end with it).
     void Remove();
     bool Removed() const { return Object().IsDestroyPending(); }

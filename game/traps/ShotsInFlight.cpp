@@ -7,19 +7,30 @@
 #include <cmath>
 
 void ShotsInFlight::Add(Projectile& shot) {
-    _shots[static_cast<std::size_t>(_next)] = &shot;
-    _next = (_next + 1) % kCapacity;
-    if (_used < kCapacity) ++_used;
+    if (Prune() == kCapacity) {
+        std::move(_shots.begin() + 1, _shots.end(), _shots.begin());
+        --_count;
+    }
+    _shots[static_cast<std::size_t>(_count++)] = &shot;
+}
+
+int ShotsInFlight::Prune() {
+    int kept = 0;
+    for (int i = 0; i < _count; ++i)
+        if (_shots[static_cast<std::size_t>(i)]) _shots[static_cast<std::size_t>(kept++)] = _shots[static_cast<std::size_t>(i)];
+    for (int i = kept; i < _count; ++i) _shots[static_cast<std::size_t>(i)] = nullptr;
+    _count = kept;
+    return _count;
 }
 
 bool ShotsInFlight::Any() const {
-    for (int i = 0; i < _used; ++i)
+    for (int i = 0; i < _count; ++i)
         if (_shots[static_cast<std::size_t>(i)]) return true;
     return false;
 }
 
 bool ShotsInFlight::AnyStraightShotAhead(const TrapZone::Footprint& f) const {
-    for (int i = 0; i < _used; ++i) {
+    for (int i = 0; i < _count; ++i) {
         const Projectile* p = _shots[static_cast<std::size_t>(i)].Get();
         if (!p || p->Removed()) continue;
         const vz::SceneObject& o = p->Object();

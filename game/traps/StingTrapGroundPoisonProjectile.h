@@ -28,6 +28,7 @@ public:
     // Whether it can hurt now or is about to: from the moment it lands until its collider
     // has been switched off.
     bool Live() const { return !_spent && !Removed(); }
+    TrapPhase Threat() const override { return Live() ? TrapPhase::DANGEROUS : TrapPhase::SAFE; }
 
 protected:
     void OnBeforeFirstFrame() override;

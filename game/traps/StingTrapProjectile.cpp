@@ -27,6 +27,13 @@ void StingTrapProjectile::SetDestination(vz::Vec3 dest) {
     FollowHeroine();
 }
 
+TrapPhase StingTrapProjectile::Threat() const {
+    if (Removed()) return TrapPhase::SAFE;
+    const vz::Vec3 at = Object().Position();
+    const float dx = at.x - _dest.x, dz = at.z - _dest.z;
+    return dx * dx + dz * dz <= kStrikeReach * kStrikeReach ? TrapPhase::DANGEROUS : TrapPhase::WARNING;
+}
+
 void StingTrapProjectile::OnCreated() {
     // Contacts come before the first frame's hooks: the collider must be right already.
     FollowHeroine();

@@ -28,6 +28,12 @@ void TrapFire::OnCreated() {
 }
 
 void TrapFire::OnBeforeFirstFrame() {
+    // A burner that is not lit never flames: its effects need not run at all.
+    for (const Fire& fire : _fireList)
+        if (!IsLit(fire))
+            for (const auto& flame : {fire.SmallFire, fire.BigFire})
+                if (vz::ParticleEffect* e = flame.Get())
+                    for (vz::ParticleEffect* part : e->Object().GetComponentsInChildren<vz::ParticleEffect>(true)) part->SetEnabled(false);
     _withoutFireTime = _timeWithoutFire;
     _smallFireTime = _timeForSmallFire;
     _bigFireTime = _timeForBigFire;

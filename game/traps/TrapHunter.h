@@ -9,6 +9,11 @@
 // Its marking warns while the laser grows (the line shows where the shot will go) and is
 // dangerous while its shot can still reach the marked ground.
 //
+// The laser's ray is asked once for each target, for the nearest thing on that layer at any
+// distance along it; each step then compares the laser's length with that distance, and the
+// ray is asked again only when what it met is gone, switched off or moved, or the ray
+// itself moved (what stops lasers is walls and posts, which stand still).
+//
 // A hunter none of whose targets lies in the directions it shoots is told and switched off.
 #include "engine/effects/LineRenderer.h"
 #include "engine/physics/RaycastHit.h"
@@ -55,6 +60,9 @@ protected:
 
 private:
     void LaserStep();
+    // What the laser's ray meets, asked afresh when the last answer for this target may no
+    // longer hold.
+    const std::optional<vz::RaycastHit>& LookAlongTheRay();
     void ShowPhase();
 
     vz::Ref<vz::LineRenderer> _lineRend;
@@ -66,4 +74,13 @@ private:
     float _posForChargingLaser = 0.f;
     vz::Ray _ray;
     std::optional<vz::RaycastHit> _hit;
+    // What the ray met when aimed at each target.
+    struct LaserStop {
+        bool known = false;
+        vz::Ray ray;
+        std::optional<vz::RaycastHit> hit;
+        std::uint64_t pose = 0;   // the pose serial of what it met, when it was asked
+    };
+    std::vector<LaserStop> _stops;
+    int _aimedAt = 0;             // the target of the laser growing now
 };

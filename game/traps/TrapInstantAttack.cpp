@@ -38,7 +38,7 @@ float TrapInstantAttack::TimeToNextAttack() const {
 }
 
 void TrapInstantAttack::ShowPhase() {
-    const bool coming = _marked ? _shots.AnyStraightShotAhead(_footprint) : _shots.Any();
+    const bool coming = _shots.Prune() > 0 && (!_marked || _shots.AnyStraightShotAhead(_footprint));
     const bool warning = TimeToNextAttack() <= _warningTime;
     const TrapPhase phase = coming ? TrapPhase::DANGEROUS : warning ? TrapPhase::WARNING : TrapPhase::SAFE;
     if (phase != Phase()) SetPhase(phase);

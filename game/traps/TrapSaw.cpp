@@ -29,9 +29,10 @@ void TrapSaw::OnBeforeFirstFrame() {
     vz::Audio::Play("Saw");
     // Which way a heading grows as a part turns by positive angles about its vertical axis.
     _turnSign = HeadingOf(vz::AngleAxis(1.f, vz::kUp) * vz::kForward) > 0.f ? 1.f : -1.f;
-    if (const TrapZone* zone = Zone()) {
-        _middle = zone->GroundFootprint().centre;
+    const vz::SceneObject* arm = _wholeTrapBody.Get();
+    if (const TrapZone* zone = Zone(); zone && arm) {
         _marked = true;
+        _middleHeading = HeadingOf(Flat(zone->GroundFootprint().centre) - Flat(arm->Position()));
     }
     _sweeps = {SweepOf(_sawOneBody.Get()), SweepOf(_sawTwoBody.Get())};
     ShowPhase();
@@ -40,7 +41,11 @@ void TrapSaw::OnBeforeFirstFrame() {
 void TrapSaw::OnFrame() {
     const float dt = vz::Time::DeltaTime();
     const float sign = _rotateLeft ? -1.f : 1.f;
-    if (vz::SceneObject* whole = _wholeTrapBody.Get()) whole->Rotate(vz::kUp, sign * _wholeTrapRotateSpeed * dt, vz::Space::Self);
+    const float turn = sign * _wholeTrapRotateSpeed * dt;
+    if (vz::SceneObject* whole = _wholeTrapBody.Get()) {
+        whole->Rotate(vz::kUp, turn, vz::Space::Self);
+        _turned = std::fmod(_turned + turn, 360.f);
+    }
     for (const vz::ObjectRef& saw : {_sawOneBody, _sawTwoBody})
         if (vz::SceneObject* blade = saw.Get()) blade->Rotate(vz::kUp, sign * _sawsRotateSpeed * dt, vz::Space::Self);
     ShowPhase();
@@ -49,13 +54,16 @@ void TrapSaw::OnFrame() {
 TrapSaw::BladeSweep TrapSaw::SweepOf(const vz::SceneObject* blade) const {
     BladeSweep sweep;
     const vz::SceneObject* arm = _wholeTrapBody.Get();
-    if (!blade || !arm || !_marked) return sweep;
+    const TrapZone* zone = Zone();
+    if (!blade || !arm || !zone) return sweep;
     float bladeRadius = 0.f;
-    if (const auto* c = blade->GetComponent<vz::Collider>()) bladeRadius = std::max(c->WorldBounds().extents.x, c->WorldBounds().extents.z);
+    if (const auto* c = blade->GetComponentInParent<vz::Collider>()) bladeRadius = std::max(c->WorldBounds().extents.x, c->WorldBounds().extents.z);
     const float reach = bladeRadius + kHeroineRadius;
     const vz::Vec3 hub = Flat(arm->Position());
-    const float r = glm::length(Flat(blade->Position()) - hub);
-    const float d = glm::length(Flat(_middle) - hub);
+    const vz::Vec3 toBlade = Flat(blade->Position()) - hub;
+    const float r = glm::length(toBlade);
+    const float d = glm::length(Flat(zone->GroundFootprint().centre) - hub);
+    sweep.heading = HeadingOf(toBlade);
     if (r < 1e-4f || d < 1e-4f) {
         // It turns on the spot, or about the marking's middle: always as near as now.
         sweep.always = std::abs(r - d) <= reach;
@@ -73,33 +81,22 @@ TrapSaw::BladeSweep TrapSaw::SweepOf(const vz::SceneObject* blade) const {
     return sweep;
 }
 
-float TrapSaw::DegreesToReach(const vz::SceneObject* blade, const BladeSweep& sweep) const {
-    const vz::SceneObject* arm = _wholeTrapBody.Get();
-    if (!blade || !arm) return 360.f;
-    const vz::Vec3 hub = Flat(arm->Position());
-    // The way the blades' headings go: the arm's turn, its direction and the sign of its speed.
-    const float way = (_rotateLeft ? -1.f : 1.f) * (_wholeTrapRotateSpeed < 0.f ? -1.f : 1.f) * _turnSign;
-    const float toGo = Wrap360((HeadingOf(Flat(_middle) - hub) - HeadingOf(Flat(blade->Position()) - hub)) * way);
-    if (toGo <= sweep.halfArc || toGo >= 360.f - sweep.halfArc) return 0.f;
-    return toGo - sweep.halfArc;
-}
-
 void TrapSaw::ShowPhase() {
     TrapPhase phase = TrapPhase::SAFE;
+    // The blades' headings about the hub grow at this many degrees a second.
+    const float rate = (_rotateLeft ? -1.f : 1.f) * _wholeTrapRotateSpeed * _turnSign;
     if (!_marked) {
         phase = TrapPhase::DANGEROUS;   // without a marking nothing tells where it is safe
     } else {
-        const vz::SceneObject* blades[2] = {_sawOneBody.Get(), _sawTwoBody.Get()};
-        for (int i = 0; i < 2; ++i) {
-            const BladeSweep& sweep = _sweeps[static_cast<std::size_t>(i)];
+        for (const BladeSweep& sweep : _sweeps) {
             if (!sweep.sweeps) continue;
-            const float degrees = sweep.always ? 0.f : DegreesToReach(blades[i], sweep);
-            if (degrees <= 0.f) {
+            const float now = sweep.heading + _turned * _turnSign;
+            const float toGo = Wrap360((_middleHeading - now) * (rate < 0.f ? -1.f : 1.f));
+            if (sweep.always || toGo <= sweep.halfArc || toGo >= 360.f - sweep.halfArc) {
                 phase = TrapPhase::DANGEROUS;
                 break;
             }
-            const float speed = std::abs(_wholeTrapRotateSpeed);
-            if (speed > 0.f && degrees / speed <= _warningTime) phase = TrapPhase::WARNING;
+            if (rate != 0.f && (toGo - sweep.halfArc) / std::abs(rate) <= _warningTime) phase = TrapPhase::WARNING;
         }
     }
     if (phase != Phase()) SetPhase(phase);

@@ -1,14 +1,15 @@
 #pragma once
 // The saw trap: an arm that turns all the time about its own vertical axis with a spinning
-// blade at each end (each blade's object carries its trigger and a TrapPartContact, so
-// touching a blade is a hit). Everything turns by negative angles when `_rotateLeft` is set.
+// blade at each end (each blade sits on a holder that carries its trigger and a
+// TrapPartContact, so touching a blade is a hit, and its spin does not move the trigger). Everything turns by negative angles when `_rotateLeft` is set.
 // Its "Saw" sounds before its first frame.
 //
 // It stands beside the path, so the blades sweep over the marked ground in turn: the marking
 // is dangerous while a blade is within reach of its middle (the blade's own radius and the
 // heroine's), warns for the last `_warningTime` seconds before a blade gets there, and is
 // safe between. The arm's turn is steady, so when a blade arrives is known from the angle it
-// still has to turn.
+// still has to turn: the blades' headings about the hub are worked out once and then follow
+// the arm's turn.
 #include "game/traps/TrapNonShooting.h"
 
 #include <array>
@@ -33,16 +34,16 @@ protected:
     void OnFrame() override;
 
 private:
-    // What the marking tells about one blade: how far (degrees, the way the arm turns) it
-    // still has to turn before it is over the marking's middle, and within how many degrees
-    // of that it reaches there.
+    // One blade's way round the hub, as the marking sees it: whether it ever comes within
+    // reach of the marking's middle (or always is), within how many degrees of pointing at
+    // it it does, and its heading about the hub when the saw started.
     struct BladeSweep {
-        bool sweeps = false;   // it ever passes within reach
-        bool always = false;   // it is always within reach
+        bool sweeps = false;
+        bool always = false;
         float halfArc = 0.f;
+        float heading = 0.f;
     };
     BladeSweep SweepOf(const vz::SceneObject* blade) const;
-    float DegreesToReach(const vz::SceneObject* blade, const BladeSweep& sweep) const;
     void ShowPhase();
 
     float _wholeTrapRotateSpeed = 60.f;
@@ -53,8 +54,9 @@ private:
     bool _rotateLeft = false;
     float _warningTime = 1.f;
 
-    vz::Vec3 _middle{0.f};        // the marking's middle, on the ground
     bool _marked = false;
-    float _turnSign = 1.f;        // the way a heading grows as the arm turns
+    float _middleHeading = 0.f;   // of the marking's middle, about the hub
+    float _turnSign = 1.f;        // the way a heading grows as a part turns by positive angles
+    float _turned = 0.f;          // how far the arm has turned since the saw started (degrees)
     std::array<BladeSweep, 2> _sweeps{};
 };

@@ -6,10 +6,7 @@
 #include "game/core/NeededInstance.h"
 #include "game/core/PoolManager.h"
 #include "game/traps/InstantiateHelper.h"
-#include "game/traps/StingTrapGroundPoisonProjectile.h"
 #include "game/traps/StingTrapProjectile.h"
-
-#include <glm/geometric.hpp>
 
 namespace {
 vz::MeshRenderer* MarkOf(const vz::ObjectRef& spot) {
@@ -91,18 +88,16 @@ void TrapSting::LightSpot(int index) {
 }
 
 void TrapSting::ShowPhase() {
-    bool striking = false, flying = false;
-    _shots.ForEach([&](::Projectile& p) {
-        if (p.Removed()) return;
-        if (const auto* sting = dynamic_cast<const StingTrapProjectile*>(&p)) {
-            flying = true;
-            const vz::Vec3 at = sting->Object().Position(), dest = sting->Destination();
-            if (glm::length(vz::Vec2(at.x - dest.x, at.z - dest.z)) <= kStrikeReach) striking = true;
-        } else if (const auto* puddle = dynamic_cast<const StingTrapGroundPoisonProjectile*>(&p); puddle && puddle->Live()) {
-            striking = true;
-        }
-    });
-    if (!_attack && !flying) LightSpot(-1);
-    const TrapPhase phase = striking ? TrapPhase::DANGEROUS : (_attack || flying) ? TrapPhase::WARNING : TrapPhase::SAFE;
+    // The most pressing of its shots: a sting coming warns, one about to land or a puddle
+    // strikes.
+    TrapPhase shots = TrapPhase::SAFE;
+    if (_shots.Prune() > 0)
+        _shots.ForEach([&](const ::Projectile& p) {
+            if (const TrapPhase t = p.Threat(); static_cast<int>(t) > static_cast<int>(shots)) shots = t;
+        });
+    if (!_attack && shots == TrapPhase::SAFE) LightSpot(-1);
+    const TrapPhase phase = shots == TrapPhase::DANGEROUS ? TrapPhase::DANGEROUS
+                            : (_attack || shots == TrapPhase::WARNING) ? TrapPhase::WARNING
+                                                                       : TrapPhase::SAFE;
     if (phase != Phase()) SetPhase(phase);
 }

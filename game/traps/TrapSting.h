@@ -38,9 +38,6 @@ public:
             .Field("_aimedSpotColor", &TrapSting::_aimedSpotColor)
             .Method("Shoot", &TrapSting::Shoot);
     }
-    // A sting this near its mark (seen from above) may touch a heroine standing there.
-    static constexpr float kStrikeReach = 1.f;
-
     vz::Ref<vz::Animator> GetAnimator() const { return _animator; }
     void Shoot() override;
     void Rotate() override;

@@ -146,12 +146,12 @@ TEST_F(SawTrap, TheArmAndBladesTurnTheWayItIsSetAndItSoundsAtTheStart) {
                           fmt::format(R"({{":TrapSaw": {{"_rotateLeft": {}, "_wholeTrapRotateSpeed": 40, "_sawsRotateSpeed": 180}}}})", left))});
         EXPECT_THAT(Played(), Contains("Saw"));
         auto yaw = [&](const char* part) { return Object(part).LocalEulerAngles().y; };
-        const float arm = yaw("Saw/Arm"), one = yaw("Saw/Arm/BladeOne"), two = yaw("Saw/Arm/BladeTwo");
+        const float arm = yaw("Saw/Arm"), one = yaw("Saw/Arm/BladeOne/Disc"), two = yaw("Saw/Arm/BladeTwo/Disc");
         Frames(25);   // 0.5 s
         const float sign = left ? -1.f : 1.f;
         EXPECT_NEAR(DeltaAngle(arm, yaw("Saw/Arm")), sign * 20.f, 0.01f);
-        EXPECT_NEAR(DeltaAngle(one, yaw("Saw/Arm/BladeOne")), sign * 90.f, 0.01f);
-        EXPECT_NEAR(DeltaAngle(two, yaw("Saw/Arm/BladeTwo")), sign * 90.f, 0.01f);
+        EXPECT_NEAR(DeltaAngle(one, yaw("Saw/Arm/BladeOne/Disc")), sign * 90.f, 0.01f);
+        EXPECT_NEAR(DeltaAngle(two, yaw("Saw/Arm/BladeTwo/Disc")), sign * 90.f, 0.01f);
     }
 }
 

@@ -44,7 +44,8 @@ TEST_F(Projectiles, EachKindHitsTheHeroineStopsAtAWallAndPassesThroughAnythingEl
         {"wall", false, false, true, {"ArrowDestroy"}},
         {"pet", false, false, false, {}},
     };
-    for (const char* kind : {"ArrowProjectile", "BallProjectile", "HunterShot"}) {
+    // The puddle does not fly: it is laid where the others would arrive.
+    for (const char* kind : {"ArrowProjectile", "BallProjectile", "HunterShot", "PoisonPuddle"}) {
         for (const Target& t : targets) {
             SCOPED_TRACE(std::string(kind) + " at the " + t.what);
             TearDown();
@@ -56,7 +57,8 @@ TEST_F(Projectiles, EachKindHitsTheHeroineStopsAtAWallAndPassesThroughAnythingEl
             EnterWith(extra);
             Stand(what.find("heroine") != std::string::npos ? Vec3(3, 0, 3.2) : Vec3(0, 0, -3));
             GameConfiguration::SetInvincibility(t.invincible);
-            Projectile* shot = Fire(kind, Vec3(3, 0.4, 0.5));
+            const bool lies = std::string(kind) == "PoisonPuddle";
+            Projectile* shot = Fire(kind, lies ? Vec3(3, 0, 3) : Vec3(3, 0.4, 0.5));
             ASSERT_NE(shot, nullptr);
             EXPECT_EQ(shot->Owner(), &Trap());
             Ref<Projectile> ref = shot;
