@@ -31,7 +31,8 @@ TrapPhase StingTrapProjectile::Threat() const {
     if (Removed()) return TrapPhase::SAFE;
     const vz::Vec3 at = Object().Position();
     const float dx = at.x - _dest.x, dz = at.z - _dest.z;
-    return dx * dx + dz * dz <= kStrikeReach * kStrikeReach ? TrapPhase::DANGEROUS : TrapPhase::WARNING;
+    const bool near = dx * dx + dz * dz <= kStrikeReach * kStrikeReach && at.y - _dest.y <= kStrikeHeight;
+    return near ? TrapPhase::DANGEROUS : TrapPhase::WARNING;
 }
 
 void StingTrapProjectile::OnCreated() {

@@ -28,13 +28,15 @@ public:
     }
     // The heroine counts as on the mark this near it.
     static constexpr float kOnMark = 0.5f;
-    // This near its mark (seen from above) it may touch a heroine standing there.
+    // This near its mark (seen from above) and this low above it, it may touch a heroine
+    // standing there.
     static constexpr float kStrikeReach = 1.f;
+    static constexpr float kStrikeHeight = 1.8f;
 
     void SetDestination(vz::Vec3 dest);
     vz::Vec3 Destination() const { return _dest; }
     void Attack() override {}
-    // Coming while farther than kStrikeReach from its mark, striking nearer.
+    // Striking once it is within reach of a heroine on its mark, coming before.
     TrapPhase Threat() const override;
     // Seconds the whole flight takes (0 when it lands at once, before it is worked out).
     float FlightTime() const { return _flightTime; }

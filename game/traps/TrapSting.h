@@ -6,8 +6,8 @@
 // standing on that mark, and leaves a poison puddle where it lands.
 //
 // Its marking warns from the moment it has aimed (the mark it will hit lights up) until the
-// sting comes down, and is dangerous while the sting is within a unit of its mark (it may
-// touch her there) and while a puddle it left can hurt.
+// sting comes down, and is dangerous while the sting is within reach of a heroine standing
+// on its mark (a unit from it, below 1.8 up) and while a puddle it left can hurt.
 //
 // A sting trap with no enabled mark is told and switched off.
 #include "engine/animation/Animator.h"
