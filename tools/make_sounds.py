@@ -172,6 +172,73 @@ def spikes(up):
     return fade_end(normalise(s, 0.75))
 
 
+def flame():
+    # A burner catching: a dull roar that swells and dies, with crackles on top.
+    n = samples(0.9)
+    gen = Noise(83)
+    s = []
+    last = 0.0
+    for i in range(n):
+        t = i / n
+        last = last * 0.93 + gen.next() * 0.07
+        swell = math.sin(math.pi * min(t * 1.6, 1.0)) if t < 0.32 else math.exp(-(t - 0.32) * 3.2)
+        s.append(last * swell * 3.0)
+    for k, at in enumerate((0.05, 0.14, 0.22, 0.37, 0.5, 0.66)):
+        add(s, noise(0.012, seed=89 + k, decay=260.0), at=at, gain=0.35)
+    add(s, tone(70, 0.6, "sine", attack=0.05, decay=3.5), gain=0.5)
+    return fade_end(normalise(s, 0.8))
+
+
+def saw():
+    # A blade spinning up: a buzzing whine rising in pitch, a metallic ring over it.
+    n = samples(1.2)
+    gen = Noise(97)
+    s = []
+    phase = 0.0
+    for i in range(n):
+        t = i / n
+        f = 170.0 + 430.0 * (1.0 - math.exp(-t * 3.0)) + 12.0 * math.sin(TAU * 9.0 * t * 1.2)
+        phase += f / RATE
+        x = phase % 1.0
+        buzz = 2.0 * x - 1.0   # a sawtooth
+        level = min(t * 6.0, 1.0) * (1.0 - max(t - 0.8, 0.0) * 2.5)
+        s.append((buzz * 0.7 + gen.next() * 0.12) * level)
+    add(s, tone(2350, 1.1, "sine", attack=0.2, decay=2.0), gain=0.18)
+    return fade_end(normalise(s, 0.7), 0.05)
+
+
+def arrow_rise():
+    # A bowstring's twang, then the arrow's hiss.
+    s = list(tone(196, 0.3, "triangle", attack=0.001, decay=14.0, sweep_to=150))
+    add(s, tone(392, 0.2, "sine", attack=0.001, decay=22.0), gain=0.4)
+    add(s, whoosh(0.22, seed=101, rising=False), at=0.03, gain=0.35)
+    return fade_end(normalise(s, 0.8))
+
+
+def arrow_destroy():
+    # Something stopped by a wall: a dull thunk and a splintering crack.
+    s = list(tone(150, 0.2, "sine", attack=0.001, decay=28.0, sweep_to=70))
+    add(s, noise(0.08, seed=103, decay=45.0, smooth=0.35), gain=0.7)
+    add(s, noise(0.03, seed=107, decay=120.0), at=0.02, gain=0.35)
+    return fade_end(normalise(s, 0.8))
+
+
+def sting_fire():
+    # The stinger spits: a sharp hiss with a rising blip.
+    s = noise(0.12, seed=109, decay=30.0, smooth=0.1)
+    add(s, tone(480, 0.16, "sine", attack=0.002, decay=16.0, sweep_to=1300), gain=0.6)
+    return fade_end(normalise(s, 0.7))
+
+
+def sting_hit():
+    # The sting lands: a wet splat and a few bubbles of poison.
+    s = noise(0.2, seed=113, decay=16.0, smooth=0.75)
+    add(s, tone(110, 0.15, "sine", attack=0.001, decay=25.0, sweep_to=60), gain=0.6)
+    for k, (at, f) in enumerate(((0.12, 620), (0.2, 840), (0.27, 700), (0.36, 950))):
+        add(s, tone(f, 0.07, "sine", attack=0.003, decay=40.0, sweep_to=f * 1.5), at=at, gain=0.3)
+    return fade_end(normalise(s, 0.75))
+
+
 def button_click():
     s = list(tone(1500, 0.05, "sine", attack=0.0005, decay=90.0))
     add(s, noise(0.008, seed=53, decay=400.0), gain=0.3)
@@ -270,6 +337,12 @@ SOUNDS = {
     "SpearDown": lambda: spear(False),
     "Spikes_Up": lambda: spikes(True),
     "Spikes_Down": lambda: spikes(False),
+    "Flame": flame,
+    "Saw": saw,
+    "ArrowRise": arrow_rise,
+    "ArrowDestroy": arrow_destroy,
+    "StingFire": sting_fire,
+    "StingHit": sting_hit,
     "ButtonClick": button_click,
     "MinigameTap": minigame_tap,
     "MinigameOpen": minigame_open,

@@ -2,62 +2,28 @@
 // 100 colliders moving through them, 200 spinning coins, the heroine on her path and the
 // in-game interface over it. Goal: at most 80 µs a frame on one core (0.5 % of a 60 fps
 // frame), so a phone spends its frame on drawing.
-#include <benchmark/benchmark.h>
-
-#include "app/runner/RunOptions.h"
-#include "engine/EngineTypes.h"
-#include "engine/content/Content.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/scene/AppStart.h"
-#include "engine/scene/Runtime.h"
-#include "game/GameTypes.h"
-#include "game/core/InstantiateRequiredObjects.h"
-#include "game/player/PlayerController.h"
+#include "bench/game/DenseRoom.h"
 #include "game/traps/TrapController.h"
-#include "platform/Log.h"
-#include "platform/Platform.h"
-
-#include <fmt/format.h>
-
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace {
 
 using namespace vz;
+using namespace vz::bench;
 
 constexpr int kTraps = 300;
 constexpr int kMovers = 100;
 constexpr int kCoins = 200;
 
-// The loading scene's persistent services, without the first start's flow and terms.
-const char* kBoot = R"({"objects": [
-    {"template": "FadePanel"}, {"template": "EffectCamera"}, {"template": "Sequencing"},
-    {"name": "RoomObjects", "components": [{"type": "InstantiateRequiredObjects",
-      "_listForInstantiateObjectsInScene": ["RoomControl", "PathManager", "CheckPointsManager", "PlayerControlManager", "InGameCanvas"]}]},
-    {"name": "Pools", "components": [{"type": "PoolManager", "_pools": [{"Name": "Footstep", "Template": "Footstep", "Size": 6}]}]},
-    {"name": "Particles", "components": [{"type": "ParticleManager", "_effects": ["PlayerHit"]}]},
-    {"name": "Timers", "components": [{"type": "TimerManager"}]}
-]})";
-
 std::string DenseRoom() {
     std::vector<std::string> o;
-    o.push_back(R"({"template": "RoomCamera", "position": [0, 9, -7], "rotation": [48, 0, 0]})");
-    o.push_back(R"({"template": "StartMarker"})");
-    std::vector<std::string> path;
-    for (int i = 0; i < 40; ++i) path.push_back(fmt::format(R"({{"template": "PathPointJungle", "name": "P{:02}", "position": [0, 0, {}]}})", i, i));
-    o.push_back(fmt::format(R"({{"name": "Path", "children": [{}]}})", fmt::join(path, ",")));
-    o.push_back(R"({"name": "Checkpoints", "children": [{"template": "Checkpoint", "name": "C1", "position": [0, 0, 10]},
-        {"template": "Checkpoint", "name": "C2", "position": [0, 0, 20]}, {"template": "Checkpoint", "name": "C3", "position": [0, 0, 30]}]})");
     std::vector<std::string> traps;
     for (int i = 0; i < kTraps; ++i) {
-        const int x = i % 20 - 10, z = i / 20 * 2 + 1;
+        const Vec3 at = DenseTrapPlace(i);
         if (i % 2)
-            traps.push_back(fmt::format(R"({{"template": "SpikeTrap", "name": "Spike{}", "position": [{}, 0, {}]}})", i, x * 2 + 1, z));
+            traps.push_back(fmt::format(R"({{"template": "SpikeTrap", "name": "Spike{}", "position": [{}, 0, {}]}})", i, at.x, at.z));
         else
             traps.push_back(fmt::format(R"({{"template": "SpearTrap", "name": "Spear{}", "position": [{}, 0, {}], "rotation": [0, 90, 0],
-                "set": {{":TrapSpear": {{"DelayInStart": {}}}}}}})", i, x * 2 + 1, z, (i % 7) * 0.2));
+                "set": {{":TrapSpear": {{"DelayInStart": {}}}}}}})", i, at.x, at.z, (i % 7) * 0.2));
     }
     o.push_back(fmt::format(R"({{"name": "Traps", "children": [{}]}})", fmt::join(traps, ",")));
     std::vector<std::string> movers;
@@ -72,34 +38,17 @@ std::string DenseRoom() {
         coins.push_back(fmt::format(R"({{"template": "Coin", "name": "Coin{}", "position": [{}, 0, {}]}})", i, (i % 20) * 2 - 19.5,
                                     (i / 20) * 3 + 0.25));
     o.push_back(fmt::format(R"({{"name": "Coins", "children": [{}]}})", fmt::join(coins, ",")));
-    o.push_back(R"({"template": "Exit", "position": [0, 0, 40]})");
-    o.push_back(R"({"name": "Ground", "components": [{"type": "MeshRenderer", "primitive": "Plane", "size": [44, 0, 34], "center": [0, -0.01, 15], "color": "#2f6b2f"}]})");
-    return fmt::format(R"({{"objects": [{}]}})", fmt::join(o, ","));
+    return DenseRoomScene(o);
 }
 
 void BM_DenseRoomFrame(benchmark::State& state) {
-    Log::SetConsole(false);
-    Platform::UseMemoryStandIns();
-    RegisterEngineTypes();
-    RegisterGameTypes();
-    auto content = Content::FromFolder(ShippedContentDir());
-    content->AddScene("DenseBoot", kBoot);
-    content->AddScene("DenseRoom", DenseRoom());
-    Runtime rt(std::move(content));
-    AppStart::RunAll();
-    rt.LoadScene("DenseBoot");
-    rt.ApplyPendingLoad();
-    rt.Frame();
-    if (auto* required = InstantiateRequiredObjects::Instance.Get()) required->InstantiateObjectsForScene();
-    rt.LoadScene("DenseRoom");
-    rt.ApplyPendingLoad();
+    DenseRoomRun run(DenseRoom(), 120);   // past the fade and the first trap cycles
+    Runtime& rt = run.Rt();
     std::vector<Rigidbody*> movers = rt.FindAll<Rigidbody>();
-    if (rt.ActiveScene().name != "DenseRoom" || static_cast<int>(rt.FindAll<TrapController>().size()) != kTraps ||
-        !PlayerController::Instance.Get()) {
+    if (!run.Up() || static_cast<int>(rt.FindAll<TrapController>().size()) != kTraps) {
         state.SkipWithError("the dense room did not come up as built");
         return;
     }
-    for (int i = 0; i < 120; ++i) rt.Frame();   // past the fade and the first trap cycles
     long frames = 0;
     for (auto _ : state) {
         // The movers sweep to and fro across the traps.
@@ -108,8 +57,6 @@ void BM_DenseRoomFrame(benchmark::State& state) {
         rt.Frame();
     }
     state.SetLabel(fmt::format("{} traps, {} movers, {} coins, heroine, HUD", kTraps, movers.size(), kCoins));
-    rt.Quit();
-    Platform::Reset();
 }
 BENCHMARK(BM_DenseRoomFrame)->Unit(benchmark::kMicrosecond);
 

@@ -62,9 +62,7 @@ protected:
     bool Shaking(const std::string& path, const char* parameter) { return Object(path).GetComponent<Animator>()->GetBool(parameter); }
     // Sounds played since the last call, as the transcript tells them.
     std::vector<std::string> Played() {
-        std::vector<std::string> out;
-        for (const auto& r : transcript.Of("audio"))
-            if (r.rfind("{\"play\":", 0) == 0) out.push_back(r.substr(9, r.size() - 11));
+        std::vector<std::string> out = transcript.Played();
         transcript.Clear();
         return out;
     }
