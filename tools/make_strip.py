@@ -119,6 +119,7 @@ def main():
     parser.add_argument("--shrink", type=int, default=1)
     parser.add_argument("--seed", default=None)
     parser.add_argument("--size", default=None, help="WxH of the window (the script's taps are in its pixels)")
+    parser.add_argument("--content", default=None, help="a content folder other than the shipped one (a test fixture)")
     args = parser.parse_args()
     box = tuple(int(v) for v in args.crop.split(",")) if args.crop else None
     frames = []
@@ -130,6 +131,8 @@ def main():
                 command += ["--seed", args.seed]
             if args.size is not None:
                 command += ["--size", args.size]
+            if args.content is not None:
+                command += ["--content", args.content]
             if subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode != 0:
                 raise SystemExit("the screenshot at %s s failed" % moment)
             _, _, rows = read_png(shot)

@@ -1,6 +1,7 @@
 #include "game/traps/TrapTypes.h"
 
 #include "engine/core/Register.h"
+#include "game/traps/CreatureTypes.h"
 #include "game/traps/TrapInstantAttack.h"
 #include "game/traps/TrapOnTimeAttack.h"
 #include "game/traps/TrapSpear.h"
@@ -17,4 +18,5 @@ void RegisterTrapTypes() {
     r.Add<TrapSpear>();
     r.Add<TrapSpike>();
     r.Add<TrapZone>();
+    RegisterCreatureTypes();
 }
