@@ -29,7 +29,7 @@ int RunAutoplay(const RunOptions& options) {
         return 1;
     }
     Runtime& rt = session->GetRuntime();
-    AutoplayBot bot(rt, options.autoplayRooms);
+    AutoplayBot bot(rt, options.autoplayRooms, ParseBotSkill(options.autoplaySkill).value_or(BotSkill::Perfect), options.seed);
     ScriptRun run{rt, session->ScriptSpace()};
     bool gaveUp = false;
     while (!run.quit && !rt.QuitRequested()) {
