@@ -61,13 +61,14 @@ def way(color, width):
     return part("Way", components=[{"type": "LineRenderer", "width": num(width), "color": color, "worldSpace": True}])
 
 
-def eye(name, position, size, white=EYE_WHITE, pupil=PUPIL, look=(0, 0, 1)):
-    """An eye with a pupil and a shine, looking along `look`."""
+def eye(at, size, white=EYE_WHITE, pupil=PUPIL):
+    """An eye with a pupil and a shine, looking along +z: shapes of the object it sits on
+    (no objects of its own: fewer to move as the creature goes)."""
+    x, y, z = at
     s = size
-    pupil_at = [look[0] * s * 0.3, look[1] * s * 0.3, look[2] * s * 0.32]
-    return part(name, position, [shape("Sphere", (s, s, s * 0.8), white, None, INK)],
-                [part("Pupil", pupil_at, [shape("Sphere", (s * 0.5, s * 0.55, s * 0.3), pupil)],
-                      [part("Shine", (s * 0.1, s * 0.12, s * 0.1), [shape("Sphere", (s * 0.18, s * 0.18, s * 0.1), SHINE)])])])
+    return [shape("Sphere", (s, s, s * 0.8), white, (x, y, z), INK),
+            shape("Sphere", (s * 0.5, s * 0.55, s * 0.3), pupil, (x, y, z + s * 0.32)),
+            shape("Sphere", (s * 0.18, s * 0.18, s * 0.1), SHINE, (x + s * 0.1, y + s * 0.12, z + s * 0.42))]
 
 
 def holder(name, oid, children):
@@ -86,19 +87,21 @@ BAT_BONE = "#2a1c3a"
 BAT_EYE = "#ff3b30"
 
 
-def wing(side):
-    sign = -1 if side == "L" else 1
-    membrane = [
-        shape("Box", (0.5, 0.025, 0.3), BAT_WING, (sign * 0.27, 0, -0.02), INK),
-        shape("Box", (0.3, 0.025, 0.18), BAT_WING, (sign * 0.58, 0, -0.06), INK),
-        shape("Box", (0.56, 0.04, 0.04), BAT_BONE, (sign * 0.3, 0.015, 0.13)),
-        shape("Box", (0.3, 0.04, 0.035), BAT_BONE, (sign * 0.6, 0.015, 0.02)),
-    ]
-    return part("Wing" + side, (sign * 0.13, 0.06, 0), membrane)
+def wings():
+    """Both wings, one part: they beat by folding in towards the body and spreading again,
+    which from the camera above reads as a beat (one part to move, not two)."""
+    shapes = []
+    for sign in (-1, 1):
+        x = sign * 0.13
+        shapes += [shape("Box", (0.5, 0.025, 0.3), BAT_WING, (x + sign * 0.27, 0, -0.02), INK),
+                   shape("Box", (0.3, 0.025, 0.18), BAT_WING, (x + sign * 0.58, 0, -0.06), INK),
+                   shape("Box", (0.56, 0.04, 0.04), BAT_BONE, (x + sign * 0.3, 0.015, 0.13)),
+                   shape("Box", (0.3, 0.04, 0.035), BAT_BONE, (x + sign * 0.6, 0.015, 0.02))]
+    return part("Wings", (0, 0.06, 0), shapes)
 
 
 def bat():
-    body = part("Body", components=[
+    body = [
         shape("Sphere", (0.34, 0.3, 0.4), BAT_FUR, (0, 0, 0), INK),
         shape("Sphere", (0.26, 0.24, 0.24), BAT_FUR, (0, 0.08, 0.2), INK),
         shape("Box", (0.06, 0.14, 0.05), BAT_FUR, (-0.08, 0.24, 0.2), INK),
@@ -107,16 +110,18 @@ def bat():
         shape("Sphere", (0.07, 0.06, 0.04), BAT_EYE, (0.06, 0.12, 0.31)),
         shape("Box", (0.025, 0.05, 0.02), "#ffffff", (-0.03, 0.0, 0.31)),
         shape("Box", (0.025, 0.05, 0.02), "#ffffff", (0.03, 0.0, 0.31)),
-    ])
-    # Its shadow on the ground below it: where it is over the floor, seen from the camera.
-    shadow = part("Shadow", (0, -1.04, 0), [shape("Cylinder", (0.62, 0.01, 0.42), "#00000066")])
+        # Its shadow on the ground below it: where it is over the floor, seen from the camera.
+        shape("Cylinder", (0.62, 0.01, 0.42), "#00000066", (0, -1.04, 0)),
+    ]
     trap = {"type": "TrapBat", "_damage": 1, "_collider": "bat:SphereCollider", "_zone": "batTrap/Zone:TrapZone",
             "_wayLine": "batTrap/Way:LineRenderer", "MoveSpeed": 1.6, "RotationSpeed": 360, "_warningTime": 1.2,
             "_distanceToMove": 4, "_startDirection": "RIGHT"}
+    # Its body is drawn by the bat itself and only its wings are a part of their own: fewer
+    # objects to move as it flies.
     b = creature("Bat", "bat", (-2, 1.05, 0),
                  [trap, {"type": "SphereCollider", "isTrigger": True, "radius": 0.32},
-                  {"type": "Animator", "controller": "BatAnimator"}],
-                 [part("Model", children=[body, wing("L"), wing("R")]), shadow])
+                  {"type": "Animator", "controller": "BatAnimator"}] + body,
+                 [wings()])
     return holder("BatTrap", "batTrap", [way("#6a4c9ccc", 0.09), zone(), b])
 
 
@@ -131,18 +136,26 @@ LEG = "#15151a"
 
 
 def beetle_leg(side, index):
+    """A thigh out to the side and a shin down to the ground, as shapes of its tripod; the
+    front legs reach forward, the back ones back."""
     sign = -1 if side == "L" else 1
     z = (0.2, 0.0, -0.2)[index]
-    splay = (30, 0, -30)[index] * sign
-    # A thigh out to the side and a shin down to the ground.
-    return part("Leg%s%d" % (side, index + 1), (sign * 0.22, 0.2, z),
-                [shape("Capsule", (0.24, 0.045, 0.045), LEG, (sign * 0.12, 0.02, 0)),
-                 shape("Capsule", (0.04, 0.22, 0.04), LEG, (sign * 0.25, -0.08, 0))],
-                rotation=(0, splay, 0))
+    reach = (0.07, 0.0, -0.07)[index]
+    return [shape("Box", (0.24, 0.045, 0.05), LEG, (sign * 0.33, 0.2, z)),
+            shape("Capsule", (0.045, 0.24, 0.045), LEG, (sign * 0.45, 0.1, z + reach))]
+
+
+def tripod(name, legs):
+    """Three legs that step together: the front and back of one side, the middle of the other."""
+    shapes = []
+    for side, index in legs:
+        shapes += beetle_leg(side, index)
+    return part(name, components=shapes)
 
 
 def beetle():
-    model = part("Model", components=[
+    # Its body is drawn by the beetle itself; its two tripods of legs are its only parts.
+    body = [
         shape("Sphere", (0.56, 0.34, 0.7), SHELL, (0, 0.3, -0.02), INK),
         shape("Box", (0.025, 0.05, 0.66), SHELL_DARK, (0, 0.47, -0.02)),
         shape("Sphere", (0.14, 0.06, 0.22), SHELL_SHINE, (-0.12, 0.44, 0.06)),
@@ -153,7 +166,8 @@ def beetle():
         shape("Box", (0.02, 0.02, 0.22), "#3a3a44", (0.07, 0.37, 0.52)),
         shape("Sphere", (0.06, 0.06, 0.04), "#ffe14a", (-0.09, 0.3, 0.47)),
         shape("Sphere", (0.06, 0.06, 0.04), "#ffe14a", (0.09, 0.3, 0.47)),
-    ], children=[beetle_leg(s, i) for s in ("L", "R") for i in range(3)])
+    ]
+    legs = [tripod("LegsA", (("L", 0), ("R", 1), ("L", 2))), tripod("LegsB", (("R", 0), ("L", 1), ("R", 2)))]
     spot = [shape("Cylinder", (0.42, 0.02, 0.42), "#5a4630", (0, 0.012, 0)),
             shape("Cylinder", (0.16, 0.03, 0.16), "#3a2c1c", (0, 0.02, 0))]
     points = part("Points", children=[part("A", (-1.8, 0, 0), spot), part("B", (1.8, 0, 0), spot)])
@@ -164,7 +178,7 @@ def beetle():
                                         {"Position": "beetleTrap/Points/B", "PositionEnabled": True}]}
     b = creature("Beetle", "beetle", (-1.8, 0, 0),
                  [trap, {"type": "SphereCollider", "isTrigger": True, "radius": 0.36, "center": [0, 0.3, 0]},
-                  {"type": "Animator", "controller": "BeetleAnimator"}], [model])
+                  {"type": "Animator", "controller": "BeetleAnimator"}] + body, legs)
     return holder("BeetleTrap", "beetleTrap", [way("#c8a04acc", 0.08), zone(), points, b])
 
 
@@ -178,7 +192,7 @@ EARTH = "#8a6440"
 
 
 def burrower():
-    model = part("Model", components=[
+    model = [
         shape("Capsule", (0.44, 0.62, 0.44), FUR, (0, 0.31, 0), INK),
         shape("Sphere", (0.3, 0.22, 0.22), FUR_DARK, (0, 0.5, 0.16), INK),
         shape("Sphere", (0.13, 0.1, 0.12), SNOUT, (0, 0.48, 0.3), INK),
@@ -186,14 +200,14 @@ def burrower():
         shape("Box", (0.05, 0.07, 0.02), CLAW, (0.03, 0.38, 0.24)),
         shape("Box", (0.09, 0.05, 0.12), CLAW, (-0.2, 0.18, 0.18), INK),
         shape("Box", (0.09, 0.05, 0.12), CLAW, (0.2, 0.18, 0.18), INK),
-    ], children=[eye("EyeL", (-0.09, 0.58, 0.2), 0.08), eye("EyeR", (0.09, 0.58, 0.2), 0.08)])
-    body = part("Body", components=[{"type": "PoskokBodySc"}, {"type": "Animator", "controller": "PoskokBodyAnimator"}],
-                children=[model], oid="burrowerBody")
+    ] + eye((-0.09, 0.58, 0.2), 0.08) + eye((0.09, 0.58, 0.2), 0.08)
+    body = part("Body", components=[{"type": "PoskokBodySc"}, {"type": "Animator", "controller": "PoskokBodyAnimator"}] + model)
     # Underground only the mound shows, travelling; above ground it is the earth at its feet.
-    mound = part("Mound", components=[
+    # Drawn by the burrower itself: its body is its only part.
+    mound = [
         shape("Sphere", (0.56, 0.14, 0.56), EARTH, (0, 0.02, 0), INK),
         shape("Sphere", (0.16, 0.08, 0.14), "#a47b52", (0.16, 0.06, -0.12)),
-        shape("Sphere", (0.12, 0.06, 0.12), "#6e4e30", (-0.18, 0.05, 0.1))])
+        shape("Sphere", (0.12, 0.06, 0.12), "#6e4e30", (-0.18, 0.05, 0.1))]
     points = part("Points", children=[part("P%d" % i, (x, 0, 0)) for i, x in enumerate((-2.2, -0.7, 0.7, 2.2))])
     trap = {"type": "TrapPoskok", "_damage": 1, "_collider": "burrower:SphereCollider", "_zone": "burrowerTrap/Zone:TrapZone",
             "_wayLine": "burrowerTrap/Way:LineRenderer", "MoveSpeed": 1.3, "RotationSpeed": 360, "_warningTime": 1.2,
@@ -202,7 +216,7 @@ def burrower():
             "PositionsToCheckForMove": [{"Position": "burrowerTrap/Points/P%d" % i, "PositionEnabled": True} for i in range(4)]}
     b = creature("Burrower", "burrower", (-2.2, 0, -1.0),
                  [trap, {"type": "SphereCollider", "enabled": False, "isTrigger": True, "radius": 0.34, "center": [0, 0.35, 0]},
-                  {"type": "Animator", "controller": "PoskokAnimator"}], [mound, body])
+                  {"type": "Animator", "controller": "PoskokAnimator"}] + mound, [body])
     return holder("BurrowerTrap", "burrowerTrap", [way("#7a5230aa", 0.07), zone(), points, b])
 
 
@@ -227,15 +241,14 @@ def popup():
         shape("Box", (0.05, 0.08, 0.04), TOOTH, (0, 0.03, 0.17)),
         shape("Box", (0.05, 0.08, 0.04), TOOTH, (0.12, 0.03, 0.17))])
     rings = [shape("Cylinder", (0.54, 0.05, 0.54), SAND_DARK, (0, y, 0)) for y in (0.2, 0.38)]
-    head = part("Head", (0, 0, 0), [
+    body = part("Body", (0, -1.1, 0), [
         shape("Capsule", (0.5, 1.0, 0.5), SAND_FUR, (0, 0.5, 0), INK)] + rings + [
         shape("Box", (0.4, 0.1, 0.26), "#4a1f12", (0, 0.72, 0.16)),
         shape("Box", (0.38, 0.08, 0.24), SAND_DARK, (0, 0.8, 0.2), INK),
         shape("Box", (0.05, 0.08, 0.04), TOOTH, (-0.12, 0.73, 0.31)),
-        shape("Box", (0.05, 0.08, 0.04), TOOTH, (0.12, 0.73, 0.31))],
-        [eye("EyeL", (-0.12, 0.93, 0.17), 0.17), eye("EyeR", (0.12, 0.93, 0.17), 0.17), jaw],
+        shape("Box", (0.05, 0.08, 0.04), TOOTH, (0.12, 0.73, 0.31))] + eye((-0.12, 0.93, 0.17), 0.17) + eye((0.12, 0.93, 0.17), 0.17),
+        [jaw],
         rotation=(0, 180, 0))
-    body = part("Body", (0, -1.1, 0), children=[head])
     trap = {"type": "TrapPoskokNew", "_damage": 1, "_collider": "popup:SphereCollider", "_zone": "popup/Zone:TrapZone",
             "_animator": "popup:Animator", "_bodyPosition": "popup/Body", "_showTime": 1.0, "_hideTime": 2.0,
             "_prepareTime": 1.2, "_moveSpeed": 4, "_backSpeed": 2.5, "_delayForGoDown": 0.1, "_delayForColliderOn": 0.15,
@@ -251,6 +264,9 @@ STONE = "#808a94"
 STONE_DARK = "#5d656e"
 STONE_LIGHT = "#a9b2bb"
 GLOW = "#ffd23f"
+# How far its eyes come out of the stone as it wakes, and its lids sink in.
+EYES_OUT = 0.22
+LIDS_IN = 0.12
 
 
 def rock():
@@ -263,7 +279,7 @@ def rock():
         shape("Sphere", (0.6, 0.22, 0.56), "#f4f8ff", (0, 0.36, 0), INK),
         shape("Sphere", (0.18, 0.1, 0.16), "#f4f8ff", (0.24, 0.3, 0.2))])
     # Its face does not roll: closed eyes while it waits, open glowing ones once it is woken.
-    eyes = part("Eyes", (0, 0.04, 0.5), [
+    eyes = part("Eyes", (0, 0.04, 0.5 - EYES_OUT), [
         shape("Sphere", (0.13, 0.1, 0.05), GLOW, (-0.14, 0, 0), INK),
         shape("Sphere", (0.13, 0.1, 0.05), GLOW, (0.14, 0, 0), INK),
         shape("Sphere", (0.05, 0.06, 0.03), PUPIL, (-0.14, 0, 0.025)),
@@ -272,21 +288,22 @@ def rock():
         shape("Capsule", (0.15, 0.035, 0.03), "#2b2f35", (-0.14, 0, 0)),
         shape("Capsule", (0.15, 0.035, 0.03), "#2b2f35", (0.14, 0, 0))])
     bounce = part("Bounce", (0, 0.45, 0), children=[stone, eyes, lids])
-    rubble = part("Rubble", (-3.2, 0, -1.6), [
+    rubble = part("Rubble", (-3.2, 0, 0), [
         shape("Sphere", (0.3, 0.16, 0.26), STONE_DARK, (-0.5, 0.06, 0.1), INK),
         shape("Sphere", (0.22, 0.12, 0.2), STONE_LIGHT, (0.45, 0.05, -0.2), INK),
         shape("Sphere", (0.26, 0.12, 0.22), STONE, (0.1, 0.05, -0.5), INK),
         shape("Cylinder", (1.1, 0.03, 1.1), "#5f5a52", (0, 0.015, 0))])
-    points = part("Points", children=[part("P0", (0, 0, 0)), part("P1", (0, 0, 3)), part("P2", (2.3, 0, 4.2))])
+    points = part("Points", children=[part("P0", (0, 0, 0)), part("P1", (0, 0, 4)), part("P2", (2.8, 0, 5.5))])
     trap = {"type": "TrapRockStalker", "_damage": 1, "_zone": "rockTrap/Zone:TrapZone", "_wayLine": "rockTrap/Way:LineRenderer",
             "DistanceFromPlayer": 2.5, "MoveSpeed": 2.0, "RotateSpeed": 260, "ObjectToRotate": "rock/Bounce/Stone",
             "_warningTime": 1.2,
             "Positions": [{"Position": "rockTrap/Points/P%d" % i, "EnabledPosition": True} for i in range(3)]}
-    # It waits farther from its marked ground than it rolls in its warning time.
-    r = creature("Rock", "rock", (-3.2, 0, -1.6),
+    # It waits beside the path, in sight, where she wakes it (its first point); it warns from
+    # then on: while she walks `DistanceFromPlayer` on and while it rolls down to the path.
+    r = creature("Rock", "rock", (-3.2, 0, 0),
                  [trap, {"type": "SphereCollider", "isTrigger": True, "radius": 0.42, "center": [0, 0.45, 0]},
                   {"type": "Animator", "controller": "RockStalkerAnimator"}], [bounce])
-    return holder("RockStalkerTrap", "rockTrap", [way("#9aa3adcc", 0.12), zone((1.2, 4.4), (0, 1.5)), points, rubble, r])
+    return holder("RockStalkerTrap", "rockTrap", [way("#9aa3adcc", 0.12), zone((1.2, 4.8), (0, 2)), points, rubble, r])
 
 
 # ---- the effect
@@ -323,41 +340,31 @@ def switch(parameter, off, on):
 def controllers():
     bat_c = {
         "type": "AnimationController", "name": "BatAnimator", "defaultState": "Fly",
-        # Its body bobs with the beat of its wings; the bat itself (and its collider) flies level.
+        # Its wings beat, folding in as they rise; the bat itself (and its collider) flies level.
         "states": [{"name": "Fly", "length": 0.3, "loop": True,
-                    "parts": [{"path": "Model", "tracks": {"position": cycle(lambda t: (0, 0.05 * s(t), 0))}},
-                              {"path": "Model/WingL", "tracks": {"rotation": cycle(lambda t: (0, 0, -38 * s(t)))}},
-                              {"path": "Model/WingR", "tracks": {"rotation": cycle(lambda t: (0, 0, 38 * s(t)))}}]}]}
-
-    def legs(amount):
-        out = []
-        for side in ("L", "R"):
-            for i in range(3):
-                # A tripod gait: the front and back legs of one side with the middle of the other.
-                phase = 0.0 if (side == "L") == (i != 1) else 0.5
-                out.append({"path": "Model/Leg%s%d" % (side, i + 1),
-                            "tracks": {"rotation": cycle(lambda t, p=phase: (0, amount * s(t + p), 0))}})
-        return out
+                    "parts": [{"path": "Wings", "tracks": {
+                        "scale": cycle(lambda t: (0.7 + 0.3 * math.cos(2 * math.pi * t), 1, 1)),
+                        "position": cycle(lambda t: (0, 0.12 * (0.5 - 0.5 * math.cos(2 * math.pi * t)), 0))}}]}]}
 
     beetle_c = {
         "type": "AnimationController", "name": "BeetleAnimator",
         "parameters": [{"name": "Walk", "kind": "bool"}], "defaultState": "Idle",
+        # Standing it does nothing (an animator at rest costs nothing); walking, its two
+        # tripods of legs step by turns, one lifted and swung forward as the other pushes back.
         "states": [
-            {"name": "Idle", "length": 1.6, "loop": True,
-             "parts": legs(0) + [{"path": "Model", "tracks": {"position": cycle(lambda t: (0, 0.012 * s(t), 0))}}]},
+            {"name": "Idle", "length": 1, "loop": True},
             {"name": "Walk", "length": 0.36, "loop": True,
-             "parts": legs(24) + [{"path": "Model", "tracks": {"position": cycle(lambda t: (0, 0.02 * abs(s(t)), 0))}}]}],
+             "parts": [{"path": "LegsA", "tracks": {"position": cycle(lambda t: (0, 0.03 * max(s(t), 0), 0.06 * math.cos(2 * math.pi * t)))}},
+                       {"path": "LegsB", "tracks": {"position": cycle(lambda t: (0, 0.03 * max(-s(t), 0), -0.06 * math.cos(2 * math.pi * t)))}}]}],
         "transitions": switch("Walk", "Idle", "Walk")}
 
     poskok_c = {
         "type": "AnimationController", "name": "PoskokAnimator",
         "parameters": [{"name": "Walk", "kind": "bool"}], "defaultState": "Idle",
         "states": [
-            {"name": "Idle", "length": 1.2, "loop": True,
-             "parts": [{"path": "Body/Model", "tracks": {"rotation": cycle(lambda t: (0, 10 * s(t), 0))}}]},
+            {"name": "Idle", "length": 1, "loop": True},
             {"name": "Walk", "length": 0.4, "loop": True,
-             "parts": [{"path": "Body/Model", "tracks": {"rotation": cycle(lambda t: (0, 0, 9 * s(t))),
-                                                           "position": cycle(lambda t: (0, 0.03 * abs(s(t)), 0))}}]}],
+             "parts": [{"path": "Body", "tracks": {"rotation": cycle(lambda t: (0, 0, 9 * s(t)))}}]}],
         "transitions": switch("Walk", "Idle", "Walk")}
 
     body_c = {
@@ -381,24 +388,24 @@ def controllers():
         "type": "AnimationController", "name": "PopUpAnimator",
         "parameters": [{"name": "Show", "kind": "bool"}], "defaultState": "Hidden",
         "states": [
-            {"name": "Hidden", "length": 1, "loop": True,
-             "parts": [{"path": "Body/Head/Jaw", "tracks": {"rotation": keys([(0, (0, 0, 0))])}}]},
+            # Hidden it does nothing: its jaw stays as it was, underground and out of sight.
+            {"name": "Hidden", "length": 1, "loop": True},
             {"name": "Bite", "length": 0.3, "loop": True,
-             "parts": [{"path": "Body/Head/Jaw", "tracks": {"rotation": cycle(lambda t: (32 * abs(s(t / 2)), 0, 0))}},
-                       {"path": "Body/Head", "tracks": {"rotation": cycle(lambda t: (0, 0, 4 * s(t)))}}]}],
+             "parts": [{"path": "Body/Jaw", "tracks": {"rotation": cycle(lambda t: (32 * abs(s(t / 2)), 0, 0))}},
+                       {"path": "Body", "tracks": {"rotation": cycle(lambda t: (0, 0, 4 * s(t)))}}]}],
         "transitions": switch("Show", "Hidden", "Bite")}
 
     rock_c = {
         "type": "AnimationController", "name": "RockStalkerAnimator",
         "parameters": [{"name": "First", "kind": "trigger"}, {"name": "Jump", "kind": "trigger"}], "defaultState": "Asleep",
         "states": [
-            {"name": "Asleep", "length": 1, "loop": True,
-             "parts": [{"path": "Bounce/Eyes", "tracks": {"scale": keys([(0, (0.01, 0.01, 0.01))])}},
-                       {"path": "Bounce/Lids", "tracks": {"scale": keys([(0, (1, 1, 1))])}}]},
-            # Woken: the eyes open and it drops off its rubble with a hop.
+            # Asleep it does nothing: its eyes lie inside the stone, its closed lids show.
+            {"name": "Asleep", "length": 1, "loop": True},
+            # Woken: the eyes come out over the lids and it drops off its rubble with a hop;
+            # they stay out (no later state moves them).
             {"name": "Wake", "length": 0.5,
-             "parts": [{"path": "Bounce/Eyes", "tracks": {"scale": keys([(0, (0.01, 0.01, 0.01)), (0.3, (1.3, 1.3, 1.3)), (1, (1, 1, 1))])}},
-                       {"path": "Bounce/Lids", "tracks": {"scale": keys([(0, (1, 1, 1)), (0.2, (0.01, 0.01, 0.01))])}},
+             "parts": [{"path": "Bounce/Eyes", "tracks": {"position": keys([(0, (0, 0, 0)), (0.3, (0, 0, EYES_OUT + 0.03)), (1, (0, 0, EYES_OUT))])}},
+                       {"path": "Bounce/Lids", "tracks": {"position": keys([(0, (0, 0, 0)), (0.2, (0, 0, -LIDS_IN))])}},
                        {"path": "Bounce", "tracks": {"position": keys([(0, (0, 0, 0)), (0.4, (0, 0.45, 0)), (1, (0, 0, 0))])}}]},
             {"name": "Rolling", "length": 1, "loop": True},
             {"name": "Jump", "length": 0.35,

@@ -22,11 +22,17 @@ std::optional<vz::Vec3> CreatureWay::Heading(vz::Vec3 from, vz::Vec3 to) {
     vz::Vec3 d = vz::SafeNormalize(to - from);
     d.y = 0.f;
     if (glm::dot(d, d) < 1e-8f) return std::nullopt;
-    return d;
+    return glm::normalize(d);   // only its direction counts
 }
 
 void CreatureWay::Face(vz::SceneObject& creature, vz::Vec3 to) {
     if (const auto heading = Heading(creature.Position(), to)) creature.SetRotation(vz::LookRotation(*heading, vz::kUp));
+}
+
+void CreatureWay::StepTowards(vz::SceneObject& creature, vz::Vec3 to, float step) {
+    const vz::Vec3 at = creature.Position();
+    const vz::Vec3 next = vz::MoveTowards(at, to, std::max(step, 0.f));
+    if (next != at) creature.SetPosition(next);
 }
 
 void CreatureWay::DrawWay(vz::LineRenderer* line, const std::vector<vz::Vec3>& points, bool closed) {
@@ -54,8 +60,9 @@ void CreatureWay::Mark(const TrapZone* zone) {
                               {f.halfAcross + radius, top * 0.5f, f.halfAlong + radius});
 }
 
-float CreatureWay::Clearance(const vz::Collider& collider) const {
-    const vz::Shape3 s = collider.WorldShape();
+float CreatureWay::Clearance(const vz::Collider& collider) const { return ClearanceOf(collider.WorldShape()); }
+
+float CreatureWay::ClearanceOf(const vz::Shape3& s) const {
     float d = 0.f;
     switch (s.kind) {
         case vz::ShapeKind::Sphere: d = std::sqrt(vz::SqrDistanceSegmentBox(s.center, s.center, _ground)) - s.radius; break;
@@ -71,7 +78,11 @@ float CreatureWay::Clearance(const vz::Collider& collider) const {
 TrapPhase CreatureWay::PhaseOf(const vz::Collider* collider, bool canHurt, float fastest, float warningTime) const {
     if (!collider) return TrapPhase::SAFE;
     if (!_marked) return canHurt ? TrapPhase::DANGEROUS : TrapPhase::SAFE;
-    if (canHurt && vz::Overlap(collider->WorldShape(), _ground)) return TrapPhase::DANGEROUS;
+    const vz::Shape3 shape = collider->WorldShape();
+    const float clearance = ClearanceOf(shape);
+    // A ball or a capsule touches the marked ground exactly when nothing is left between
+    // them; a box is asked.
+    if (canHurt && clearance <= 0.f && (shape.kind != vz::ShapeKind::Box || vz::Overlap(shape, _ground))) return TrapPhase::DANGEROUS;
     const float reach = std::max(fastest, 0.f) * (std::max(warningTime, 0.f) + kFrameSlack);
-    return Clearance(*collider) <= reach ? TrapPhase::WARNING : TrapPhase::SAFE;
+    return clearance <= reach ? TrapPhase::WARNING : TrapPhase::SAFE;
 }

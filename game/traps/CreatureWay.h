@@ -32,6 +32,9 @@ public:
     static std::optional<vz::Vec3> Heading(vz::Vec3 from, vz::Vec3 to);
     // Turns `creature` at once to face `to` (nothing when there is no heading).
     static void Face(vz::SceneObject& creature, vz::Vec3 to);
+    // Moves `creature` towards `to` by at most `step` (none when it is 0 or less); a creature
+    // that does not move is left as it is (a move, even to where it stands, moves its parts).
+    static void StepTowards(vz::SceneObject& creature, vz::Vec3 to, float step);
 
     // Lays `line` (when there is one) along `points` on the ground, in world space; with
     // `closed` back to the first point.
@@ -51,6 +54,8 @@ public:
     float Clearance(const vz::Collider& collider) const;
 
 private:
+    float ClearanceOf(const vz::Shape3& shape) const;
+
     vz::Shape3 _ground;   // a box standing on the marking, her size about it
     bool _marked = false;
 };

@@ -36,7 +36,7 @@ void TrapFlying::StartRotateDirection(StartDirection startDirection) {
 
 void TrapFlying::Move() {
     vz::SceneObject& o = Object();
-    o.SetPosition(vz::MoveTowards(o.Position(), _movingPosition, std::max(MoveSpeed * vz::Time::DeltaTime(), 0.f)));
+    CreatureWay::StepTowards(o, _movingPosition, MoveSpeed * vz::Time::DeltaTime());
     if (glm::distance(o.Position(), _movingPosition) <= kTurnDistance) FlipMovingPosition(_movingPosition);
 }
 

@@ -56,7 +56,7 @@ void TrapMovesOnPath::ShowApproach() {
     TrapPhase phase = _way.PhaseOf(c, c && c->Enabled(), CanMove && wayLeft ? MoveSpeed : 0.f, _warningTime);
     // Woken, it is about to come, and rolling it comes: the marking says so until it has gone its way.
     if (phase == TrapPhase::SAFE && (_istriggered || CanMove) && wayLeft) phase = TrapPhase::WARNING;
-    SetPhase(phase);
+    if (phase != Phase()) SetPhase(phase);
 }
 
 void TrapMovesOnPath::OnTriggerEnter(vz::Collider& other) {

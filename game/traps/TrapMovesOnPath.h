@@ -4,9 +4,10 @@
 // `DistanceFromPlayer` away from it; then it goes from point to point to the last, where
 // it stays. Its contact hurts her and removes the creature, invincible or not. Its way is
 // drawn on the ground; its marking over the path it crosses warns from the moment she
-// wakes it until it has gone its way, and glows red while it is on the marked ground. (It
-// should lie in wait farther from that ground than it goes in `_warningTime`, so that the
-// warning is long enough however soon she lets it go.)
+// wakes it until it has gone its way, and glows red while it is on the marked ground. (She
+// walks `DistanceFromPlayer` less 0.5 after waking it before it goes, and it rolls from
+// where it waits to the marked ground: together at least `_warningTime` for a warning long
+// enough.)
 #include "engine/core/Schema.h"
 #include "engine/effects/LineRenderer.h"
 #include "game/traps/CreatureWay.h"

@@ -20,7 +20,8 @@ void TrapMovesToPositionWithoutShooting::MarkWay(const std::vector<vz::Vec3>& wa
 
 void TrapMovesToPositionWithoutShooting::ShowApproach() {
     const vz::Collider* c = GetCollider();
-    SetPhase(_way.PhaseOf(c, c && c->Enabled(), FastestSpeed(), _warningTime));
+    // The marking starts safe; it is told only of a change.
+    if (const TrapPhase phase = _way.PhaseOf(c, c && c->Enabled(), FastestSpeed(), _warningTime); phase != Phase()) SetPhase(phase);
 }
 
 void TrapMovesToPositionWithoutShooting::StandStill() {

@@ -28,15 +28,24 @@ void TrapMovingOnGround::OnFrame() {
     ShowApproach();
 }
 
+namespace {
+// Turned closer than this (the cosine of a hundredth of a degree) it faces its point.
+constexpr float kFacing = 0.99999998f;
+} // namespace
+
 bool TrapMovingOnGround::WalkToPoint(bool turning) {
     const vz::Vec3 target = PositionsToMove[static_cast<std::size_t>(IndexForNextPosition)];
     vz::SceneObject& o = Object();
     const float dt = vz::Time::DeltaTime();
     SetWalk(true);
     if (turning)
-        if (const auto heading = CreatureWay::Heading(o.Position(), target))
-            o.SetRotation(vz::RotateTowards(o.Rotation(), vz::LookRotation(*heading, vz::kUp), std::max(RotationSpeed * dt, 0.f)));
-    o.SetPosition(vz::MoveTowards(o.Position(), target, std::max(MoveSpeed * dt, 0.f)));
+        // Facing its way already, it is not turned again (a turn moves every part of it).
+        if (const auto heading = CreatureWay::Heading(o.Position(), target); heading && glm::dot(o.Forward(), *heading) < kFacing) {
+            const vz::Quat now = o.Rotation();
+            const vz::Quat turned = vz::RotateTowards(now, vz::LookRotation(*heading, vz::kUp), std::max(RotationSpeed * dt, 0.f));
+            if (turned != now) o.SetRotation(turned);
+        }
+    CreatureWay::StepTowards(o, target, MoveSpeed * dt);
     if (glm::distance(o.Position(), target) > kArrival) return false;
     SetWalk(false);
     AdvanceIndex();

@@ -37,8 +37,12 @@ void TrapPoskokNew::ShowState() {
 }
 
 void TrapPoskokNew::MoveBody(vz::Vec3 target, float speed) const {
-    if (vz::SceneObject* body = _bodyPosition.Get())
-        body->SetLocalPosition(vz::MoveTowards(body->LocalPosition(), target, std::max(speed * vz::Time::DeltaTime(), 0.f)));
+    vz::SceneObject* body = _bodyPosition.Get();
+    if (!body) return;
+    // A body already there is left as it is (a move, even to where it is, moves its parts).
+    const vz::Vec3 at = body->LocalPosition();
+    const vz::Vec3 next = vz::MoveTowards(at, target, std::max(speed * vz::Time::DeltaTime(), 0.f));
+    if (next != at) body->SetLocalPosition(next);
 }
 
 void TrapPoskokNew::SetShow(bool on) {

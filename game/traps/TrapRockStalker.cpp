@@ -29,7 +29,7 @@ void TrapRockStalker::Move() {
     vz::SceneObject& o = Object();
     const float dt = vz::Time::DeltaTime();
     const vz::Vec3 target = PositionsToMove[static_cast<std::size_t>(IndexForNextPos)];
-    o.SetPosition(vz::MoveTowards(o.Position(), target, std::max(MoveSpeed * dt, 0.f)));
+    CreatureWay::StepTowards(o, target, MoveSpeed * dt);
     if (glm::distance(o.Position(), target) <= kArrival) {
         if (IndexForNextPos > 0) Trigger("Jump");
         ++IndexForNextPos;

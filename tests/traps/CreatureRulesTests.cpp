@@ -27,25 +27,28 @@ using ::testing::IsEmpty;
 struct Kind {
     const char* scene;      // its room in the fixture
     const char* creature;   // the creature's object
-    const char* part;       // a part that moves on its own (or the creature again)
+    const char* part;       // a part its trap moves (its animations aside), or the creature again
 };
 const Kind kKinds[] = {
     {"Creatures_Bat", "Traps/Bat1/Bat", "Traps/Bat1/Bat"},
     {"Creatures_Beetle", "Traps/Beetle1/Beetle", "Traps/Beetle1/Beetle"},
-    {"Creatures_Burrower", "Traps/Burrower1/Burrower", "Traps/Burrower1/Burrower/Body"},
+    {"Creatures_Burrower", "Traps/Burrower1/Burrower", "Traps/Burrower1/Burrower"},
     {"Creatures_PopUp", "Traps/PopUp1", "Traps/PopUp1/Body"},
     {"Creatures_Rock", "Traps/Rock1/Rock", "Traps/Rock1/Rock/Bounce/Stone"},
 };
 
 class CreatureRules : public CreatureFixture {
 protected:
-    // The rock stalker goes its way once she has woken it and gone on: she stands on its
-    // first point, then far behind it, out of its way.
-    void ReleaseRock() {
-        Stand(4.f);
-        Frames(2);
+    // The rock stalker goes its way once she has woken it and gone on: she passes its first
+    // point (z 5) and walks on at her pace, then steps far behind it, out of its way.
+    // `survey`, when given, looks after every frame.
+    void ReleaseRock(TrapReachSurvey* survey = nullptr) {
+        for (float z = 5.f; z < 7.5f + 1e-3f; z += kRunSpeed * static_cast<float>(kFrame)) {
+            Stand(z);
+            runtime->Frame();
+            if (survey) survey->Look(static_cast<float>(kFrame));
+        }
         Stand(-3.f);
-        Frames(1);
     }
 };
 
@@ -63,7 +66,7 @@ TEST_F(CreatureRules, EveryCreatureHurtsOnlyWhereItIsMarkedAndWarnsFirst) {
         {"Creatures_Beetle", 26, 1, {"P06"}},
         {"Creatures_Burrower", 50, 1, {"P06"}},
         {"Creatures_PopUp", 10, 1, {"P07"}},
-        {"Creatures_Rock", 10, 0, {"P04", "P05", "P06", "P07", "P08"}},
+        {"Creatures_Rock", 10, 0, {"P05", "P06", "P07", "P08", "P09"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
@@ -74,16 +77,13 @@ TEST_F(CreatureRules, EveryCreatureHurtsOnlyWhereItIsMarkedAndWarnsFirst) {
         TrapReachSurvey survey(*runtime);
         if (std::string(c.scene) == "Creatures_Rock") {
             survey.Look(0.f);
-            Stand(4.f);
-            runtime->Frame();
-            survey.Look(static_cast<float>(kFrame));
-            Stand(-3.f);
+            ReleaseRock(&survey);
         }
         survey.Watch(c.seconds);
         EXPECT_THAT(survey.Faults(1.2f, c.wholeCycles), IsEmpty());
         ASSERT_EQ(survey.Findings().size(), 1u);
         EXPECT_EQ(survey.Findings()[0].reached, c.reached);
-        EXPECT_TRUE(Journal::With("hit").empty());
+        EXPECT_TRUE(Journal::With("hit").empty()) << "she walked out of every way";
     }
 }
 
@@ -103,16 +103,22 @@ TEST_F(CreatureRules, EveryCreatureFreezesWhereItIsOnPlayerDieAndPuzzleOn) {
             const Collider* collider = Object(k.creature).GetComponent<Collider>();
             if (die) InGameEvents::OnPlayerDie();
             else InGameEvents::OnPuzzleOn();
+            // Its own motion stops (its animations play on where it stands): the place of its
+            // part, and the rock's roll.
             const Vec3 at = At(k.creature), part = Object(k.part).LocalPosition();
             const Quat turned = Object(k.part).LocalRotation();
+            const bool rolls = std::string(k.scene) == "Creatures_Rock";
             const bool on = collider->Enabled();
             const TrapPhase phase = trap.Phase();
             Played();
             Frames(150);
             EXPECT_FALSE(trap.Enabled());
             EXPECT_EQ(At(k.creature), at);
-            EXPECT_EQ(Object(k.part).LocalPosition(), part);
-            EXPECT_EQ(Object(k.part).LocalRotation(), turned);
+            if (!rolls) {
+                EXPECT_EQ(Object(k.part).LocalPosition(), part);
+            } else {
+                EXPECT_EQ(Object(k.part).LocalRotation(), turned);
+            }
             EXPECT_EQ(collider->Enabled(), on);
             EXPECT_EQ(trap.Phase(), phase);
             EXPECT_THAT(Played(), IsEmpty());
@@ -223,6 +229,10 @@ TEST_F(CreatureRules, TheBatHitsHerOnItsWayUnlessSheIsInvincible) {
             EXPECT_TRUE(Journal::With("hit").empty());
         } else {
             EXPECT_THAT(Journal::With("hit"), ElementsAre("hit 3", "hit 2"));
+            // Who hit her is told: to the heroine's controller and in the transcript.
+            EXPECT_EQ(Controller().LastDamageKind(), "TrapBat");
+            EXPECT_EQ(Controller().LastDamageDealerName(), "Bat");
+            EXPECT_THAT(transcript.Of("player"), Contains(R"({"object":"Vezer","feedback":"hit","dealer":"Bat","dealer_kind":"TrapBat"})"));
         }
     }
 }

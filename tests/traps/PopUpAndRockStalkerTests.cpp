@@ -170,7 +170,7 @@ TEST_F(RockStalker, ItIsReleasedOnceSheIsItsDistanceAwayAndStaysAtItsLastPoint) 
 TEST_F(RockStalker, ItHitsHerEvenWhenSheIsInvincibleAndIsRemovedAfterItsHit) {
     GameConfiguration::SetInvincibility(true);
     WakeAndStep(2.5f);
-    Stand(6.f);   // in its way
+    Stand(Point(0).z + 2.f);   // in its way
     ObjectRef rock = &Rock().Object();
     ASSERT_TRUE(RunUntil([&] { return !Journal::With("hit").empty(); }, 6.0));
     EXPECT_THAT(Journal::With("hit"), ElementsAre("hit 3"));
