@@ -272,6 +272,41 @@ def minigame_finish():
     return fade_end(normalise(s, 0.75))
 
 
+# ---- the creatures ---------------------------------------------------------------------
+
+def bat():
+    # Three quick high squeaks over the flutter of wings.
+    s = []
+    for k in range(3):
+        add(s, tone(3100 - 250 * k, 0.05, "triangle", attack=0.002, decay=40.0, sweep_to=3900 - 250 * k), at=0.07 * k, gain=0.55)
+    for k in range(5):
+        add(s, noise(0.035, seed=101 + k, decay=70.0, smooth=0.75), at=0.04 * k, gain=0.6)
+    return fade_end(normalise(s, 0.7))
+
+
+def beety():
+    # A dry chitter: clicks close together, a little faster towards the end.
+    s = []
+    at = 0.0
+    for k in range(8):
+        add(s, noise(0.012, seed=111 + k, decay=260.0, smooth=0.2), at=at, gain=0.8)
+        add(s, tone(1900 + 90 * (k % 3), 0.02, "square", attack=0.0005, decay=200.0), at=at, gain=0.25)
+        at += 0.042 - 0.002 * k
+    return fade_end(normalise(s, 0.7))
+
+
+def poskok(up):
+    # Earth bursting open as it comes up (a rising pop), or falling in as it goes down.
+    s = noise(0.16, seed=121 if up else 127, decay=22.0, smooth=0.85)
+    if up:
+        add(s, tone(140, 0.12, "sine", decay=25.0, sweep_to=420), at=0.02, gain=0.9)
+        add(s, tone(880, 0.05, "triangle", decay=60.0), at=0.11, gain=0.3)
+    else:
+        add(s, tone(360, 0.16, "sine", decay=18.0, sweep_to=90), gain=0.9)
+        add(s, noise(0.05, seed=131, decay=60.0, smooth=0.6), at=0.12, gain=0.6)
+    return fade_end(normalise(s, 0.75))
+
+
 # ---- music loops ---------------------------------------------------------------------------
 
 NOTE = {"A2": 110.0, "C3": 130.81, "D3": 146.83, "E3": 164.81, "F2": 87.31, "G2": 98.0, "A3": 220.0,
@@ -347,6 +382,10 @@ SOUNDS = {
     "MinigameTap": minigame_tap,
     "MinigameOpen": minigame_open,
     "MinigameFinish": minigame_finish,
+    "Bat": bat,
+    "Beety": beety,
+    "PoskokUp": lambda: poskok(True),
+    "PoskokDown": lambda: poskok(False),
     "MenuMusic": menu_music,
     "GameMusic": game_music,
 }

@@ -21,9 +21,9 @@ std::string ChapterName(Enumerations::Chapters chapter) {
 }
 } // namespace
 
-AutoplayBot::AutoplayBot(Runtime& runtime, int rooms)
-    : _runtime(runtime), _eyes(runtime), _hands(runtime), _walker(_eyes, _hands), _lock(_eyes, _hands), _pipe(_eyes, _hands),
-      _pilot(_eyes, _hands), _rooms(rooms) {}
+AutoplayBot::AutoplayBot(Runtime& runtime, int rooms, BotSkill skill, std::uint64_t seed)
+    : _runtime(runtime), _eyes(runtime), _hands(runtime), _reflexes(skill, seed), _walker(_eyes, _hands, _reflexes),
+      _lock(_eyes, _hands), _pipe(_eyes, _hands), _pilot(_eyes, _hands), _summary(skill), _rooms(rooms) {}
 
 void AutoplayBot::NoteRoom(double now) {
     if (_eyes.SceneLoadedAt() == _sceneLoadedAt) return;

@@ -1,11 +1,14 @@
 #pragma once
 // What the autoplay run did, room by room: which room and chapter, how often the heroine
-// was hit and died, the coins the room brought and the seconds it took; the rooms won,
+// was hit and died (and by which kind of trap: the dealer's type, a projectile's hit its
+// trap's), the coins the room brought and the seconds it took; which skill played, the rooms won,
 // the advertisements watched, the simulated and the wall time. Readable text for a person
 // and JSON for tools. A room counts as won only when its progress reached the store: one
 // won on the screen while the store could not save is told apart, with a warning.
+#include "app/autoplay/BotSkill.h"
 #include "engine/core/Connection.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,13 +22,15 @@ struct RoomRecord {
     bool saved = true;        // and everything written until it closed reached the store
     int deaths = 0;
     int hits = 0;
+    std::map<std::string, int> deathsBy;   // by the kind of trap that dealt the last hit
+    std::map<std::string, int> hitsBy;     // by the kind of trap that dealt it
     int coins = 0;
     double seconds = 0;
 };
 
 class AutoplaySummary {
 public:
-    AutoplaySummary();
+    explicit AutoplaySummary(BotSkill skill = BotSkill::Perfect);
     AutoplaySummary(const AutoplaySummary&) = delete;
     AutoplaySummary& operator=(const AutoplaySummary&) = delete;
 
@@ -48,6 +53,10 @@ public:
     int RoomsUnsaved() const;
     bool RoomOpen() const { return _open; }
     const std::vector<RoomRecord>& Rooms() const { return _rooms; }
+    BotSkill Skill() const { return _skill; }
+    // Over every room played.
+    std::map<std::string, int> HitsBy() const;
+    std::map<std::string, int> DeathsBy() const;
 
     std::string Text() const;
     std::string Json() const;
@@ -58,6 +67,7 @@ private:
     void CloseCoins();
 
     std::vector<RoomRecord> _rooms;
+    BotSkill _skill;
     bool _open = false;
     double _openedAt = 0;
     double _now = 0;

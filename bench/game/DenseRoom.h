@@ -31,7 +31,7 @@ inline const char* kDenseBoot = R"({"objects": [
       "_listForInstantiateObjectsInScene": ["RoomControl", "PathManager", "CheckPointsManager", "PlayerControlManager", "InGameCanvas"]}]},
     {"name": "Pools", "components": [{"type": "PoolManager", "_pools": [{"Name": "Footstep", "Template": "Footstep", "Size": 6},
       {"Name": "TrapShoot", "Template": "TrapShoot", "Size": 8}, {"Name": "EnvironmentEffect", "Template": "EnvironmentEffect", "Size": 8}]}]},
-    {"name": "Particles", "components": [{"type": "ParticleManager", "_effects": ["PlayerHit", "PoisonCloud"]}]},
+    {"name": "Particles", "components": [{"type": "ParticleManager", "_effects": ["PlayerHit", "PoisonCloud", "Puff"]}]},
     {"name": "Timers", "components": [{"type": "TimerManager"}]}
 ]})";
 

@@ -1,6 +1,7 @@
 #include "game/traps/TrapTypes.h"
 
 #include "engine/core/Register.h"
+#include "game/traps/CreatureTypes.h"
 #include "game/traps/TrapInstantAttack.h"
 #include "game/traps/TrapOnTimeAttack.h"
 #include "game/traps/TrapSpear.h"
@@ -42,4 +43,5 @@ void RegisterTrapTypes() {
     r.Add<TrapShootingWithRotate>();
     r.Add<TrapHunter>();
     r.Add<TrapSting>();
+    RegisterCreatureTypes();
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -65,6 +66,29 @@ protected:
         return n;
     }
 
+    // Each room's hits and deaths are told by the kind of trap behind them, and so is the
+    // whole run's.
+    static void ExpectHitsByTrapAddUp(const nlohmann::json& summary) {
+        std::map<std::string, int> hits, deaths;
+        for (const auto& room : summary["rooms"]) {
+            int roomHits = 0, roomDeaths = 0;
+            for (const auto& [kind, n] : room["hits_by"].items()) {
+                EXPECT_EQ(kind.rfind("Trap", 0), 0u) << kind;
+                roomHits += n.get<int>();
+                hits[kind] += n.get<int>();
+            }
+            for (const auto& [kind, n] : room["deaths_by"].items()) {
+                roomDeaths += n.get<int>();
+                deaths[kind] += n.get<int>();
+            }
+            EXPECT_EQ(roomHits, room["hits"].get<int>());
+            EXPECT_EQ(roomDeaths, room["deaths"].get<int>());
+        }
+        using Counts = std::map<std::string, int>;
+        EXPECT_EQ(summary["hits_by_trap"].get<Counts>(), hits);
+        EXPECT_EQ(summary["deaths_by_trap"].get<Counts>(), deaths);
+    }
+
     fs::path dir;
 };
 
@@ -83,6 +107,8 @@ TEST_F(Autoplay, AFreshProfileWinsEveryShippedRoomAndTurnsOnTheShuffledReplay) {
     }
     EXPECT_TRUE(run.summary["shuffled_replay"].get<bool>());
     EXPECT_GT(run.summary["simulated_seconds"].get<double>(), run.summary["wall_seconds"].get<double>());
+    EXPECT_EQ(run.summary["skill"], "perfect");
+    ExpectHitsByTrapAddUp(run.summary);
 }
 
 // The same seed gives the same run: the bot decides only from what the game shows.
@@ -120,6 +146,23 @@ TEST_F(Autoplay, EachMovementSchemeFinishesRoomZero) {
         EXPECT_EQ(run.code, 0) << s.name << ": " << ReadAll(dir / (std::string(s.name) + ".out"));
         EXPECT_EQ(run.summary.value("rooms_won", -1), 1) << s.name;
     }
+}
+
+// The human skill over every shipped room with a few seeds: a person's reaction time and its
+// spread catch her now and then; the summary says who played and which traps hit her.
+TEST_F(Autoplay, TheHumanSkillPlaysEveryShippedRoomAndIsHitNowAndThen) {
+    int hits = 0;
+    for (int seed : {1, 3, 4}) {
+        const std::string name = "human" + std::to_string(seed);
+        Run run = Play(name, "--autoplay-skill human --seed " + std::to_string(seed));
+        ASSERT_EQ(run.code, 0) << ReadAll(dir / (name + ".out"));
+        EXPECT_EQ(run.summary["skill"], "human");
+        EXPECT_EQ(run.summary["rooms_won"], 9);
+        ExpectHitsByTrapAddUp(run.summary);
+        for (const auto& [kind, n] : run.summary["hits_by_trap"].items()) hits += n.get<int>();
+        EXPECT_NE(ReadAll(dir / (name + ".out")).find("(skill human)"), std::string::npos);
+    }
+    EXPECT_GT(hits, 0) << "a person is hit now and then";
 }
 
 } // namespace
