@@ -28,6 +28,7 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/shared/CustomScreen.h"
 #include "platform/Log.h"
+#include "platform/Platform.h"
 #include "platform/Transcript.h"
 
 #include <algorithm>
@@ -415,9 +416,12 @@ void ItemScreen::BuyPet() {
     if (PlayerData::NumberOfPets() >= PetCatalogSize()) return Notify(ComingSoon);
     RewardManager* rewards = NeededInstance<RewardManager>(*this);
     if (!rewards) return;
-    CoinCounter::Instance().SpentCoins(price);
     if (vz::Transcript::Enabled()) vz::Transcript::Record("shop", {{"bought", "pet"}, {"number", PlayerData::NumberOfPets()}, {"price", price}});
-    rewards->WeGivePet(PlayerData::NumberOfPets());
+    // The coins and the pet in one commit: a purchase cut off by a kill loses neither.
+    vz::Platform::Prefs().WriteTogether([&] {
+        CoinCounter::Instance().SpentCoins(price);
+        rewards->WeGivePet(PlayerData::NumberOfPets());
+    });
     ShowUnlockPetsButton();
     SetTexts(PetPrice(), "Pets");
     ResetButtonLoopAnimation();
@@ -431,20 +435,23 @@ void ItemScreen::BuySkin() {
     const int next = PlayerData::NumberOfSkins();
     if (!skins || next >= SkinCatalogSize()) return Notify(ComingSoon);
     const Enumerations::CharacterSkins kind = skins->SkinData()[static_cast<std::size_t>(next)].SkinType();
-    // The menu character wears it at once, which also stores it as the chosen skin.
-    UI_SkinAndPetCanvas* display = UI_SkinAndPetCanvas::Instance.Get();
-    if (SkinAdapter* dressed = display ? display->CharacterSkinAdapter() : nullptr) dressed->AdaptSkin(kind);
-    else PlayerData::SetSelectedSkinType(static_cast<int>(kind));
+    if (vz::Transcript::Enabled())
+        vz::Transcript::Record("shop", {{"bought", "skin"}, {"number", next}, {"skin", std::string(vz::EnumName(kind))}, {"price", price}});
+    // The choice, the coins and the skin in one commit: a purchase cut off by a kill loses neither.
+    vz::Platform::Prefs().WriteTogether([&] {
+        // The menu character wears it at once, which also stores it as the chosen skin.
+        UI_SkinAndPetCanvas* display = UI_SkinAndPetCanvas::Instance.Get();
+        if (SkinAdapter* dressed = display ? display->CharacterSkinAdapter() : nullptr) dressed->AdaptSkin(kind);
+        else PlayerData::SetSelectedSkinType(static_cast<int>(kind));
+        CoinCounter::Instance().SpentCoins(price);
+        PlayerData::SetNumberOfSkins(next + 1);
+        PlayerData::SetSkinPrice(_skinPrice);
+    });
     if (SkinAndPetScreen* celebration = SkinAndPetScreen::Instance.Get()) {
         celebration->ShowSkinAndPetScreen();
         celebration->SetTopBanerText("NEW SKIN");
     }
-    CoinCounter::Instance().SpentCoins(price);
-    if (vz::Transcript::Enabled())
-        vz::Transcript::Record("shop", {{"bought", "skin"}, {"number", next}, {"skin", std::string(vz::EnumName(kind))}, {"price", price}});
-    PlayerData::SetNumberOfSkins(next + 1);
     ShowUnlockSkinButton();
-    PlayerData::SetSkinPrice(_skinPrice);
     SetTexts(SkinPrice(), "Skins");
     Start(ShowCharacterAfterSkin());
 }
