@@ -227,7 +227,7 @@ def holder():
     spots = [part("Spot%d" % i, p) for i, p in enumerate(SPOTS)]
     bird = {"name": "Bird", "tag": "Pet", "layer": 11,
             "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 0.3}],
-            "children": [{"name": "Model", "scale": [0.75, 0.75, 0.75]},
+            "children": [{"name": "Model", "scale": [0.6, 0.6, 0.6]},
                          part("Trail", (0, 0, -0.12), [{"type": "TrailRenderer", "time": 0.45, "width": 0.07, "color": "#fff3c0b0",
                                                          "minVertexDistance": 0.04}])]}
     return {

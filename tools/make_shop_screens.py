@@ -198,8 +198,8 @@ def celebration():
         {"type": "Animator", "controller": "SkinAndPetScreenAnimator"},
         {"type": "SkinAndPetScreen", "_topBanerText": path + "/Banner/Text:Text", "_topRayImage": path + "/Ray", "_rayRotateSpeed": 25}],
         "children": [
-            {"name": "Backdrop", "components": [stretch(), image("#0d1a0cf0", raycast=True)]},
-            {"name": "Ray", "components": [rect((1100, 1100), (0, 150)), image("#fff2a840", "Ray")]},
+            {"name": "Backdrop", "components": [stretch(), image("#153a1cf0", raycast=True)]},
+            {"name": "Ray", "components": [rect((1100, 1100), (0, 150)), image("#fff2a860", "Ray")]},
             {"name": "Banner", "components": [rect((860, 190), (0, 640)), image("#7a4a22")], "children": [
                 {"name": "Text", "components": [stretch(), text("NEW PET", 104, "#ffd36b")]}]},
             {"name": "Effects", "components": [{"type": "UISkinAndPetEffect", "_spawnPosition": "display/PetEndSpot",
@@ -215,8 +215,8 @@ def reward_screen():
         {"type": "RewardScreen", "RewardText": path + "/Amount:Text", "RewardIcon": path + "/Icon:Image",
          "_topRayImage": path + "/Ray", "_rayRotateSpeed": 25}],
         "children": [
-            {"name": "Backdrop", "components": [stretch(), image("#0d1a0cf0", raycast=True)]},
-            {"name": "Ray", "components": [rect((1100, 1100), (0, 150)), image("#fff2a840", "Ray")]},
+            {"name": "Backdrop", "components": [stretch(), image("#153a1cf0", raycast=True)]},
+            {"name": "Ray", "components": [rect((1100, 1100), (0, 150)), image("#fff2a860", "Ray")]},
             {"name": "Banner", "components": [rect((860, 190), (0, 640)), image("#7a4a22")], "children": [
                 {"name": "Text", "components": [stretch(), text("YOU WON", 104, "#ffd36b")]}]},
             {"name": "Icon", "components": [rect((300, 300), (0, 160)), image(sprite="Coin")]},
@@ -239,7 +239,7 @@ def display():
             # Where the models go: the chosen pet beside the menu (above PLAY, right), a new pet
             # or skin in the middle of the celebration (it comes up from below the screen), the
             # heroine under it.
-            spot("PetMenuSpot", (310, -95)), spot("PetEndSpot", (0, 150)), spot("PetStartSpot", (0, -1400)),
+            spot("PetMenuSpot", (200, -100)), spot("PetEndSpot", (0, 150)), spot("PetStartSpot", (0, -1400)),
             spot("CharacterEndSpot", (0, -420)),
             celebration(), reward_screen()]}
 

@@ -463,5 +463,22 @@ TEST_F(Collection, TheClaimDressesTheCharacterInTheChosenSkinWhenItIsOwnedElseIn
     }
 }
 
+TEST_F(Collection, ClaimingTheCelebrationInARoomGoesBackToTheMenuByTheLevelCompletedScreen) {
+    OpenMenu();
+    // A room's result screens with the skins-and-pets canvas the gift brings along.
+    runtime->GetContent().AddScene("ResultRoom", R"({"objects": [{"template": "EndScreens"}, {"template": "SkinAndPetCanvas"}]})");
+    LoadNow("ResultRoom");
+    runtime->RunFrames(2);
+    ASSERT_FALSE(ItemScreen::Instance) << "no shop in a room";
+    Celebration().ShowSkinAndPetScreen();
+    Claim();
+    runtime->RunFor(1.5);
+    EXPECT_EQ(runtime->ActiveScene().name, "MenuScene");
+    // The menu shows its chosen pet again, the one model in the slot.
+    const SceneObject* spawn = EffectCameraControl::Instance->UIPet()->Object().FindChild("PetSpawnPosition")->Child(0);
+    ASSERT_EQ(spawn->Children().size(), 1u);
+    EXPECT_EQ(spawn->Children().front()->Name(), "Pet_TOUCAN");
+}
+
 } // namespace
 } // namespace vz::test
