@@ -113,7 +113,8 @@ def shrink(rows, n):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--vezer", default=os.path.join(ROOT, "build", "bin", "vezer"))
-    parser.add_argument("--script", required=True)
+    parser.add_argument("--script", help="the script each screenshot plays (or --autoplay)")
+    parser.add_argument("--autoplay", metavar="ROOMS", help="the autoplay bot plays this many rooms from a fresh data folder")
     parser.add_argument("--at", required=True, help="moments in seconds, comma-separated")
     parser.add_argument("--out", required=True)
     parser.add_argument("--crop", help="X,Y,W,H")
@@ -122,12 +123,18 @@ def main():
     parser.add_argument("--size", default=None, help="WxH of the window (the script's taps are in its pixels)")
     parser.add_argument("--content", default=None, help="the content folder to play (default: the shipped one)")
     args = parser.parse_args()
+    if not args.script and not args.autoplay:
+        parser.error("give --script or --autoplay")
     box = tuple(int(v) for v in args.crop.split(",")) if args.crop else None
     frames = []
     with tempfile.TemporaryDirectory() as folder:
         for i, moment in enumerate(args.at.split(",")):
             shot = os.path.join(folder, "frame%d.png" % i)
-            command = [args.vezer, "--screenshot", shot, "--at", moment.strip(), "--script", args.script, "--quiet"]
+            command = [args.vezer, "--screenshot", shot, "--at", moment.strip(), "--quiet"]
+            if args.script:
+                command += ["--script", args.script]
+            if args.autoplay:
+                command += ["--autoplay", "--rooms", args.autoplay, "--data-dir", os.path.join(folder, "data%d" % i)]
             if args.seed is not None:
                 command += ["--seed", args.seed]
             if args.size is not None:

@@ -4,6 +4,7 @@
 #include "game/player/PlayerController.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 namespace vz {
@@ -39,7 +40,7 @@ AutoplaySummary::AutoplaySummary(BotSkill skill)
 // whether all it wrote, the payout after its win among it, reached the disk.
 void AutoplaySummary::CloseCoins() {
     if (_rooms.empty()) return;
-    _rooms.back().coins = _wallet - _walletAtOpen;
+    _rooms.back().coins = _wallet - _walletAtOpen + (_spent - _spentAtOpen);
     if (_unsaved > 0) _rooms.back().saved = false;
 }
 
@@ -64,6 +65,7 @@ void AutoplaySummary::RoomStarted(int index, std::string chapter, bool shuffled,
     _open = true;
     _openedAt = now;
     _walletAtOpen = wallet;
+    _spentAtOpen = _spent;
 }
 
 void AutoplaySummary::OnHit(int) {
@@ -110,9 +112,15 @@ std::string AutoplaySummary::Text() const {
         out += fmt::format("  {:>4}  {:<7}  {:<6}  {:<7}  {:>6}  {:>4}  {:>5}  {:>7.1f}\n", r.index, r.chapter,
                            r.shuffled ? "yes" : "no", !r.won ? "open" : r.saved ? "won" : "unsaved", r.deaths, r.hits, r.coins,
                            r.seconds);
-    const int coins = _startWallet < 0 ? 0 : _wallet - _startWallet;
+    const int coins = _startWallet < 0 ? 0 : _wallet - _startWallet + _spent;
     out += fmt::format("  hits by trap: {}; deaths by trap: {}\n", Listed(HitsBy()), Listed(DeathsBy()));
     out += fmt::format("  coins {}, ads watched {}, shuffled replay {}\n", coins, _adsWatched, _shuffledReplayOn ? "on" : "off");
+    auto listed = [](const std::vector<std::string>& kinds, const std::string& chosen) {
+        std::string line = kinds.empty() ? std::string("none") : fmt::format("{}", fmt::join(kinds, ", "));
+        return chosen.empty() ? line : line + " (" + chosen + " chosen)";
+    };
+    out += fmt::format("  owns skins {}; pets {}\n", listed(_collection.skins, _collection.skin), listed(_collection.pets, _collection.pet));
+    for (const Purchase& p : _collection.bought) out += fmt::format("  bought the {} {} for {} coins\n", p.kind, p.name, p.price);
     out += fmt::format("  {:.1f} s simulated in {:.2f} s wall ({:.0f}x real time)\n", _simulated, _wall,
                        _wall > 0 ? _simulated / _wall : 0.0);
     if (const int unsaved = RoomsUnsaved(); unsaved > 0 || _unsaved > 0)
@@ -134,11 +142,15 @@ std::string AutoplaySummary::Json() const {
     j["rooms"] = std::move(rooms);
     j["hits_by_trap"] = HitsBy();
     j["deaths_by_trap"] = DeathsBy();
-    j["coins"] = _startWallet < 0 ? 0 : _wallet - _startWallet;
+    j["coins"] = _startWallet < 0 ? 0 : _wallet - _startWallet + _spent;
     j["ads_watched"] = _adsWatched;
     j["shuffled_replay"] = _shuffledReplayOn;
     j["gave_up"] = _gaveUp;
     j["unsaved_changes"] = _unsaved;
+    auto bought = nlohmann::ordered_json::array();
+    for (const Purchase& p : _collection.bought) bought.push_back({{"kind", p.kind}, {"name", p.name}, {"price", p.price}});
+    j["collection"] = {{"skins", _collection.skins}, {"pets", _collection.pets}, {"skin", _collection.skin}, {"pet", _collection.pet},
+                       {"bought", std::move(bought)}};
     j["simulated_seconds"] = _simulated;
     j["wall_seconds"] = _wall;
     return j.dump(2) + "\n";

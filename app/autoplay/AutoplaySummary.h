@@ -28,6 +28,23 @@ struct RoomRecord {
     double seconds = 0;
 };
 
+// A pet or skin the bot bought in the shop.
+struct Purchase {
+    std::string kind;   // "pet" or "skin"
+    std::string name;   // as its button reads
+    int price = 0;
+};
+
+// What the player owns at the end: the skins and pets (their kinds, in catalogue order), the
+// chosen ones ("" for none), and what the bot bought, in order.
+struct CollectionRecord {
+    std::vector<std::string> skins;
+    std::vector<std::string> pets;
+    std::string skin;
+    std::string pet;
+    std::vector<Purchase> bought;
+};
+
 class AutoplaySummary {
 public:
     explicit AutoplaySummary(BotSkill skill = BotSkill::Perfect);
@@ -40,12 +57,16 @@ public:
     void RoomWon();
     // Called every frame the bot looks, to keep the open room's coins up to date.
     void Wallet(int wallet) { _wallet = wallet; }
+    // Coins spent in the shop: the rooms' coins and the run's count what was earned.
+    void Spent(int coins) { _spent += coins; }
     // Called every frame the bot looks: how many changes the store holds that have not
     // reached the disk (IPreferences::UnsavedChanges).
     void Unsaved(int changes);
     // The game time now, for the seconds a room takes.
     void Now(double now) { _now = now; }
     void Finish(double simulatedSeconds, double wallSeconds, int adsWatched, bool shuffledReplayOn, bool gaveUp);
+    void Collection(CollectionRecord collection) { _collection = std::move(collection); }
+    const CollectionRecord& Owned() const { return _collection; }
 
     // Rooms whose level-completed screen came up, saved or not (how far the bot has played).
     int RoomsWon() const { return _roomsWon; }
@@ -73,6 +94,8 @@ private:
     double _now = 0;
     int _walletAtOpen = 0;
     int _wallet = 0;
+    int _spent = 0;              // spent in the shop since the run began
+    int _spentAtOpen = 0;        // … and when the open room began
     int _unsaved = 0;
     int _roomsWon = 0;
     int _startWallet = -1;
@@ -81,6 +104,7 @@ private:
     double _wall = 0;
     bool _shuffledReplayOn = false;
     bool _gaveUp = false;
+    CollectionRecord _collection;
     Connection _onHit;
     Connection _onDie;
 };

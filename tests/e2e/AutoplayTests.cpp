@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -109,6 +110,49 @@ TEST_F(Autoplay, AFreshProfileWinsEveryShippedRoomAndTurnsOnTheShuffledReplay) {
     EXPECT_GT(run.summary["simulated_seconds"].get<double>(), run.summary["wall_seconds"].get<double>());
     EXPECT_EQ(run.summary["skill"], "perfect");
     ExpectHitsByTrapAddUp(run.summary);
+    // On the way it bought a pet and a skin in the shop, and wears and takes along what it chose last.
+    const auto& collection = run.summary["collection"];
+    std::set<std::string> kinds;
+    for (const auto& b : collection["bought"]) kinds.insert(b["kind"].get<std::string>());
+    EXPECT_EQ(kinds, (std::set<std::string>{"pet", "skin"}));
+    EXPECT_GE(collection["pets"].size(), 2u);
+    EXPECT_GE(collection["skins"].size(), 2u);
+    EXPECT_EQ(collection["pet"], collection["pets"].back());
+    EXPECT_EQ(collection["skin"], collection["skins"].back());
+}
+
+// From a fresh profile: the first pet comes with the menu after the second room, the bot buys
+// the next one as soon as its coins allow (after the third), chooses it, and the bird fetches
+// the coin clusters of the next room, whose coins count them.
+TEST_F(Autoplay, TheBotBuysAPetAndTheBirdFetchesClustersInTheNextRoom) {
+    Run run = Play("shop", "--seed 3 --rooms 4");
+    ASSERT_EQ(run.code, 0) << ReadAll(dir / "shop.out");
+    const auto& collection = run.summary["collection"];
+    ASSERT_EQ(collection["bought"].size(), 1u);
+    EXPECT_EQ(collection["bought"][0]["kind"], "pet");
+    EXPECT_EQ(collection["bought"][0]["name"], "Crow");
+    EXPECT_EQ(collection["bought"][0]["price"], 1500);
+    EXPECT_EQ(collection["pets"], nlohmann::json::array({"TOUCAN", "CROW"}));
+    EXPECT_EQ(collection["pet"], "CROW");
+    EXPECT_TRUE(ReadAll(dir / "shop.out").find("bought the pet Crow for 1500 coins") != std::string::npos);
+
+    // The transcript after the purchase: the bird flies off to clusters and each pays 40.
+    std::ifstream in(run.transcript);
+    std::string line;
+    bool bought = false;
+    int fetches = 0, clusters = 0;
+    while (std::getline(in, line)) {
+        if (line.find("\"bought\":\"pet\"") != std::string::npos) bought = true;
+        if (!bought) continue;
+        fetches += line.find("\"kind\":\"pet\"") != std::string::npos && line.find("\"fetch\"") != std::string::npos;
+        clusters += line.find("\"picked\":\"CoinCluster\",\"value\":40") != std::string::npos;
+    }
+    ASSERT_TRUE(bought);
+    EXPECT_GT(fetches, 0);
+    EXPECT_EQ(clusters, fetches) << "every cluster flown to is taken";
+    // The room after the purchase counts its clusters' coins (doubled, with the double gold).
+    const auto& last = run.summary["rooms"].back();
+    EXPECT_GE(last["coins"].get<int>(), 40 * clusters);
 }
 
 // The same seed gives the same run: the bot decides only from what the game shows.
