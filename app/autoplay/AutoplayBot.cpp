@@ -23,7 +23,7 @@ std::string ChapterName(Enumerations::Chapters chapter) {
 
 AutoplayBot::AutoplayBot(Runtime& runtime, int rooms)
     : _runtime(runtime), _eyes(runtime), _hands(runtime), _walker(_eyes, _hands), _lock(_eyes, _hands), _pipe(_eyes, _hands),
-      _pilot(_eyes, _hands), _rooms(rooms) {}
+      _pilot(_eyes, _hands), _village(_eyes, _hands), _rooms(rooms) {}
 
 void AutoplayBot::NoteRoom(double now) {
     if (_eyes.SceneLoadedAt() == _sceneLoadedAt) return;
@@ -66,7 +66,7 @@ void AutoplayBot::Step() {
         }
     }
 
-    if (_pilot.Step(now) || _lock.Step(now) || _pipe.Step(now)) {
+    if (_pilot.Step(now) || _village.Step(now) || _lock.Step(now) || _pipe.Step(now)) {
         _walker.Stop();
         return;
     }

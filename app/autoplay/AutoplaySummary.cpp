@@ -1,6 +1,8 @@
 #include "app/autoplay/AutoplaySummary.h"
 
+#include "game/core/GameConfiguration.h"
 #include "game/core/InGameEvents.h"
+#include "game/village/BuildingGameEvents.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -9,7 +11,14 @@ namespace vz {
 
 AutoplaySummary::AutoplaySummary()
     : _onHit(InGameEvents::PlayerTakeDamage.Connect<&AutoplaySummary::OnHit>(this)),
-      _onDie(InGameEvents::PlayerDie.Connect<&AutoplaySummary::OnDie>(this)) {}
+      _onDie(InGameEvents::PlayerDie.Connect<&AutoplaySummary::OnDie>(this)),
+      _onBuilt(BuildingGameEvents::BuildingBuildedNew.Connect<&AutoplaySummary::OnBuilt>(this)) {}
+
+// A milestone visit's building is built while the visit is on (the flag goes with it).
+void AutoplaySummary::OnBuilt(int, Vec3, Vec3) {
+    ++_buildings;
+    if (GameConfiguration::GoToVilage()) ++_milestoneBuildings;
+}
 
 // The last room's record ends (the next room begins, or the run ends): its coins, and
 // whether all it wrote, the payout after its win among it, reached the disk.
@@ -81,6 +90,7 @@ std::string AutoplaySummary::Text() const {
                            r.seconds);
     const int coins = _startWallet < 0 ? 0 : _wallet - _startWallet;
     out += fmt::format("  coins {}, ads watched {}, shuffled replay {}\n", coins, _adsWatched, _shuffledReplayOn ? "on" : "off");
+    out += fmt::format("  village: {} building{} built ({} on milestone visits)\n", _buildings, _buildings == 1 ? "" : "s", _milestoneBuildings);
     out += fmt::format("  {:.1f} s simulated in {:.2f} s wall ({:.0f}x real time)\n", _simulated, _wall,
                        _wall > 0 ? _simulated / _wall : 0.0);
     if (const int unsaved = RoomsUnsaved(); unsaved > 0 || _unsaved > 0)
@@ -101,6 +111,8 @@ std::string AutoplaySummary::Json() const {
     j["coins"] = _startWallet < 0 ? 0 : _wallet - _startWallet;
     j["ads_watched"] = _adsWatched;
     j["shuffled_replay"] = _shuffledReplayOn;
+    j["buildings"] = _buildings;
+    j["milestone_buildings"] = _milestoneBuildings;
     j["gave_up"] = _gaveUp;
     j["unsaved_changes"] = _unsaved;
     j["simulated_seconds"] = _simulated;
