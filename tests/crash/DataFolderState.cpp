@@ -2,6 +2,7 @@
 
 #include "game/core/ChaptersFile.h"
 #include "game/core/TimerManager.h"
+#include "game/village/BuildingScreenData.h"
 #include "platform/DataFolder.h"
 
 #include <fmt/format.h>
@@ -104,6 +105,14 @@ DataFolderState ReadDataFolder(const std::string& folder, const std::string& cop
             if (!order) state.problems.push_back(name + " does not parse: " + problem);
         } else if (name == TimerManager::FileName) {
             if (!TimerManager::Deserialize(text)) state.problems.push_back("timers.txt does not parse");
+        } else if (name == "house.txt") {
+            std::string problem;
+            const auto village = BuildingScreenData::FromJson(text, problem);
+            if (!village) state.problems.push_back("house.txt does not parse: " + problem);
+            else if (!village->ListsAgree()) state.problems.push_back("house.txt holds lists of different lengths");
+            else state.buildings = village->Count();
+        } else if (name.size() > 4 && name.compare(name.size() - 4, 4, ".bad") == 0) {
+            state.problems.push_back("a file was found damaged and kept aside: " + name);
         } else if (entry.path().extension() == ".json") {
             if (nlohmann::json::parse(text, nullptr, false).is_discarded()) state.problems.push_back(name + " is not JSON");
         } else {
