@@ -130,3 +130,30 @@ std::optional<BuildingScreenData> BuildingScreenData::FromJson(std::string_view 
         return std::nullopt;
     return data;
 }
+
+HouseFile HouseFile::Read(const vz::TextFile& file) {
+    HouseFile out;
+    switch (file.state) {
+    case vz::FileRead::Missing: return out;
+    case vz::FileRead::Unreadable: out.found = Found::Unreadable; return out;
+    case vz::FileRead::TooLarge:
+        out.found = Found::Damaged;
+        out.problem = "larger than any village";
+        return out;
+    case vz::FileRead::Read: break;
+    }
+    auto data = BuildingScreenData::FromJson(file.text, out.problem);
+    if (!data) {
+        out.found = Found::Damaged;
+        return out;
+    }
+    out.found = Found::Village;
+    if (!data->ListsAgree()) {
+        out.found = Found::Uneven;
+        out.problem = fmt::format("{} building indexes, {} positions and {} rotations", data->BuildingIndexes.size(), data->Positions.size(),
+                                  data->Rotations.size());
+        data->KeepCommonPrefix();
+    }
+    out.village = std::move(*data);
+    return out;
+}

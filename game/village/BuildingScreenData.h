@@ -9,6 +9,7 @@
 // in the "C" locale (floats in shortest round-trip form, always with a decimal point or an
 // exponent).
 #include "engine/core/Math.h"
+#include "platform/DataFolder.h"
 
 #include <cstddef>
 #include <optional>
@@ -38,4 +39,22 @@ struct BuildingScreenData {
     static std::optional<BuildingScreenData> FromJson(std::string_view text, std::string& problem);
 
     friend bool operator==(const BuildingScreenData&, const BuildingScreenData&) = default;
+};
+
+// What a village file was found to be, and the village to start from.
+struct HouseFile {
+    enum class Found {
+        Missing,      // no file yet: an empty village
+        Unreadable,   // there but not readable: an empty village, the file kept as it is and never written over
+        Damaged,      // not a village, or larger than any: an empty village, the file to be kept aside
+        Uneven,       // lists of different lengths: the buildings all three describe
+        Village,      // a village as the game writes it
+    };
+    Found found = Found::Missing;
+    // Always lists of one length.
+    BuildingScreenData village;
+    // What is wrong with a damaged file; the three lengths of an uneven one.
+    std::string problem;
+
+    static HouseFile Read(const vz::TextFile& file);
 };

@@ -32,41 +32,33 @@ void BuildingScreenDataManager::Share() {
 void BuildingScreenDataManager::Load() {
     if (!_shared) _shared = std::make_shared<Shared>();
     Shared& s = *_shared;
-    s.data = {};
-    s.saveRefused = false;
     const std::string name = FileName();
-    vz::TextFile file = ReadFromFile(name);
-    switch (file.state) {
-    case vz::FileRead::Missing:
+    HouseFile file = HouseFile::Read(ReadFromFile(name));
+    s.data = std::move(file.village);
+    s.saveRefused = false;
+    switch (file.found) {
+    case HouseFile::Found::Missing:
         vz::Log::Error("File not found");
         vz::Log::Info("{} is not there yet: the village starts without buildings, and the first build makes it", name);
-        return;
-    case vz::FileRead::Unreadable:
+        break;
+    case HouseFile::Found::Unreadable:
         vz::Log::Error("{} cannot be read; it is left as it is, and the buildings of this visit are not saved over it", name);
         s.saveRefused = true;
-        return;
-    case vz::FileRead::TooLarge:
-    case vz::FileRead::Read: break;
-    }
-    std::string problem = "larger than any village";
-    std::optional<BuildingScreenData> data;
-    if (file.state == vz::FileRead::Read) data = BuildingScreenData::FromJson(file.text, problem);
-    if (!data) {
-        vz::Log::Error("{} does not hold a village ({}); it is moved to {}.bad and the village starts without buildings", name, problem, name);
+        break;
+    case HouseFile::Found::Damaged:
+        vz::Log::Error("{} does not hold a village ({}); it is moved to {}.bad and the village starts without buildings", name, file.problem, name);
         // Kept for a look, never read again; if it cannot be moved it is not written over.
         if (!vz::Platform::Files().KeepAside(name)) {
             vz::Log::Error("{} could not be moved aside; the buildings of this visit are not saved over it", name);
             s.saveRefused = true;
         }
-        return;
+        break;
+    case HouseFile::Found::Uneven:
+        vz::Log::Warning("{} holds {}; the first {} buildings are restored, and the file is left as it is until the next building is saved",
+                         name, file.problem, s.data.Count());
+        break;
+    case HouseFile::Found::Village: break;
     }
-    if (!data->ListsAgree()) {
-        vz::Log::Warning("{} holds {} building indexes, {} positions and {} rotations; the first {} buildings are restored, and the "
-                         "file is left as it is until the next building is saved",
-                         name, data->BuildingIndexes.size(), data->Positions.size(), data->Rotations.size(), data->Count());
-        data->KeepCommonPrefix();
-    }
-    s.data = std::move(*data);
 }
 
 bool BuildingScreenDataManager::Save() {
