@@ -11,6 +11,7 @@ Deterministic: the same script writes the same files, byte for byte. Run it from
     python3 tools/make_village.py              # writes the files (the pictures take a minute)
     python3 tools/make_village.py --check      # exits 1 when the files on disk differ
     python3 tools/make_village.py --no-pictures   # everything but the pictures
+    python3 tools/make_village.py --house DIR     # DIR/house.txt: a village half built (for screenshots)
 
 The village has 69 kinds of building, one per BuildingType, with the id of their value:
 33 are offered three at a time on the milestone visits (11 spawn points in a fixed order,
@@ -298,7 +299,16 @@ def plots():
     """A bare plot on every spot: where a building will stand."""
     out = []
     for i, ((x, z), _, _) in enumerate(MILESTONES):
-        out.append(flat("Milestone%d" % i, (4.4, 4.4), (x, z), "#b8a47c" if not inside(LAKE, x, z, 1.0) else "#a68a5a", 0.09))
+        plot = flat("Milestone%d" % i, (4.4, 4.4), (x, z), "#b8a47c" if not inside(LAKE, x, z, 1.0) else "#a68a5a", 0.09)
+        # Two pennants on its front corners: a milestone's spot, waiting for its building.
+        plot["children"] = []
+        for side in (-1, 1):
+            plot["children"] += [
+                {"name": "Stake%d" % side, "position": [num(side * 2.0), 0.6, -2.0],
+                 "components": [{"type": "MeshRenderer", "primitive": "Box", "size": [0.08, 1.2, 0.08], "color": "#5b3a1e"}]},
+                {"name": "Pennant%d" % side, "position": [num(side * 2.0 + 0.22), 1.05, -2.0],
+                 "components": [{"type": "MeshRenderer", "primitive": "Quad", "size": [0.4, 0.26, 0], "color": "#e0553a"}]}]
+        out.append(plot)
     for s, sector in enumerate(SECTORS):
         colour = ["#8a6a45", "#6e8f45", "#c29c62", "#a68a5a", "#c8d6e2"][s]
         for kind, (x, z), _ in sector:
@@ -337,7 +347,22 @@ def scenery():
             {"name": "Rock", "components": [{"type": "MeshRenderer", "primitive": "Sphere", "size": [num(h * 1.6), num(h * 2), num(h * 1.4)], "color": "#8d9aa8"}]},
             {"name": "Snowcap", "position": [0, num(h * 0.72), 0], "components": [
                 {"type": "MeshRenderer", "primitive": "Sphere", "size": [num(h * 0.8), num(h * 0.6), num(h * 0.7)], "color": "#f4f8ff"}]}]})
-    return [{"name": "Scenery", "children": props}, {"name": "Mountains", "children": hills}]
+    lamps = []
+    for z in (-12, -7, -2, 14, 19, 25):
+        for side in (-1, 1):
+            lamps.append({"name": "Lamp%d_%d" % (z, side), "position": [num(side * 1.8), 0, num(z)], "children": [
+                {"name": "Post", "components": [{"type": "MeshRenderer", "primitive": "Cylinder", "size": [0.1, 1.6, 0.1], "center": [0, 0.8, 0], "color": "#3b3f45"}]},
+                {"name": "Light", "position": [0, 1.7, 0], "components": [{"type": "MeshRenderer", "primitive": "Sphere", "size": [0.32, 0.36, 0.32], "color": "#ffe08a"}]}]})
+    flowers = []
+    for i in range(16):
+        a = math.radians(i * 22.5 + 11.25)
+        if abs(math.cos(a)) < 0.35 or abs(math.sin(a)) < 0.35:
+            continue   # the roads cross the plaza there
+        flowers.append({"name": "Flowers%d" % i, "position": [num(math.cos(a) * 5.6), 0, num(7.5 + math.sin(a) * 5.6)],
+                        "components": [{"type": "MeshRenderer", "primitive": "Sphere", "size": [0.7, 0.35, 0.7],
+                                        "color": ["#e0553a", "#f2c230", "#c06ad8", "#f4f8ff"][i % 4]}]})
+    return [{"name": "Scenery", "children": props}, {"name": "Mountains", "children": hills}, {"name": "Lamps", "children": lamps},
+            {"name": "Flowers", "children": flowers}]
 
 
 def jungle_tree(x, z, n, rng):
@@ -446,7 +471,7 @@ def choice(i):
     return {
         "name": "Choice%d" % i,
         "components": [
-            rect((290, 360), (x, 10)), image("#fff8e8", target=True),
+            rect((290, 360), (x, -70)), image("#fff8e8", target=True),
             {"type": "Button", "onClick": [
                 {"object": path, "component": "ButtonClickSound", "method": "OnButtonClickSound"},
                 {"object": path, "component": "ButtonForBuildingThatMustBeBuild", "method": "ShowBuilding_OnClick"}]},
@@ -512,11 +537,11 @@ def canvas():
                         "_buildingsToBuild": offers, "_spawnPositions": ["/Spots/Milestone%d" % i for i in range(len(MILESTONES))],
                         "_animator": "canvas/Choices:Animator"}],
         "children": [
-            {"name": "Panel", "components": [rect((1020, 600), (0, 60), ((0.5, 0), (0.5, 0)), (0.5, 0)), image("#3e230fe6")],
+            {"name": "Panel", "components": [rect((1020, 660), (0, 60), ((0.5, 0), (0.5, 0)), (0.5, 0)), image("#3e230fe6")],
              "children": [
-                 {"name": "Header", "components": [rect((0, 110), (0, 0), ((0, 1), (1, 1)), (0.5, 1)), image("#f2a33a")],
+                 {"name": "Header", "components": [rect((0, 100), (0, 0), ((0, 1), (1, 1)), (0.5, 1)), image("#f2a33a")],
                   "children": [{"name": "Title", "components": [rect((0, 0), anchor=FILL), text("A NEW BUILDING", 60, "#4a2708")]}]},
-                 {"name": "Hint", "components": [rect((0, 60), (0, -120), ((0, 1), (1, 1)), (0.5, 1)),
+                 {"name": "Hint", "components": [rect((0, 60), (0, -108), ((0, 1), (1, 1)), (0.5, 1)),
                                                  text("Choose one for your village", 38, "#ffe08a")]},
              ] + [choice(i) for i in range(3)]},
         ],
@@ -723,20 +748,41 @@ def check_layout():
         raise SystemExit("every kind of building needs exactly one place")
 
 
-def picture_files(kinds):
-    out = {}
-    for k in kinds:
-        out[k] = pictures.render(MAKERS[k](), PICTURE_SIZE)
-    return out
+def half_village():
+    """house.txt of a village half built: the first choice of the first six milestone
+    visits, then the slots of the three sectors they have opened, in order."""
+    indexes, positions, rotations = [], [], []
+
+    def add(kind, x, z, yaw):
+        indexes.append(ID[kind])
+        positions.append({"x": float(x), "y": 0.0, "z": float(z)})
+        rotations.append({"x": 0.0, "y": float(yaw), "z": 0.0})
+    for (x, z), yaw, kinds in MILESTONES[:6]:
+        add(kinds[0], x, z, yaw)
+    slots = []
+    for sector in SECTORS[:3]:
+        for kind, (x, z), yaw in sector[:5]:
+            add(kind, x, z, yaw)
+            slots.append("Slot_" + kind)
+    house = json.dumps({"BuildingIndexes": indexes, "Positions": positions, "Rotations": rotations}, separators=(",", ":"))
+    return house, slots
 
 
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--check", action="store_true")
     ap.add_argument("--no-pictures", action="store_true")
+    ap.add_argument("--house", metavar="DIR", help="write DIR/house.txt of a village half built, and nothing else")
     ap.add_argument("kinds", nargs="*", help="only the pictures of these kinds")
     args = ap.parse_args()
     check_layout()
+    if args.house:
+        house, slots = half_village()
+        os.makedirs(args.house, exist_ok=True)
+        with open(os.path.join(args.house, "house.txt"), "w", encoding="utf-8") as f:
+            f.write(house)
+        print("the slots built: " + " ".join(slots))
+        return 0
     code = write_outputs(CONTENT, outputs(not args.no_pictures), args.check)
     if args.no_pictures or args.check:
         return code

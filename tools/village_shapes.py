@@ -53,13 +53,13 @@ def quad(name, size, pos, colour, rot=(0, 0, 0)):
 
 # ---- pieces shared by several buildings -----------------------------------------------------
 
-def gable(w, d, y, colour, over=0.25, name="Roof"):
+def gable(w, d, y, colour, over=0.25, name="Roof", z=0.0):
     """A ridge roof of 45° over a body w wide (x) and d deep (z) whose top is at y: one box
     turned 45° about z; its lower half hides inside the walls."""
     s = (w + 2 * over) / math.sqrt(2)
     # As deep as the walls (a hair less): the lower half of each end stays inside them, so
     # the ends show as triangles.
-    return [box(name, (s, s, d - 0.04), (0, y, 0), colour, (0, 0, 45))]
+    return [box(name, (s, s, d - 0.04), (0, y, z), colour, (0, 0, 45))]
 
 
 def steep_roof(w, d, y, colour, name="Roof"):
@@ -243,7 +243,7 @@ def hall(p, w=3.2, d=2.4, h=1.8, columns=4, roof="gable", steps=True, gold=False
     top = base + h
     parts.append(box("Beam", (w + 0.2, 0.2, d + 0.2), (0, top + 0.1, 0), p["wall2"]))
     if roof == "gable":
-        parts += gable(w, d, top + 0.2, p["roof"], 0.2)
+        parts += gable(w * 0.86, d * 0.8, top + 0.2, p["roof"], 0.35, z=0.1)
     elif roof == "dome":
         parts.append(sph("Dome", (w * 0.6, w * 0.5, w * 0.6), (0, top + 0.2, 0.1), GOLD if gold else p["roof"]))
     elif roof == "tiered":
