@@ -6,6 +6,7 @@
 // `vezer-window` (beside it, the same program with the window) by executing it in its place
 // with the same arguments. VZ_WITH_WINDOW is 1 in `vezer-window`.
 #include "app/autoplay/AutoplayRun.h"
+#include "app/autoplay/BotSkill.h"
 #include "app/runner/ContentFolder.h"
 #include "app/runner/GameSession.h"
 #include "app/runner/OptionChecks.h"
@@ -131,6 +132,11 @@ int main(int argc, char** argv) {
     auto* autoplay = app.add_flag("--autoplay", o.autoplay, "Let the bot play: through touches and presses, room after room");
     app.add_option("--rooms", o.autoplayRooms, "With --autoplay: the rooms to win (default: every room of the room list)")
         ->check(vz::AtLeast(1))->needs(autoplay)->option_text("N");
+    app.add_option("--autoplay-skill", o.autoplaySkill,
+                   "With --autoplay: how the bot plays: perfect (the default: it reads every trap right and its finger moves at "
+                   "once) or human (its finger moves about a quarter of a second after it decides, never twice the same, drawn "
+                   "from --seed)")
+        ->check(vz::OneOf(vz::BotSkillNames()))->needs(autoplay)->option_text("NAME");
     app.add_option("--summary-json", o.summaryJson, "With --autoplay: write the summary as JSON to FILE")->needs(autoplay)->option_text("FILE");
     auto* shot = app.add_option("--screenshot", w.screenshot, "Write the frame at --at seconds of simulated time to FILE.png and exit")
         ->option_text("FILE");

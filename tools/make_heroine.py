@@ -1,9 +1,15 @@
 #!/usr/bin/env python3
-"""Writes the heroine's figure and her animation controllers:
+"""Writes the heroine's figure, her skins and her animation controllers:
 
   content/templates/heroine/HeroineFigure.json     her body in the rooms (a child of "Vezer")
   content/templates/heroine/HeroineFigureUI.json   the same body on the interface layer (5), for
-                                                   the result screens' character ("UIHeroine")
+                                                   the result screens' and the menu's character
+                                                   ("UIHeroine")
+  content/templates/skins/HeroineSkin_<KIND>.json  the dressed character of each skin for the
+                                                   menus (the figure on the interface layer, in
+                                                   the skin's materials)
+  content/assets/skins/HeroineSkins.json           the skins' materials: "Skin_<KIND>_Body" and
+                                                   "Skin_<KIND>_Outline" (FigureMaterial)
   content/assets/animation/HeroineAnimator.json    "HeroineAnimator" (idle, the walk cycle, the
                                                    exit's spin, the collapse of a defeat),
                                                    "HeroineHitAnimator" (the recoil of a hit) and
@@ -21,6 +27,12 @@ of two parts with hands, legs of two parts with boots. She faces +z, her feet at
 Every joint is an object of its own whose rotation the controllers animate through their
 states' parts ("Figure/Hips/LegL", …), so one controller swings all her limbs.
 
+Skins: every shape whose colour a skin changes names its material slot ("Hair", "Tunic",
+"Scarf", …; "Skin" for her skin, which only the outline material recolours). The figure's
+root carries the dressed character (`SkinnedFigure`, in the first skin's materials) and a
+`SkinAdapter` that dresses her in the chosen skin whenever she is shown (`SKINS` below: the
+skin catalogue's order, which tools/make_pets.py writes into the reward manager too).
+
 The walk cycle lasts 0.8 s at speed 1 (the run state's root motion carries her 2.5 units a
 second). The left foot lands at 0.25 and the right at 0.75 of the clip, where the footstep
 events stand: a leg is furthest forward as its foot lands, the arms swing against the legs,
@@ -32,7 +44,7 @@ import math
 import os
 import sys
 
-from content_files import dump_object, num, vec, write_outputs
+from content_files import dump_object, num, part, shape, vec, write_outputs
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.path.join(ROOT, "content")
@@ -54,6 +66,35 @@ MOUTH = "#b0124f"
 CHEEKS = "#ff8fa3"
 BROWS = "#a0521a"
 INK = "#4a1c33"
+BUCKLE = "#ffd23f"
+
+# The material slot of each colour a skin may change (the colours above are the first
+# skin's). Shapes of other colours (eyes, mouth, cheeks …) are the same in every skin.
+SLOT_OF = {HAIR: "Hair", BROWS: "Brows", TUNIC: "Tunic", TUNIC_DARK: "TunicDark", SCARF: "Scarf", BELT: "Belt",
+           BUCKLE: "Buckle", LEGGINGS: "Leggings", BOOTS: "Boots", SKIN: "Skin"}
+
+# The skins in catalogue order (skin 0 is the starting look): kind, name, body colours by
+# slot, outline colour. Each is told apart at a glance by its tunic, scarf and hair.
+SKINS = [
+    ("SKIN_ONE", "Explorer", {"Hair": HAIR, "Brows": BROWS, "Tunic": TUNIC, "TunicDark": TUNIC_DARK, "Scarf": SCARF,
+                              "Belt": BELT, "Buckle": BUCKLE, "Leggings": LEGGINGS, "Boots": BOOTS}, INK),
+    ("SKIN_TWO", "Ranger", {"Hair": "#5a3214", "Brows": "#3b200c", "Tunic": "#3fa34d", "TunicDark": "#2c7a38",
+                            "Scarf": "#ffd23f", "Belt": "#5b3a1c", "Buckle": "#d9dde3", "Leggings": "#7a5a30",
+                            "Boots": "#3b2a1a"}, "#1f3a1f"),
+    ("SKIN_THREE", "Nomad", {"Hair": "#1c1c2e", "Brows": "#141420", "Tunic": "#f2d49b", "TunicDark": "#d9b170",
+                             "Scarf": "#d9383a", "Belt": "#8a5a2b", "Buckle": "#ffd23f", "Leggings": "#f7f0e0",
+                             "Boots": "#a86b3c"}, "#5a3a1a"),
+    ("SKIN_FOUR", "Snow Scout", {"Hair": "#fff0b3", "Brows": "#c9ae5e", "Tunic": "#2f6fd6", "TunicDark": "#1f4fa8",
+                                 "Scarf": "#ffffff", "Belt": "#1a2a4a", "Buckle": "#9fd8ff", "Leggings": "#27324a",
+                                 "Boots": "#eef3ff"}, "#162447"),
+]
+# How tall the dressed character stands in the display's slot (a pet's slot: pets are
+# small birds, she is 1.8 units tall).
+SKIN_MODEL_SCALE = 0.62
+
+
+def material_names(kind):
+    return "Skin_%s_Body" % kind, "Skin_%s_Outline" % kind
 
 # The walk cycle: swing of the thighs, bend of the knees, swing of the arms (degrees).
 LEG_SWING = 32.0
@@ -64,31 +105,6 @@ WALK_KEYS = 16
 
 
 # ---- the figure
-
-def shape(primitive, size, color, center=None, outline=None):
-    c = {"type": "MeshRenderer", "primitive": primitive, "size": vec(size)}
-    if center is not None:
-        c["center"] = vec(center)
-    c["color"] = color
-    if outline:
-        c["outlineColor"] = outline
-    return c
-
-
-def part(name, position=None, components=None, children=None, rotation=None, scale=None):
-    o = {"name": name}
-    if position is not None:
-        o["position"] = vec(position)
-    if rotation is not None:
-        o["rotation"] = vec(rotation)
-    if scale is not None:
-        o["scale"] = vec(scale)
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
-
 
 def leg(side):
     x = -0.1 if side == "L" else 0.1
@@ -132,21 +148,71 @@ def torso():
     scarf = part("Scarf", (0, 0.51, 0), [shape("Cylinder", (0.34, 0.09, 0.27), SCARF, None, INK)],
                  [part("ScarfTail", (0.07, -0.02, -0.13), [shape("Box", (0.08, 0.24, 0.03), SCARF, (0, -0.11, 0))])])
     belt = part("Belt", (0, 0.03, 0), [shape("Cylinder", (0.41, 0.06, 0.29), BELT)],
-                [part("Buckle", (0, 0, 0.145), [shape("Box", (0.07, 0.05, 0.02), "#ffd23f")])])
+                [part("Buckle", (0, 0, 0.145), [shape("Box", (0.07, 0.05, 0.02), BUCKLE)])])
     return part("Torso", (0, 0.04, 0), [shape("Capsule", (0.38, 0.56, 0.27), TUNIC, (0, 0.26, 0), INK)],
                 [belt, scarf, arm("L"), arm("R"), head()])
+
+
+def with_slots(o):
+    """The object with a MaterialSlot beside each shape whose colour a skin may change."""
+    o = dict(o)
+    for c in o.get("components", []):
+        if c.get("type") == "MeshRenderer" and c.get("color") in SLOT_OF:
+            o["components"] = o["components"] + [{"type": "MaterialSlot", "_slot": SLOT_OF[c["color"]]}]
+            break
+    if "children" in o:
+        o["children"] = [with_slots(ch) for ch in o["children"]]
+    return o
+
+
+def skin_entries():
+    """The figure's own list of skins: their materials (the menus' copy adds models and icons)."""
+    out = []
+    for kind, _, _, _ in SKINS:
+        body, outline = material_names(kind)
+        out.append({"_skinType": kind, "_material": body, "_outlineMaterial": outline})
+    return out
 
 
 def figure(name, hit_recoil):
     hips = part("Hips", (0, 0.82, 0), [shape("Box", (0.32, 0.14, 0.22), TUNIC_DARK, (0, 0, 0))],
                 [part("Skirt", (0, -0.03, 0), [shape("Cylinder", (0.46, 0.2, 0.33), TUNIC_DARK, None, INK)]),
                  leg("L"), leg("R"), torso()])
-    o = {"name": name}
+    o = {"name": name, "id": "figure"}
+    components = []
     if hit_recoil:
         # The recoil of a hit moves the whole figure; her limbs are the heroine's animator's.
-        o["components"] = [{"type": "Animator", "controller": "HeroineHitAnimator"}]
-    o["children"] = [hips]
+        components.append({"type": "Animator", "controller": "HeroineHitAnimator"})
+    # The dressed character in the first skin, dressed in the chosen one whenever she shows.
+    components.append({"type": "SkinnedFigure", "_materials": list(material_names(SKINS[0][0]))})
+    components.append({"type": "SkinAdapter", "_skinData": skin_entries(), "_skinnedMesh": "figure:SkinnedFigure",
+                       "_wearSelectedSkin": True})
+    o["components"] = components
+    o["children"] = [with_slots(hips)]
     return o
+
+
+def materials():
+    """Each skin's two materials: the body's colours by slot and the outline's."""
+    assets = []
+    slots_with_outline = ["Hair", "Tunic", "TunicDark", "Scarf", "Leggings", "Boots", "Skin"]
+    for kind, _, colours, ink in SKINS:
+        body, outline = material_names(kind)
+        assets.append({"type": "FigureMaterial", "name": body,
+                       "colors": [{"slot": k, "color": v} for k, v in colours.items()]})
+        assets.append({"type": "FigureMaterial", "name": outline,
+                       "colors": [{"slot": k, "color": ink} for k in slots_with_outline]})
+    return '{"assets": [\n' + ",\n".join("  " + json.dumps(a) for a in assets) + "\n]}\n"
+
+
+def skin_template(kind):
+    """The dressed character of one skin for the menus: the interface figure in the skin's
+    materials, facing the viewer, with the interface character's idle."""
+    body, outline = material_names(kind)
+    figure_entry = {"template": "HeroineFigureUI", "name": "Figure", "rotation": [0, 180, 0], "scale": SKIN_MODEL_SCALE,
+                    "set": {":SkinnedFigure": {"_materials": [body, outline]}, ":SkinAdapter": {"_wearSelectedSkin": False}}}
+    return {"name": "HeroineSkin_" + kind, "layer": UI_LAYER,
+            "components": [{"type": "Animator", "controller": "UIHeroineAnimator"}], "children": [figure_entry]}
 
 
 def on_layer(o, layer):
@@ -386,11 +452,15 @@ def dump_controllers(items):
 def outputs():
     world = figure("HeroineFigure", True)
     ui = on_layer(figure("HeroineFigureUI", False), UI_LAYER)
-    return {
+    files = {
         os.path.join("templates", "heroine", "HeroineFigure.json"): dump_object(world, 0) + "\n",
         os.path.join("templates", "heroine", "HeroineFigureUI.json"): dump_object(ui, 0) + "\n",
         os.path.join("assets", "animation", "HeroineAnimator.json"): dump_controllers(controllers()),
+        os.path.join("assets", "skins", "HeroineSkins.json"): materials(),
     }
+    for kind, _, _, _ in SKINS:
+        files[os.path.join("templates", "skins", "HeroineSkin_%s.json" % kind)] = dump_object(skin_template(kind), 0) + "\n"
+    return files
 
 
 def main():

@@ -3,17 +3,21 @@
 
 The menu background is a tile of jungle leaves that repeats in both directions (the
 menu scrolls it slowly); the icons of the menu's buttons (shop, village, relic book and
-scroll, wheel, settings, coin, padlock, sound and music on and off) are shapes with a soft
-shadow, drawn from circles, ellipses, rings, polygons and strokes with 4 × 4 samples a
-pixel. Each relic has a picture of its own in content/images/relics/ (drawn after its
-model, in colour), its grey outline for a relic not found yet, and the three pieces the
-victory screen gives scene by scene. Every file is the same on every machine and can be
-made again at any time:
+scroll, wheel, settings, coin, padlock, sound and music on and off, the ad button's film)
+are shapes with a soft shadow, drawn from circles, ellipses, rings, polygons and strokes
+with 4 × 4 samples a pixel. Each relic has a picture of its own in content/images/relics/
+(drawn after its model, in colour), its grey outline for a relic not found yet, and the
+three pieces the victory screen gives scene by scene. The shop's icons are drawn after the
+pets' models (content/images/pets/KIND.png, from the colours and shapes of
+tools/make_pets.py) and the skins (content/images/skins/KIND.png, the heroine's head and
+shoulders in each skin's colours from tools/make_heroine.py). Every file is the same on
+every machine and can be made again at any time:
 
     python3 tools/make_menu_art.py            # into content/images/
     python3 tools/make_menu_art.py --out DIR  # somewhere else
     python3 tools/make_menu_art.py SoundOn    # only the pictures named
     python3 tools/make_menu_art.py relics     # only the relics
+    python3 tools/make_menu_art.py pets skins # only the shop's icons
 
 Only the standard library is used.
 """
@@ -467,7 +471,130 @@ def relic_pictures():
             yield "%s_Piece%d" % (kind, i + 1), piece(rows, i)
 
 
+# ---- the shop's icons: each pet as its model looks from the side, each skin as the heroine's
+# head and shoulders in its colours
+
+def rgb(hex_colour):
+    h = hex_colour.lstrip("#")
+    return tuple(int(h[i:i + 2], 16) for i in (0, 2, 4))
+
+
+def pet_icon(colours, beak, tail, extras):
+    """A bird facing right (a bat with its wings spread), drawn from the pet's own colours."""
+    c = {k: rgb(v) for k, v in colours.items()}
+    ink = (42, 26, 34)
+    neck = "neck" in extras
+    bat = "ears" in extras
+    hx, hy, hr = (104, 38, 17) if neck else (108, 62, 24)
+    layers = []
+    # Behind the body: a fan tail, the bat's far wing.
+    if tail == "fan":
+        feathers = [("poly", rotated([(46, 84), (40, 22), (52, 22)], 46, 84, a)) for a in (-62, -31, 0, 31, 62)]
+        spots = [("circle", *rotated([(46, 28)], 46, 84, a)[0], 6) for a in (-62, -31, 0, 31, 62)]
+        layers += [(c["tail"], feathers, False), (c.get("extra", c["tail"]), spots, False)]
+    if bat:
+        layers.append((shade(c["wing"], 0.8), [("poly", [(70, 70), (24, 28), (30, 58), (14, 70), (36, 82)])], False))
+    # The tail behind the body.
+    if tail == "short":
+        layers.append((c["tail"], [("poly", [(44, 86), (14, 96), (18, 108), (48, 98)])], False))
+    elif tail == "long":
+        layers.append((c["tail"], [("poly", [(46, 88), (6, 126), (14, 132), (52, 100)])], False))
+    elif tail == "curl":
+        layers.append((c["tail"], [("poly", [(44, 84), (22, 78), (26, 92)]), ("ring", 26, 72, 4, 9)], False))
+    # Legs.
+    leg = 44 if neck else 14
+    layers.append((c["feet"], [("line", 70, 104, 66, 104 + leg, 5), ("line", 82, 104, 84, 104 + leg, 5)], False))
+    # Body and belly, the neck.
+    layers.append((ink, [("ellipse", 74, 88, 40, 29)], False))
+    layers.append((c["body"], [("ellipse", 74, 88, 37, 26)], False))
+    layers.append((c["belly"], [("ellipse", 84, 98, 24, 14, -10)], False))
+    if neck:
+        layers.append((c["head"], [("line", 92, 76, hx - 2, hy + 10, 11)], False))
+    if "ring" in extras:
+        layers.append((c["extra"], [("ellipse", 100, 76 if not neck else 64, 8, 12, 20)], False))
+    # The near wing.
+    if bat:
+        layers.append((c["wing"], [("poly", [(72, 78), (132, 30), (126, 62), (146, 74), (116, 88)])], False))
+        layers.append((shade(c["wing"], 0.7), [("line", 80, 80, 130, 34, 3), ("line", 90, 84, 142, 72, 3)], False))
+    else:
+        layers.append((c["wing"], [("ellipse", 66, 84, 26, 14, -18)], False))
+        if "band" in extras:
+            layers.append((c["extra"], [("ellipse", 64, 84, 20, 5, -18)], False))
+    # The head with its extras and its beak.
+    layers.append((ink, [("circle", hx, hy, hr + 3)], False))
+    layers.append((c["head"], [("circle", hx, hy, hr)], False))
+    if "disc" in extras:
+        layers.append((c["extra"], [("ellipse", hx + 6, hy + 2, hr * 0.7, hr * 0.8)], False))
+    if "crest" in extras:
+        layers.append((c["head"], [("line", hx - 4, hy - hr, hx - 10, hy - hr - 18, 3), ("line", hx + 2, hy - hr, hx + 2, hy - hr - 20, 3),
+                                   ("line", hx + 8, hy - hr, hx + 14, hy - hr - 16, 3)], False))
+        layers.append((c["extra"], [("circle", hx - 10, hy - hr - 20, 4), ("circle", hx + 2, hy - hr - 22, 4), ("circle", hx + 14, hy - hr - 18, 4)], False))
+    if bat:
+        layers.append((c["head"], [("poly", [(hx - 14, hy - 10), (hx - 10, hy - 36), (hx - 2, hy - 14)]),
+                                   ("poly", [(hx + 2, hy - 14), (hx + 10, hy - 36), (hx + 14, hy - 8)])], False))
+    bx = hx + hr - 3
+    beaks = {
+        "big": [("poly", [(bx, hy - 10), (bx + 46, hy - 2), (bx + 40, hy + 10), (bx, hy + 8)])],
+        "hook": [("poly", [(bx, hy - 8), (bx + 16, hy - 4), (bx + 18, hy + 10), (bx + 10, hy + 6), (bx, hy + 6)])],
+        "long": [("poly", [(bx, hy - 4), (bx + 34, hy + 2), (bx, hy + 6)])],
+        "flat": [("poly", [(bx - 2, hy - 2), (bx + 20, hy + 2), (bx + 20, hy + 9), (bx - 2, hy + 9)])],
+        "small": [("poly", [(bx, hy - 5), (bx + 14, hy + 1), (bx, hy + 6)])],
+        "none": [("circle", bx, hy + 4, 5)],
+    }
+    layers.append((c["beak"], beaks[beak], False))
+    if beak == "big":
+        layers.append(((28, 28, 34), [("poly", [(bx + 36, hy - 3), (bx + 46, hy - 2), (bx + 40, hy + 10), (bx + 34, hy + 9)])], False))
+    if "wattle" in extras:
+        layers.append((c["extra"], [("ellipse", bx + 2, hy + 14, 5, 10)], False))
+    if "eyering" in extras:
+        layers.append((c["extra"], [("circle", hx + 6, hy - 4, 9)], False))
+    layers.append(((255, 255, 255), [("circle", hx + 6, hy - 4, 6)], False))
+    layers.append(((20, 16, 26), [("circle", hx + 8, hy - 4, 3.5)], False))
+    return icon(layers)
+
+
+def skin_icon(colours, outline):
+    """The heroine's head and shoulders in one skin: hair with its ponytail, her face, the
+    tunic, the scarf and the belt's buckle."""
+    c = {k: rgb(v) for k, v in colours.items()}
+    ink, face = rgb(outline), (255, 207, 158)
+    return icon([
+        (ink, [("poly", [(26, 150), (40, 104), (120, 104), (134, 150)]), ("circle", 80, 62, 41), ("ellipse", 124, 74, 14, 30, -20)], False),
+        (c["Tunic"], [("poly", [(30, 150), (43, 108), (117, 108), (130, 150)])], False),
+        (c["TunicDark"], [("poly", [(30, 150), (36, 132), (124, 132), (130, 150)])], False),
+        (c["Hair"], [("ellipse", 124, 74, 11, 27, -20)], False),
+        (c["Hair"], [("circle", 80, 58, 38)], False),
+        (face, [("ellipse", 80, 70, 27, 28)], False),
+        (c["Hair"], [("poly", [(50, 52), (110, 52), (104, 40), (56, 40)])], False),
+        ((43, 29, 22), [("ellipse", 70, 70, 4, 5.5), ("ellipse", 90, 70, 4, 5.5)], False),
+        ((255, 143, 163), [("ellipse", 62, 82, 5, 3), ("ellipse", 98, 82, 5, 3)], False),
+        ((176, 18, 79), [("line", 74, 88, 86, 88, 3)], False),
+        (c["Scarf"], [("ellipse", 80, 106, 34, 9), ("poly", [(88, 106), (100, 106), (98, 130), (90, 130)])], False),
+        (c["Buckle"], [("poly", [(74, 140), (86, 140), (86, 148), (74, 148)])], False),
+    ])
+
+
+def shop_pictures():
+    """("pets/KIND", rows) for every pet and ("skins/KIND", rows) for every skin."""
+    import sys
+    sys.dont_write_bytecode = True
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    from make_pets import PETS
+    from make_heroine import SKINS
+    for kind, _, colours, beak, tail, extras in PETS:
+        yield "pets/" + kind, pet_icon(colours, beak, tail, extras)
+    for kind, _, colours, outline in SKINS:
+        yield "skins/" + kind, skin_icon(colours, outline)
+
+
+def film_icon():
+    """The watch-ad button's mark: a play triangle in a rounded screen."""
+    return icon([(WHITE, [("poly", [(20, 40), (140, 40), (140, 120), (20, 120)])], False),
+                 (None, [("poly", [(64, 56), (108, 80), (64, 104)])], True)])
+
+
 ICONS = {
+    "IconAd": film_icon,
     "IconShop": shop_icon, "IconVillage": village_icon, "IconBook": book_icon, "IconScroll": scroll_icon,
     "IconWheel": wheel_icon, "IconSettings": gear_icon, "Coin": coin_icon, "IconLock": lock_icon,
     "SoundOn": lambda: speaker(True), "SoundOff": lambda: speaker(False),
@@ -491,6 +618,11 @@ def main():
         os.makedirs(os.path.join(args.out, "relics"), exist_ok=True)
         for name, rows in relic_pictures():
             png(os.path.join(args.out, "relics", name + ".png"), ICON, ICON, rows)
+    for name, rows in shop_pictures():
+        group = name.split("/")[0]
+        if not wanted or group in wanted:
+            os.makedirs(os.path.join(args.out, group), exist_ok=True)
+            png(os.path.join(args.out, name + ".png"), ICON, ICON, rows)
 
 
 if __name__ == "__main__":

@@ -43,8 +43,9 @@ def rect(size, pos=(0, 0), anchor=None, pivot=None):
     return r
 
 
-def stretch():
-    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+def stretch(inset=0):
+    """The parent's whole rectangle, `inset` units smaller each way (larger when negative)."""
+    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-inset, -inset]}
 
 
 def image(color=None, sprite=None, raycast=False, enabled=True):
@@ -199,7 +200,8 @@ def outputs():
 
 
 def main():
-    return write_outputs(outputs(), "--check" in sys.argv[1:])
+    return write_outputs(os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "content"), outputs(),
+                         "--check" in sys.argv[1:])
 
 
 if __name__ == "__main__":

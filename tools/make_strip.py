@@ -5,6 +5,7 @@ for the docs (a hit, a trap's phases, …). Each frame is the game's own screens
 
     python3 tools/make_strip.py --script play.txt --at 12.3,12.6,12.9 --out docs/strip.png
     python3 tools/make_strip.py --script play.txt --at 5,6 --crop 0,200,540,500 --shrink 2 --out s.png
+    python3 tools/make_strip.py --content tests/fixtures/traps --script S --at 2,3 --out s.png
 
 --crop X,Y,W,H keeps that part of each frame (pixels of the window, 540 × 960 unless --size,
 from the top left); --shrink N makes every frame N times smaller (the mean of N × N pixels). Frames are
@@ -112,24 +113,34 @@ def shrink(rows, n):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--vezer", default=os.path.join(ROOT, "build", "bin", "vezer"))
-    parser.add_argument("--script", required=True)
+    parser.add_argument("--script", help="the script each screenshot plays (or --autoplay)")
+    parser.add_argument("--autoplay", metavar="ROOMS", help="the autoplay bot plays this many rooms from a fresh data folder")
     parser.add_argument("--at", required=True, help="moments in seconds, comma-separated")
     parser.add_argument("--out", required=True)
     parser.add_argument("--crop", help="X,Y,W,H")
     parser.add_argument("--shrink", type=int, default=1)
     parser.add_argument("--seed", default=None)
     parser.add_argument("--size", default=None, help="WxH of the window (the script's taps are in its pixels)")
+    parser.add_argument("--content", default=None, help="the content folder to play (default: the shipped one)")
     args = parser.parse_args()
+    if not args.script and not args.autoplay:
+        parser.error("give --script or --autoplay")
     box = tuple(int(v) for v in args.crop.split(",")) if args.crop else None
     frames = []
     with tempfile.TemporaryDirectory() as folder:
         for i, moment in enumerate(args.at.split(",")):
             shot = os.path.join(folder, "frame%d.png" % i)
-            command = [args.vezer, "--screenshot", shot, "--at", moment.strip(), "--script", args.script, "--quiet"]
+            command = [args.vezer, "--screenshot", shot, "--at", moment.strip(), "--quiet"]
+            if args.script:
+                command += ["--script", args.script]
+            if args.autoplay:
+                command += ["--autoplay", "--rooms", args.autoplay, "--data-dir", os.path.join(folder, "data%d" % i)]
             if args.seed is not None:
                 command += ["--seed", args.seed]
             if args.size is not None:
                 command += ["--size", args.size]
+            if args.content is not None:
+                command += ["--content", args.content]
             if subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode != 0:
                 raise SystemExit("the screenshot at %s s failed" % moment)
             _, _, rows = read_png(shot)

@@ -6,6 +6,7 @@
 #include "app/autoplay/AutoplaySummary.h"
 #include "app/autoplay/BotEyes.h"
 #include "app/autoplay/BotHands.h"
+#include "app/autoplay/BotSkill.h"
 #include "app/autoplay/LockSolver.h"
 #include "app/autoplay/PipeSolver.h"
 #include "app/autoplay/RoomWalker.h"
@@ -20,8 +21,9 @@ class Runtime;
 
 class AutoplayBot {
 public:
-    // `rooms`: the rooms to win (< 0: every room of the room list).
-    AutoplayBot(Runtime& runtime, int rooms);
+    // `rooms`: the rooms to win (< 0: every room of the room list); `skill` and `seed`: how
+    // its finger follows its decisions (BotSkill.h).
+    AutoplayBot(Runtime& runtime, int rooms, BotSkill skill = BotSkill::Perfect, std::uint64_t seed = 1);
 
     // Looks at the frame just ended and feeds the next frame's input.
     void Step();
@@ -39,6 +41,7 @@ private:
     Runtime& _runtime;
     BotEyes _eyes;
     BotHands _hands;
+    BotReflexes _reflexes;
     RoomWalker _walker;
     LockSolver _lock;
     PipeSolver _pipe;

@@ -3,6 +3,7 @@
 #include "platform/Transcript.h"
 #include "platform/sdk/MediationSdk.h"
 
+#include <algorithm>
 #include <string>
 
 namespace vz {
@@ -51,6 +52,18 @@ bool ScreenPilot::Step(double now) {
     _adUp = false;
 
     CountShowings();
+    // The shop when the menu is the screen on top (or the shop is open over it).
+    const ScreenRow* top = nullptr;
+    for (const ScreenRow& row : ScreenTable())
+        if (row.fromShowing <= 0 && _eyes.Shown(row.shown)) {
+            top = &row;
+            break;
+        }
+    if ((!top || top->name == "menu") && _shop.Step(now, top != nullptr)) {
+        _row = nullptr;
+        _lastPress = std::max(_lastPress, _shop.LastPress());
+        return true;
+    }
     for (const ScreenRow& row : ScreenTable()) {
         if (!_eyes.Shown(row.shown)) continue;
         if (row.fromShowing > 0) {
@@ -84,6 +97,7 @@ bool ScreenPilot::Step(double now) {
                     Transcript::Record("autoplay", {{"screen", std::string(row.name)}, {"press", std::string(row.buttons[k])}});
                 _hands.Tap(*at);
                 _lastPress = now;
+                _shop.NotePress(now);
                 if (k != _choice || _pressedAt < 0) _pressedAt = now;
                 _choice = k;
                 return true;

@@ -5,6 +5,7 @@
 #include "app/autoplay/BotEyes.h"
 #include "app/autoplay/BotHands.h"
 #include "app/autoplay/ScreenTable.h"
+#include "app/autoplay/ShopPilot.h"
 
 #include <map>
 #include <string>
@@ -14,10 +15,13 @@ namespace vz {
 
 class ScreenPilot {
 public:
-    ScreenPilot(BotEyes& eyes, BotHands& hands) : _eyes(eyes), _hands(hands) {}
+    ScreenPilot(BotEyes& eyes, BotHands& hands) : _eyes(eyes), _hands(hands), _shop(eyes, hands) {}
     // False when neither an advertisement nor a screen of the table is up.
     bool Step(double now);
     int AdsSeen() const { return _adsSeen; }
+    // At the menu it would go shopping first (ShopPilot.h).
+    bool Shopping(double now) const { return _shop.WouldShop(now); }
+    const ShopPilot& Shop() const { return _shop; }
 
 private:
     // How often each counted screen has come up in this scene (a retry reloads the scene
@@ -26,6 +30,7 @@ private:
 
     BotEyes& _eyes;
     BotHands& _hands;
+    ShopPilot _shop;
     const ScreenRow* _row = nullptr;   // the screen last pressed on
     std::size_t _choice = 0;           // its button tried now
     double _pressedAt = -1;            // the first press of the button tried now

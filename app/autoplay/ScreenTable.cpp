@@ -17,6 +17,9 @@ const std::vector<ScreenRow>& ScreenTable() {
         {"defeat", "EndScreens/DefeatScreen", {"EndScreens/DefeatScreen/TryAgainButton"}},
         {"room settings", "InGameCanvas/SettingsPopup", {"InGameCanvas/SettingsPopup/Panel/ResumeButton"}},
         {"settings", "MenuCanvas/SettingsPopup", {"MenuCanvas/SettingsPopup/Panel/CloseButton"}},
+        // The celebrations of a new pet or skin and of coins won: claimed.
+        {"celebration", "SkinAndPetCanvas/SkinAndPetScreen", {"SkinAndPetCanvas/SkinAndPetScreen/ClaimButton"}},
+        {"coin reward", "SkinAndPetCanvas/RewardScreen", {"SkinAndPetCanvas/RewardScreen/ClaimButton"}},
         {"subscribe", "MenuCanvas/SubscribeScreen", {"MenuCanvas/SubscribeScreen/CloseButton"}},
         {"menu", "MenuCanvas/MainScreen", {"MenuCanvas/MainScreen/PlayButton/Face"}},
     };

@@ -30,18 +30,19 @@ void CanvasAndCamera::OnCreated() {
     if (!Instance) Instance = this;
 }
 
-void CanvasAndCamera::OnBeforeFirstFrame() {
-    vz::Canvas* canvas = _canvas.Get();
+vz::Camera* CanvasAndCamera::InterfaceCamera(vz::Canvas* canvas) {
     if (LevelCompletedScreen::Instance) {
         // On a room's result screens the scene's interface camera draws the model.
         vz::SceneObject* uiCamera = vz::Objects::FindByPath("UI_Camera");
-        if (vz::Camera* c = uiCamera ? uiCamera->GetComponent<vz::Camera>() : nullptr) {
-            _camera = c;
-            if (canvas) canvas->SetWorldCamera(c);
-        }
-    } else if (canvas && canvas->WorldCamera()) {
-        _camera = canvas->WorldCamera();
+        vz::Camera* c = uiCamera ? uiCamera->GetComponent<vz::Camera>() : nullptr;
+        if (c && canvas) canvas->SetWorldCamera(c);
+        return c;
     }
+    return canvas ? canvas->WorldCamera() : nullptr;
+}
+
+void CanvasAndCamera::OnBeforeFirstFrame() {
+    if (vz::Camera* c = InterfaceCamera(_canvas.Get())) _camera = c;
     if (EffectCameraControl* effects = NeededInstance<EffectCameraControl>(*this)) _characterUI = effects->UICharacter();
     if (const vz::Camera* c = _camera.Get()) _aspect = c->Aspect();
     if (InGameUICharacter* model = _characterUI.Get()) _animator = model->GetAnimator();

@@ -34,6 +34,9 @@ public:
     void StartDefeathAnimCharacter();
     // Nothing without a pop-up text.
     void SetAndShowPopupText(const std::string& text);
+    // The camera that draws an interface model's canvas: on a room's result screens the
+    // scene's "UI_Camera" (made the canvas's world camera), elsewhere the canvas's own.
+    static vz::Camera* InterfaceCamera(vz::Canvas* canvas);
 
     bool PetStartMove() const { return _petStartMove; }
     void SetPetStartMove(bool v) { _petStartMove = v; }

@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/WarnOnce.h"
 #include "engine/time/Time.h"
-#include "game/ingame_ui/UI_SkinAndPetCanvas.h"
+#include "game/menu/display/UI_SkinAndPetCanvas.h"
 #include "platform/Log.h"
 
 vz::Animator* InGameUICharacter::GetAnimator() {

@@ -25,7 +25,6 @@
 #include "game/ingame_ui/TutorialFinger.h"
 #include "game/ingame_ui/TutorialScreen.h"
 #include "game/ingame_ui/TutorialTextToExplainMove.h"
-#include "game/ingame_ui/UI_SkinAndPetCanvas.h"
 #include "game/ingame_ui/UiEffectScript.h"
 #include "game/ingame_ui/VictoryScreen.h"
 
@@ -59,6 +58,5 @@ void RegisterInGameUiTypes() {
     r.Add<SkipRoomAd>();
     r.Add<TryAgainAfterAd>();
     r.Add<DoubleRewardInVictoryScreen>();
-    r.Add<UI_SkinAndPetCanvas>();
     r.Add<InGameScreenControl>();
 }

@@ -14,9 +14,14 @@
 #include "game/ingame_ui/PopupText.h"
 #include "game/menu/PopupManager.h"
 #include "game/menu/SettingsPopup.h"
+#include "game/menu/display/UI_SkinAndPetCanvas.h"
+#include "game/menu/rewards/RewardManager.h"
+#include "game/menu/shop/ItemScreen.h"
 #include "game/menu/relics/RelicsScreen.h"
 #include "game/menu/relics/RelicsScreenBook.h"
 #include "game/player/PlayerController.h"
+#include "game/player/pets/PetAdapter.h"
+#include "game/player/skins/SkinAdapter.h"
 #include "game/services/ISettingsService.h"
 #include "game/services/ServiceLocator.h"
 #include "platform/Device.h"
@@ -66,17 +71,23 @@ void ButtonControl::OnPlayGameButtonClick() {
         ScenesInGames* scenes = ScenesInGames::Instance.Get();
         SceneLoader* loader = SceneLoader::Instance.Get();
         if (!scenes || !loader || index < 0 || index >= scenes->RoomCount()) return;
-        // The menu's pet slot is emptied here once the character display exists.
+        EmptyMenuPetSlot();
         loader->StartRoom(scenes->ScenesSingleGame()[static_cast<std::size_t>(index)], index);
     });
 }
 
 void ButtonControl::OnItemButtonClick() {
-    if (PlayerData::ProgressRoom() > 1) NotBuiltYet("skins and pets screen");
-    else ShowPopupText(ReachChapter2);
+    if (PlayerData::ProgressRoom() <= 1) return ShowPopupText(ReachChapter2);
+    if (ItemScreen* shop = NeededInstance<ItemScreen>(*this)) shop->ShowItemScreen();
 }
 
-void ButtonControl::OnCloseItemButtonClick() { NotBuiltYet("skins and pets screen"); }
+void ButtonControl::OnCloseItemButtonClick() {
+    if (ItemScreen* shop = NeededInstance<ItemScreen>(*this)) shop->HideItemScreen();
+}
+
+void ButtonControl::EmptyMenuPetSlot() {
+    if (UI_SkinAndPetCanvas* display = UI_SkinAndPetCanvas::Instance.Get()) display->HidePet();
+}
 
 void ButtonControl::OnBuildingButtonClick() {
     if (PlayerData::ProgressRoom() > 2) Start(VillageAfterPress());
@@ -86,7 +97,7 @@ void ButtonControl::OnBuildingButtonClick() {
 vz::Sequence ButtonControl::VillageAfterPress() {
     co_await vz::Seconds(0.2);
     FadeThen([] {
-        // The menu's pet slot is emptied here once the character display exists.
+        EmptyMenuPetSlot();
         if (SceneLoader* loader = NeededInstance<SceneLoader>("ButtonControl")) loader->LoadBuildingScene();
     });
 }
@@ -142,6 +153,21 @@ void ButtonControl::OnDeleteAllPrefs() {
 
 void ButtonControl::CheckNoticeForItemButton() {
     if (vz::SceneObject* notice = _itemButtonNotice.Get()) notice->SetActive(ItemNoticeActive);
+}
+
+void ButtonControl::ChangeCharacterSkin(int skin) {
+    const RewardManager* rewards = NeededInstance<RewardManager>(*this);
+    if (SkinAdapter* skins = rewards ? rewards->GetSkinAdapter() : nullptr) skins->SelectSkin(skin);
+}
+
+void ButtonControl::ChangePet(int pet) {
+    if (PlayerData::PetEnabled() <= 0) PlayerData::SetPetEnabled(1);
+    const RewardManager* rewards = NeededInstance<RewardManager>(*this);
+    PetAdapter* pets = rewards ? rewards->GetPetAdapter() : nullptr;
+    if (pets) pets->SelectPet(pet);
+    // Only a pet of the catalogue has a mark to take away.
+    if (pets && pet >= 0 && pet < static_cast<int>(pets->PetData().size())) PlayerData::SetPetNotificationSeen(pet);
+    if (ItemScreen* shop = ItemScreen::Instance.Get()) shop->CheckForNotifications();
 }
 
 void ButtonControl::PlayAd() {

@@ -37,6 +37,8 @@ public:
             .Method("OnRetryButtonClick", &ButtonControl::OnRetryButtonClick)
             .Method("OnDeleteAllPrefs", &ButtonControl::OnDeleteAllPrefs)
             .Method("CheckNoticeForItemButton", &ButtonControl::CheckNoticeForItemButton)
+            .Method("ChangeCharacterSkin", &ButtonControl::ChangeCharacterSkin)
+            .Method("ChangePet", &ButtonControl::ChangePet)
             .Method("PlayAd", &ButtonControl::PlayAd);
     }
 
@@ -56,6 +58,10 @@ public:
     void OnRetryButtonClick();
     void OnDeleteAllPrefs();
     void CheckNoticeForItemButton();
+    // The shop's choices (each item button passes its position): skin `skin` of the
+    // catalogue is stored as the chosen skin; pet `pet` is chosen, switched on and seen.
+    void ChangeCharacterSkin(int skin);
+    void ChangePet(int pet);
     void PlayAd();
 
     bool ItemNoticeActive = false;
@@ -70,6 +76,8 @@ private:
     // Fades the screen out, then runs `steps` (a scene change behind the black).
     void FadeThen(std::function<void()> steps);
     vz::Sequence VillageAfterPress();
+    // The menu display's pet goes before a scene change (play, the village).
+    static void EmptyMenuPetSlot();
     // Where a screen of a later part of the game would open: said once in the log.
     void NotBuiltYet(std::string_view what);
 

@@ -15,6 +15,16 @@
 #include "game/menu/UICoin.h"
 #include "game/menu/UiCameraMenuScene.h"
 #include "game/menu/WhiteCircleMove.h"
+#include "game/menu/display/UIPetMove.h"
+#include "game/menu/display/UISkinAndPetEffect.h"
+#include "game/menu/display/UI_SkinAndPetCanvas.h"
+#include "game/menu/rewards/RewardManager.h"
+#include "game/menu/rewards/RewardScreen.h"
+#include "game/menu/rewards/SkinAndPetScreen.h"
+#include "game/menu/shop/ItemGetRewardAd.h"
+#include "game/menu/shop/ItemScreen.h"
+#include "game/menu/shop/PetsButton.h"
+#include "game/menu/shop/SkinCharacter.h"
 #include "game/menu/relics/Relic.h"
 #include "game/menu/relics/RelicGroup.h"
 #include "game/menu/relics/RelicsButton.h"
@@ -47,6 +57,17 @@ void RegisterMenuTypes() {
     r.Add<RelicsScreen>();
     r.Add<RelicGroup>();
     r.Add<SetLoadingFlow>();
+    r.Add<RewardManager>();
+    r.Add<SkinAndPetScreen>();
+    r.Add<RewardScreen>();
+    r.Add<ItemScreen>();
+    r.Add<ItemButton>();
+    r.Add<SkinCharacter>();
+    r.Add<PetsButton>();
+    r.Add<ItemGetRewardAd>();
+    r.Add<UI_SkinAndPetCanvas>();
+    r.Add<UIPetMove>();
+    r.Add<UISkinAndPetEffect>();
     // Analytics reads the menu's active screen and pop-up through these.
     ScreenManager::InstallAnalyticsHooks();
 }

@@ -6,6 +6,7 @@
 #include "game/core/CoinCounter.h"
 #include "game/core/InGameEvents.h"
 #include "game/core/PlayerData.h"
+#include "game/menu/shop/ItemScreen.h"
 
 #include <climits>
 #include <fmt/format.h>
@@ -39,5 +40,5 @@ void UICoin::SetCoins_AnimEvent() {
     int pending = _coins;
     _coins = 0;
     if (pending != 0) CoinCounter::Instance().CoinsColected(pending);
-    // The shop's button pulse is reset here once the shop exists.
+    if (ItemScreen* shop = ItemScreen::Instance.Get()) shop->ResetButtonLoopAnimation();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Puts the menu's interface camera into the scene's camera stack after every scene load,
-// at its place in the stack.
+// at its place in the stack (the CameraOverlayOrder beside it gives the camera and its
+// order; `_cameraOrder` is the designer's note of that place).
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneInfo.h"
 

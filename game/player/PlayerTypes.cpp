@@ -17,6 +17,14 @@
 #include "game/player/PlayerController.h"
 #include "game/player/RotateCoin.h"
 #include "game/player/StartPath.h"
+#include "game/player/pets/FlyAroundMove.h"
+#include "game/player/pets/PetAdapter.h"
+#include "game/player/pets/PetController.h"
+#include "game/player/pets/PetParameters.h"
+#include "game/player/skins/FigureMaterial.h"
+#include "game/player/skins/MaterialSlot.h"
+#include "game/player/skins/SkinAdapter.h"
+#include "game/player/skins/SkinnedFigure.h"
 
 void RegisterPlayerTypes() {
     auto& r = vz::TypeRegistry::Instance();
@@ -37,4 +45,14 @@ void RegisterPlayerTypes() {
     r.Add<CoinCluster>();
     r.Add<RotateCoin>();
     r.Add<NextLevel>();
+    r.Add<PetController>();
+    r.Add<PetParameters>();
+    r.Add<PetAdapter>();
+    r.Add<MovePetCharacter>();
+    r.Add<MoveAlongPlayer>();
+    r.Add<FlyAroundMove>();
+    r.Add<FigureMaterial>();
+    r.Add<MaterialSlot>();
+    r.Add<SkinnedFigure>();
+    r.Add<SkinAdapter>();
 }

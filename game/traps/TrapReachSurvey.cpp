@@ -4,7 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Runtime.h"
 #include "engine/time/Time.h"
-#include "game/player/PlayerController.h"
+#include "game/traps/HeroineBody.h"
 #include "game/traps/TrapController.h"
 
 #include <fmt/format.h>
@@ -13,25 +13,13 @@
 #include <cmath>
 
 namespace {
-// The heroine's body when the scene has no heroine: the shipped figure's capsule.
-constexpr float kBodyRadius = 0.3f;
-constexpr float kBodyHeight = 1.6f;
 constexpr int kTrapZoneLayer = 6;
 
 std::string List(const std::vector<std::string>& names) { return fmt::format("{}", fmt::join(names, ", ")); }
 } // namespace
 
 TrapReachSurvey::TrapReachSurvey(vz::Runtime& runtime) : _runtime(runtime) {
-    _body = vz::Shape3::Capsule({0.f, kBodyRadius, 0.f}, {0.f, kBodyHeight - kBodyRadius, 0.f}, kBodyRadius);
-    if (PlayerController* heroine = PlayerController::Instance.Get())
-        if (const auto* capsule = heroine->GetComponent<vz::CapsuleCollider>()) {
-            vz::Shape3 shape = capsule->WorldShape();
-            const vz::Vec3 feet = heroine->Object().Position();
-            shape.center -= feet;
-            shape.a -= feet;
-            shape.b -= feet;
-            _body = shape;
-        }
+    _body = HeroineBody::AtOrigin();
     const int zoneLayer = vz::Physics::NameToLayer("TrapZone") >= 0 ? vz::Physics::NameToLayer("TrapZone") : kTrapZoneLayer;
     for (const vz::SceneObject* p : runtime.FindAllWithTag("Path"))
         _points.push_back({p->Name(), p->Position(), p->Layer() == zoneLayer});
@@ -84,7 +72,10 @@ void TrapReachSurvey::Look(float gameSeconds) {
             continue;
         }
         if (phase == w.phase) continue;
-        if (w.phase == static_cast<int>(TrapPhase::WARNING)) f.shortestWarning = std::min(f.shortestWarning, _time - w.phaseStarted);
+        // A warning is owed before a danger; one that ends in safety (a creature that turned
+        // away) asked nothing of the player.
+        if (w.phase == static_cast<int>(TrapPhase::WARNING) && trap->Phase() == TrapPhase::DANGEROUS)
+            f.shortestWarning = std::min(f.shortestWarning, _time - w.phaseStarted);
         if (trap->Phase() == TrapPhase::DANGEROUS) {
             ++f.dangerousTimes;
             if (w.phase == static_cast<int>(TrapPhase::SAFE)) f.struckUnwarned = true;

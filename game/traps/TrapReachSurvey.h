@@ -30,7 +30,8 @@ struct TrapReachFinding {
     std::vector<std::string> marked;    // path points under its marking
     bool hasMarking = false;
     int dangerousTimes = 0;             // how often it turned dangerous while watched
-    // The shortest warning seen (game seconds; +inf when none ended while watched).
+    // The shortest warning seen before a danger (game seconds; +inf when none ended in one
+    // while watched).
     float shortestWarning = std::numeric_limits<float>::infinity();
     // It turned dangerous straight from safe, with no warning between (its first phase excepted).
     bool struckUnwarned = false;

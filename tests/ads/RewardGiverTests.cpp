@@ -6,6 +6,7 @@
 #include "game/ads/RewardedAdConfiguration.h"
 #include "game/ingame_ui/DoubleRewardInVictoryScreen.h"
 #include "game/ingame_ui/SkipRoomAd.h"
+#include "game/menu/shop/ItemGetRewardAd.h"
 #include "game/puzzles/SkipMinigameAd.h"
 
 #include <gmock/gmock.h>
@@ -71,7 +72,7 @@ TEST_F(RewardGivers, AGiverWhoseScreenHasGoneWarnsAndGrantsNothing) {
 }
 
 // The shipped placements: ten, each of the type its id's name says, the village's giver on
-// "build_building", the puzzles' on "skip_minigame", and the first scene's collector listing them all with the network.
+// "build_building", the puzzles' on "skip_minigame", the shop's on "item_get", and the first scene's collector listing them all with the network.
 TEST_F(RewardGivers, TheShippedPlacementsAreTheTenWithTheirTypesAndGivers) {
     content = Content::FromFolder(VZ_TEST_CONTENT_DIR);
     Start();
@@ -92,7 +93,8 @@ TEST_F(RewardGivers, TheShippedPlacementsAreTheTenWithTheirTypesAndGivers) {
             const bool skipMinigame = c->AdUnitName() == AdKeys::SKIP_MINI_GAME_REWARDED;
             const bool doubleGold = c->AdUnitName() == AdKeys::DOUBLE_GOLD_REWARDED;
             const bool skipRoom = c->AdUnitName() == AdKeys::SKIP_ROOM_REWARDED;
-            EXPECT_EQ(r->GetRewardGiver() != nullptr, build || skipMinigame || doubleGold || skipRoom);
+            const bool itemGet = c->AdUnitName() == AdKeys::ITEM_GET_REWARDED;
+            EXPECT_EQ(r->GetRewardGiver() != nullptr, build || skipMinigame || doubleGold || skipRoom || itemGet);
             if (doubleGold) {
                 EXPECT_NE(dynamic_cast<DoubleRewardInVictoryScreen*>(r->GetRewardGiver()), nullptr);
             }
@@ -104,6 +106,9 @@ TEST_F(RewardGivers, TheShippedPlacementsAreTheTenWithTheirTypesAndGivers) {
             }
             if (skipMinigame) {
                 EXPECT_NE(dynamic_cast<SkipMinigameAd*>(r->GetRewardGiver()), nullptr);
+            }
+            if (itemGet) {
+                EXPECT_NE(dynamic_cast<ItemGetRewardAd*>(r->GetRewardGiver()), nullptr);
             }
         }
     }

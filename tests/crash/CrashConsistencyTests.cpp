@@ -162,6 +162,12 @@ std::vector<std::string> WentBack(const DataFolderState& before, const DataFolde
     return back;
 }
 
+// The wallet with what was bought at the shop's stored prices (skin 0 is no purchase; the
+// first pet is free, so this counts high, never low).
+long long Worth(const DataFolderState& s) {
+    return s.Int(kWalletKey) + s.Int("PetPrice") * s.Int("NumberOfPets") + s.Int("SkinPrice") * std::max(0LL, s.Int("NumberOfSkins") - 1);
+}
+
 std::string Progress(const DataFolderState& state) {
     std::string text;
     for (const char* key : kProgressKeys) text += std::string(key) + "=" + std::to_string(state.Int(key)) + " ";
@@ -213,8 +219,9 @@ TEST_F(CrashConsistency, KilledAtRandomMomentsTheGameLosesNothingAndPlaysOnWhere
         }
         for (const auto& b : WentBack(last, now, roomCount))
             ADD_FAILURE() << "progress went back: " << b << "\n  before: " << Progress(last) << "\n  after:  " << Progress(now);
-        // The bot spends nothing: every payout completed before the kill is still there.
-        EXPECT_GE(now.Int(kWalletKey), last.Int(kWalletKey)) << "the wallet went down";
+        // Every payout completed before the kill is still there, as coins or as what the shop
+        // sold for them (a purchase is one commit: the coins go only with the pet or skin).
+        EXPECT_GE(Worth(now), Worth(last)) << "the wallet went down without a purchase";
         // The village only grows: every building saved before the kill is still there.
         EXPECT_GE(now.buildings, last.buildings) << "the village lost buildings";
 

@@ -57,6 +57,17 @@ void ReadDatabase(const fs::path& file, DataFolderState& state) {
     }
     sqlite3_finalize(s);
     if (report != "ok") state.problems.push_back("prefs.sqlite3 fails the integrity check: " + report);
+    // A kill before the first start's table was committed leaves a file that the journal
+    // rolls back to empty: nothing was stored yet, so nothing is lost (a store that had
+    // values and lost them shows as progress going back).
+    int tables = -1;
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        tables = sqlite3_column_int(s, 0);
+    sqlite3_finalize(s);
+    if (tables == 0) {
+        sqlite3_close(db);
+        return;
+    }
     if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs WHERE type = 'int'", -1, &s, nullptr) == SQLITE_OK) {
         while (sqlite3_step(s) == SQLITE_ROW)
             state.ints[reinterpret_cast<const char*>(sqlite3_column_text(s, 0))] = sqlite3_column_int64(s, 1);

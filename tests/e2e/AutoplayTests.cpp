@@ -6,7 +6,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -69,6 +71,29 @@ protected:
         return n;
     }
 
+    // Each room's hits and deaths are told by the kind of trap behind them, and so is the
+    // whole run's.
+    static void ExpectHitsByTrapAddUp(const nlohmann::json& summary) {
+        std::map<std::string, int> hits, deaths;
+        for (const auto& room : summary["rooms"]) {
+            int roomHits = 0, roomDeaths = 0;
+            for (const auto& [kind, n] : room["hits_by"].items()) {
+                EXPECT_EQ(kind.rfind("Trap", 0), 0u) << kind;
+                roomHits += n.get<int>();
+                hits[kind] += n.get<int>();
+            }
+            for (const auto& [kind, n] : room["deaths_by"].items()) {
+                roomDeaths += n.get<int>();
+                deaths[kind] += n.get<int>();
+            }
+            EXPECT_EQ(roomHits, room["hits"].get<int>());
+            EXPECT_EQ(roomDeaths, room["deaths"].get<int>());
+        }
+        using Counts = std::map<std::string, int>;
+        EXPECT_EQ(summary["hits_by_trap"].get<Counts>(), hits);
+        EXPECT_EQ(summary["deaths_by_trap"].get<Counts>(), deaths);
+    }
+
     fs::path dir;
 };
 
@@ -87,6 +112,51 @@ TEST_F(Autoplay, AFreshProfileWinsEveryShippedRoomAndTurnsOnTheShuffledReplay) {
     }
     EXPECT_TRUE(run.summary["shuffled_replay"].get<bool>());
     EXPECT_GT(run.summary["simulated_seconds"].get<double>(), run.summary["wall_seconds"].get<double>());
+    EXPECT_EQ(run.summary["skill"], "perfect");
+    ExpectHitsByTrapAddUp(run.summary);
+    // On the way it bought a pet and a skin in the shop, and wears and takes along what it chose last.
+    const auto& collection = run.summary["collection"];
+    std::set<std::string> kinds;
+    for (const auto& b : collection["bought"]) kinds.insert(b["kind"].get<std::string>());
+    EXPECT_EQ(kinds, (std::set<std::string>{"pet", "skin"}));
+    EXPECT_GE(collection["pets"].size(), 2u);
+    EXPECT_GE(collection["skins"].size(), 2u);
+    EXPECT_EQ(collection["pet"], collection["pets"].back());
+    EXPECT_EQ(collection["skin"], collection["skins"].back());
+}
+
+// From a fresh profile: the first pet comes with the menu after the second room, the bot buys
+// the next one as soon as its coins allow (after the third), chooses it, and the bird fetches
+// the coin clusters of the next room, whose coins count them.
+TEST_F(Autoplay, TheBotBuysAPetAndTheBirdFetchesClustersInTheNextRoom) {
+    Run run = Play("shop", "--seed 3 --rooms 4");
+    ASSERT_EQ(run.code, 0) << ReadAll(dir / "shop.out");
+    const auto& collection = run.summary["collection"];
+    ASSERT_EQ(collection["bought"].size(), 1u);
+    EXPECT_EQ(collection["bought"][0]["kind"], "pet");
+    EXPECT_EQ(collection["bought"][0]["name"], "Crow");
+    EXPECT_EQ(collection["bought"][0]["price"], 1500);
+    EXPECT_EQ(collection["pets"], nlohmann::json::array({"TOUCAN", "CROW"}));
+    EXPECT_EQ(collection["pet"], "CROW");
+    EXPECT_TRUE(ReadAll(dir / "shop.out").find("bought the pet Crow for 1500 coins") != std::string::npos);
+
+    // The transcript after the purchase: the bird flies off to clusters and each pays 40.
+    std::ifstream in(run.transcript);
+    std::string line;
+    bool bought = false;
+    int fetches = 0, clusters = 0;
+    while (std::getline(in, line)) {
+        if (line.find("\"bought\":\"pet\"") != std::string::npos) bought = true;
+        if (!bought) continue;
+        fetches += line.find("\"kind\":\"pet\"") != std::string::npos && line.find("\"fetch\"") != std::string::npos;
+        clusters += line.find("\"picked\":\"CoinCluster\",\"value\":40") != std::string::npos;
+    }
+    ASSERT_TRUE(bought);
+    EXPECT_GT(fetches, 0);
+    EXPECT_EQ(clusters, fetches) << "every cluster flown to is taken";
+    // The room after the purchase counts its clusters' coins (doubled, with the double gold).
+    const auto& last = run.summary["rooms"].back();
+    EXPECT_GE(last["coins"].get<int>(), 40 * clusters);
 }
 
 // The same seed gives the same run: the bot decides only from what the game shows.
@@ -149,6 +219,23 @@ TEST_F(Autoplay, EachMovementSchemeFinishesRoomZero) {
         EXPECT_EQ(run.code, 0) << s.name << ": " << ReadAll(dir / (std::string(s.name) + ".out"));
         EXPECT_EQ(run.summary.value("rooms_won", -1), 1) << s.name;
     }
+}
+
+// The human skill over every shipped room with a few seeds: a person's reaction time and its
+// spread catch her now and then; the summary says who played and which traps hit her.
+TEST_F(Autoplay, TheHumanSkillPlaysEveryShippedRoomAndIsHitNowAndThen) {
+    int hits = 0;
+    for (int seed : {1, 3, 4}) {
+        const std::string name = "human" + std::to_string(seed);
+        Run run = Play(name, "--autoplay-skill human --seed " + std::to_string(seed));
+        ASSERT_EQ(run.code, 0) << ReadAll(dir / (name + ".out"));
+        EXPECT_EQ(run.summary["skill"], "human");
+        EXPECT_EQ(run.summary["rooms_won"], 9);
+        ExpectHitsByTrapAddUp(run.summary);
+        for (const auto& [kind, n] : run.summary["hits_by_trap"].items()) hits += n.get<int>();
+        EXPECT_NE(ReadAll(dir / (name + ".out")).find("(skill human)"), std::string::npos);
+    }
+    EXPECT_GT(hits, 0) << "a person is hit now and then";
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "game/ingame_ui/InGameUICharacter.h"
 #include "game/ingame_ui/DefeathScreen.h"
 #include "game/ingame_ui/LevelCompletedScreen.h"
-#include "game/ingame_ui/UI_SkinAndPetCanvas.h"
+#include "game/menu/display/UI_SkinAndPetCanvas.h"
 #include "game/ingame_ui/VictoryScreen.h"
 #include "game/ingame_ui/UiEffectScript.h"
 #include "support/InGameUiFixture.h"

@@ -46,6 +46,8 @@ void EffectCameraControl::OnSceneWasLoaded(const vz::SceneInfo&, vz::SceneLoadMo
     CameraStackControl* stack = CameraStackControl::Instance.Get();
     if (CameraOverlayOrder* order = _cameraOrder.Get(); stack && order) stack->AddCameraToStack(*order);
     if (InGameUICharacter* character = _uiCharacter.Get()) character->Object().SetActive(false);
+    // The display's pet group too: a scene shows it again when it wants it (and counts it in).
+    if (InGameUICharacter* pet = _uiPet.Get()) pet->Object().SetActive(false);
 }
 
 void EffectCameraControl::OnEffectsOfAfterEndScreen() {
