@@ -76,6 +76,22 @@ def timers():
     }
 
 
+def house():
+    # The village as the game writes it (empty, two buildings, one index twice), an uneven
+    # file, a torn one and values at their edges.
+    two = (b'{"BuildingIndexes":[3,7],"Positions":[{"x":1.5,"y":0.0,"z":-2.0},{"x":-4.0,"y":0.0,"z":5.5}],'
+           b'"Rotations":[{"x":0.0,"y":90.0,"z":0.0},{"x":0.0,"y":0.0,"z":0.0}]}')
+    return {
+        "empty": b'{"BuildingIndexes":[],"Positions":[],"Rotations":[]}',
+        "two": two,
+        "twice": (b'{"BuildingIndexes":[7,7],"Positions":[{"x":0.1,"y":0.0,"z":1e-07},{"x":-0.0,"y":1234567.0,"z":3.25}],'
+                  b'"Rotations":[{"x":0.0,"y":359.9,"z":0.0},{"x":0.0,"y":-45.0,"z":0.0}]}'),
+        "uneven": b'{"BuildingIndexes":[3,7,7],"Positions":[{"x":1,"y":0,"z":2}],"Rotations":[{"x":0,"y":90,"z":0},{"x":0,"y":0,"z":0}]}',
+        "torn": two[:70],
+        "edges": b'{"BuildingIndexes":[-2147483648,2147483647],"Positions":[{"x":3.4028235e38,"y":-1e-45,"z":0}],"Sectors":[1]}',
+    }
+
+
 def settings():
     return {
         "brimlo": read(os.path.join(CONTENT, "resources", "brimlo_settings.json")),
@@ -215,18 +231,23 @@ def dictionaries():
     pipe += ['"%s"' % w for w in ('{', '}', '[', ']', ':', ',', '\\"PipeIndex\\"', '\\"Type\\"', '\\"Rotation_Z\\"',
                                    '0', '1', '2', '90', '180', '270', '-1', '19', '20', '2147483647', '2147483648',
                                    '1e39', '-0', '0.5', '1e-45')]
+    house = ["# house.txt: its members and the numbers that matter to them."]
+    house += ['"%s"' % w for w in ('{', '}', '[', ']', ':', ',', '\\"BuildingIndexes\\"', '\\"Positions\\"', '\\"Rotations\\"',
+                                    '\\"x\\"', '\\"y\\"', '\\"z\\"', '0.0', '-0.0', '1e-45', '3.4028235e38', '3.5e38',
+                                    '2147483647', '2147483648', '-2147483649', '1.5', 'null', 'true')]
     json_words = ["# JSON: punctuation, literals, escapes, comments, numbers at the edges, a byte order mark."]
     json_words += ['"%s"' % w for w in ('{', '}', '[', ']', ':', ',', '\\"', 'true', 'false', 'null', '\\"objects\\"',
                                         '\\\\u', '\\\\ud800', '\\\\udc00', '//', '/*', '*/', '-0', '1e309', '1e-400',
                                         '18446744073709551616', '\\xef\\xbb\\xbf', '\\x00', '\\xed\\xa0\\x80')]
     return {"content.dict": "\n".join(content) + "\n", "script.dict": "\n".join(script) + "\n",
-            "pipe_variants.dict": "\n".join(pipe) + "\n", "json.dict": "\n".join(json_words) + "\n"}
+            "pipe_variants.dict": "\n".join(pipe) + "\n", "house.dict": "\n".join(house) + "\n",
+            "json.dict": "\n".join(json_words) + "\n"}
 
 
 def make(out):
     work = tempfile.mkdtemp()
     try:
-        targets = {"chapters": chapters(), "timers": timers(), "settings": settings(), "versions": versions(),
+        targets = {"chapters": chapters(), "timers": timers(), "house": house(), "settings": settings(), "versions": versions(),
                    "script": script(), "prefs": prefs(work), "content": content(),
                    "pipe_variants": pipe_variants(), "json": json_texts()}
     finally:

@@ -45,7 +45,7 @@ CollectionRecord Collection(const std::vector<Purchase>& bought) {
 
 AutoplayBot::AutoplayBot(Runtime& runtime, int rooms, BotSkill skill, std::uint64_t seed)
     : _runtime(runtime), _eyes(runtime), _hands(runtime), _reflexes(skill, seed), _walker(_eyes, _hands, _reflexes),
-      _lock(_eyes, _hands), _pipe(_eyes, _hands), _pilot(_eyes, _hands), _summary(skill), _rooms(rooms) {}
+      _lock(_eyes, _hands), _pipe(_eyes, _hands), _pilot(_eyes, _hands), _village(_eyes, _hands), _summary(skill), _rooms(rooms) {}
 
 void AutoplayBot::NoteRoom(double now) {
     if (_eyes.SceneLoadedAt() == _sceneLoadedAt) return;
@@ -90,7 +90,7 @@ void AutoplayBot::Step() {
     }
 
     const std::size_t bought = _pilot.Shop().Purchases().size();
-    if (_pilot.Step(now) || _lock.Step(now) || _pipe.Step(now)) {
+    if (_pilot.Step(now) || _village.Step(now) || _lock.Step(now) || _pipe.Step(now)) {
         // What the shop cost is no loss of the room's coins.
         for (std::size_t i = bought; i < _pilot.Shop().Purchases().size(); ++i) _summary.Spent(_pilot.Shop().Purchases()[i].price);
         _walker.Stop();

@@ -1,8 +1,8 @@
 #pragma once
 // The autoplay bot: plays vezer as a person would, through touches and presses only, from
 // what is on the screen. Each frame, before the game's frame, it looks and acts once: an
-// advertisement or a screen between rooms first (ScreenPilot), then a puzzle (LockSolver,
-// PipeSolver), else the room (RoomWalker). It keeps the run's summary (AutoplaySummary).
+// advertisement or a screen between rooms first (ScreenPilot), then the village
+// (VillagePilot), a puzzle (LockSolver, PipeSolver), else the room (RoomWalker). It keeps the run's summary (AutoplaySummary).
 #include "app/autoplay/AutoplaySummary.h"
 #include "app/autoplay/BotEyes.h"
 #include "app/autoplay/BotHands.h"
@@ -11,6 +11,7 @@
 #include "app/autoplay/PipeSolver.h"
 #include "app/autoplay/RoomWalker.h"
 #include "app/autoplay/ScreenPilot.h"
+#include "app/autoplay/VillagePilot.h"
 
 #include <string>
 
@@ -45,6 +46,7 @@ private:
     LockSolver _lock;
     PipeSolver _pipe;
     ScreenPilot _pilot;
+    VillagePilot _village;
     AutoplaySummary _summary;
     int _rooms;
     std::string _scene;

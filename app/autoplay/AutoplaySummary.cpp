@@ -1,6 +1,8 @@
 #include "app/autoplay/AutoplaySummary.h"
 
+#include "game/core/GameConfiguration.h"
 #include "game/core/InGameEvents.h"
+#include "game/village/BuildingGameEvents.h"
 #include "game/player/PlayerController.h"
 
 #include <fmt/format.h>
@@ -34,7 +36,14 @@ std::string Listed(const std::map<std::string, int>& by) {
 
 AutoplaySummary::AutoplaySummary(BotSkill skill)
     : _skill(skill), _onHit(InGameEvents::PlayerTakeDamage.Connect<&AutoplaySummary::OnHit>(this)),
-      _onDie(InGameEvents::PlayerDie.Connect<&AutoplaySummary::OnDie>(this)) {}
+      _onDie(InGameEvents::PlayerDie.Connect<&AutoplaySummary::OnDie>(this)),
+      _onBuilt(BuildingGameEvents::BuildingBuildedNew.Connect<&AutoplaySummary::OnBuilt>(this)) {}
+
+// A milestone visit's building is built while the visit is on (the flag goes with it).
+void AutoplaySummary::OnBuilt(int, Vec3, Vec3) {
+    ++_buildings;
+    if (GameConfiguration::GoToVilage()) ++_milestoneBuildings;
+}
 
 // The last room's record ends (the next room begins, or the run ends): its coins, and
 // whether all it wrote, the payout after its win among it, reached the disk.
@@ -115,6 +124,7 @@ std::string AutoplaySummary::Text() const {
     const int coins = _startWallet < 0 ? 0 : _wallet - _startWallet + _spent;
     out += fmt::format("  hits by trap: {}; deaths by trap: {}\n", Listed(HitsBy()), Listed(DeathsBy()));
     out += fmt::format("  coins {}, ads watched {}, shuffled replay {}\n", coins, _adsWatched, _shuffledReplayOn ? "on" : "off");
+    out += fmt::format("  village: {} building{} built ({} on milestone visits)\n", _buildings, _buildings == 1 ? "" : "s", _milestoneBuildings);
     auto listed = [](const std::vector<std::string>& kinds, const std::string& chosen) {
         std::string line = kinds.empty() ? std::string("none") : fmt::format("{}", fmt::join(kinds, ", "));
         return chosen.empty() ? line : line + " (" + chosen + " chosen)";
@@ -145,6 +155,8 @@ std::string AutoplaySummary::Json() const {
     j["coins"] = _startWallet < 0 ? 0 : _wallet - _startWallet + _spent;
     j["ads_watched"] = _adsWatched;
     j["shuffled_replay"] = _shuffledReplayOn;
+    j["buildings"] = _buildings;
+    j["milestone_buildings"] = _milestoneBuildings;
     j["gave_up"] = _gaveUp;
     j["unsaved_changes"] = _unsaved;
     auto bought = nlohmann::ordered_json::array();

@@ -4,9 +4,11 @@
 // trap's), the coins the room brought and the seconds it took; which skill played, the rooms won,
 // the advertisements watched, the simulated and the wall time. Readable text for a person
 // and JSON for tools. A room counts as won only when its progress reached the store: one
-// won on the screen while the store could not save is told apart, with a warning.
+// won on the screen while the store could not save is told apart, with a warning. The
+// buildings the village gained are counted, those of the milestone visits apart.
 #include "app/autoplay/BotSkill.h"
 #include "engine/core/Connection.h"
+#include "engine/core/Math.h"
 
 #include <map>
 #include <string>
@@ -70,6 +72,10 @@ public:
 
     // Rooms whose level-completed screen came up, saved or not (how far the bot has played).
     int RoomsWon() const { return _roomsWon; }
+    // Buildings built in the village during the run, and those of them built on a
+    // milestone visit's offer.
+    int Buildings() const { return _buildings; }
+    int MilestoneBuildings() const { return _milestoneBuildings; }
     // Rooms won on the screen whose progress did not reach the store.
     int RoomsUnsaved() const;
     bool RoomOpen() const { return _open; }
@@ -85,6 +91,7 @@ public:
 private:
     void OnHit(int livesBefore);
     void OnDie();
+    void OnBuilt(int index, Vec3 position, Vec3 rotation);
     void CloseCoins();
 
     std::vector<RoomRecord> _rooms;
@@ -104,9 +111,12 @@ private:
     double _wall = 0;
     bool _shuffledReplayOn = false;
     bool _gaveUp = false;
+    int _buildings = 0;
+    int _milestoneBuildings = 0;
     CollectionRecord _collection;
     Connection _onHit;
     Connection _onDie;
+    Connection _onBuilt;
 };
 
 } // namespace vz

@@ -78,6 +78,9 @@ public:
     Vec2 OpenGround() const;
     bool AdOnScreen() const;
     bool AdWatched() const;
+    // The object at `path` (live or not; `path` a string literal: it is remembered by its
+    // address), or null.
+    SceneObject* Find(std::string_view path) const;
 
     // ---- puzzles
     std::optional<LockView> Lock() const;
@@ -86,9 +89,6 @@ public:
     bool PipeBoardShown() const;
 
 private:
-    // The object at `path` (live or not), remembered for the scene; a path not found is
-    // looked for again a little later (screens come and go with their rooms).
-    SceneObject* Find(std::string_view path) const;
     // Whether the scene on the screen is another one than at the last look (a retry loads
     // the same scene again).
     bool NewScene() const;

@@ -9,12 +9,15 @@
 #include "game/ads/IAdService.h"
 #include "game/audio_quality/MusicAndSoundControl.h"
 #include "game/core/CoinCounter.h"
+#include "game/core/GameConfiguration.h"
 #include "game/core/NeededInstance.h"
 #include "game/core/PlayerData.h"
+#include "game/core/SceneLoader.h"
 #include "game/core/ScenesInGames.h"
 #include "game/ingame_ui/CanvasAndCamera.h"
 #include "game/ingame_ui/CoinFlight.h"
 #include "game/ingame_ui/CountingText.h"
+#include "game/ingame_ui/FadePanel.h"
 #include "game/ingame_ui/InGameUICharacter.h"
 #include "game/ingame_ui/RelicsIcon.h"
 #include "game/player/CoinManager.h"
@@ -187,11 +190,35 @@ void LevelCompletedScreen::OnAnimEventDoubleReward() {
         vz::Transcript::Record("ui", {{"screen", Object().PathName()}, {"coins_paid", _colectedCoins}, {"doubled", _doubleRewardClicked},
                                       {"next", AfterRoomName(next)}});
     vz::Log::Info("Room completed: {} coins paid{}; next: {}", _colectedCoins, _doubleRewardClicked ? " (doubled)" : "", AfterRoomName(next));
-    // The gift screen, the village-unlock presentation and the village are not in the game
-    // yet; until they are, those rooms end at the menu like every other.
-    if (next != AfterRoom::Menu) vz::Log::Info("The {} is not part of this build yet; back to the menu", AfterRoomName(next));
     // The coins land first.
-    Start(ToMenu(std::max(MenuWait, flight + MenuWait * 0.5f)));
+    const float wait = std::max(MenuWait, flight + MenuWait * 0.5f);
+    if (next == AfterRoom::Village) {
+        // A milestone visit: the village offers a building to build.
+        GameConfiguration::SetGoToVilage(true);
+        Start(ToVillage(wait));
+        return;
+    }
+    // The gift screen and the village-unlock presentation are not in the game yet; until
+    // they are, those rooms end at the menu like every other.
+    if (next != AfterRoom::Menu) vz::Log::Info("The {} is not part of this build yet; back to the menu", AfterRoomName(next));
+    Start(ToMenu(wait));
+}
+
+vz::Sequence LevelCompletedScreen::ToVillage(float wait) {
+    co_await vz::Seconds(wait);
+    if (CanvasAndCamera* character = NeededInstance<CanvasAndCamera>(*this)) character->HideCharecter();
+    vz::Ref<LevelCompletedScreen> self = this;
+    FadePanel::FadeInThen({
+        [] {
+            SceneLoader* loader = NeededInstance<SceneLoader>("LevelCompletedScreen");
+            if (loader && loader->LoadBuildingScene()) return;
+            // No village to go to (logged): the room ends at the menu, as any other.
+            GameConfiguration::SetGoToVilage(false);
+            if (loader) loader->LoadMenuScene();
+        },
+        [self] { if (LevelCompletedScreen* screen = self.Get()) screen->HideScreen(); },
+        [] { MusicAndSoundControl::WithInstance(&MusicAndSoundControl::StartMenuMusic); },
+    });
 }
 
 vz::Sequence LevelCompletedScreen::ToMenu(float wait) {

@@ -222,6 +222,8 @@ TEST_F(CrashConsistency, KilledAtRandomMomentsTheGameLosesNothingAndPlaysOnWhere
         // Every payout completed before the kill is still there, as coins or as what the shop
         // sold for them (a purchase is one commit: the coins go only with the pet or skin).
         EXPECT_GE(Worth(now), Worth(last)) << "the wallet went down without a purchase";
+        // The village only grows: every building saved before the kill is still there.
+        EXPECT_GE(now.buildings, last.buildings) << "the village lost buildings";
 
         const std::optional<int> expected = NextRoom(now, roomCount);
         std::vector<std::string> errors;
@@ -322,10 +324,13 @@ TEST(DataFolderChecks, ATornFileACorruptStoreAndAnUnknownFileAreReported) {
     write("chapters.txt", "3\n5\n");
     write("timers.txt", "[]");
     write("timers.txt.tmp-12345", "[{\"Tim");   // a write cut short: allowed
+    write("house.txt", "{\"BuildingIndexes\":[3],\"Positions\":[{\"x\":1.0,\"y\":0.0,\"z\":2.0}],\"Rotations\":[{\"x\":0.0,\"y\":0.0,\"z\":0.0}]}");
+    write("house.txt.tmp-777", "{\"Build");
     DataFolderState good = ReadDataFolder(dir.string(), (dir.string() + "-copy"), 9);
     EXPECT_TRUE(good.problems.empty()) << good.problems.front();
     ASSERT_TRUE(good.shuffledOrder);
     EXPECT_EQ(*good.shuffledOrder, (std::vector<int>{3, 5}));
+    EXPECT_EQ(good.buildings, 1u);
 
     // A first start killed before its store got its table leaves an empty file (with or
     // without its journal): nothing had been written, the next start takes it for a fresh
@@ -348,6 +353,9 @@ TEST(DataFolderChecks, ATornFileACorruptStoreAndAnUnknownFileAreReported) {
     const std::pair<std::string, std::string> faults[] = {
         {"chapters.txt", "3\n\n5\n"},                   // a line that is no room
         {"timers.txt", "[{\"TimerTag\":\"Wheel\""},     // torn JSON
+        {"house.txt", "{\"BuildingIndexes\":[3],\"Positions\":[{\"x\":1"},   // torn
+        {"house.txt", "{\"BuildingIndexes\":[3],\"Positions\":[],\"Rotations\":[]}"},   // lists of different lengths
+        {"house.txt.bad", "?"},                         // the game found one damaged
         {"prefs.sqlite3", std::string("SQLite format 3\0", 16) + std::string(200, 'x')},
         {"notes.bin", "?"},
     };
@@ -358,6 +366,7 @@ TEST(DataFolderChecks, ATornFileACorruptStoreAndAnUnknownFileAreReported) {
         fs::remove(dir / name);
         if (name == "chapters.txt") write("chapters.txt", "3\n5\n");
         if (name == "timers.txt") write("timers.txt", "[]");
+        if (name == "house.txt") write("house.txt", "{}");
     }
     fs::remove_all(dir);
     fs::remove_all(dir.string() + "-copy");

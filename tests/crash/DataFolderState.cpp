@@ -2,6 +2,7 @@
 
 #include "game/core/ChaptersFile.h"
 #include "game/core/TimerManager.h"
+#include "game/village/BuildingScreenData.h"
 #include "platform/DataFolder.h"
 
 #include <fmt/format.h>
@@ -115,6 +116,14 @@ DataFolderState ReadDataFolder(const std::string& folder, const std::string& cop
             if (!order) state.problems.push_back(name + " does not parse: " + problem);
         } else if (name == TimerManager::FileName) {
             if (!TimerManager::Deserialize(text)) state.problems.push_back("timers.txt does not parse");
+        } else if (name == "house.txt") {
+            // Read as the village reads it: a village as the game writes it, or a fault.
+            const HouseFile house = HouseFile::Read({FileRead::Read, text});
+            if (house.found == HouseFile::Found::Damaged) state.problems.push_back("house.txt does not parse: " + house.problem);
+            else if (house.found == HouseFile::Found::Uneven) state.problems.push_back("house.txt holds " + house.problem);
+            else state.buildings = house.village.Count();
+        } else if (name.size() > 4 && name.compare(name.size() - 4, 4, ".bad") == 0) {
+            state.problems.push_back("a file was found damaged and kept aside: " + name);
         } else if (entry.path().extension() == ".json") {
             if (nlohmann::json::parse(text, nullptr, false).is_discarded()) state.problems.push_back(name + " is not JSON");
         } else {

@@ -1,6 +1,7 @@
 // End to end: the vezer executable played by its autoplay bot from a fresh data folder,
 // through the same touches and presses a person makes.
 #include <gtest/gtest.h>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
@@ -42,14 +43,17 @@ protected:
         fs::path transcript;
     };
 
-    // One autoplay in a data folder of its own; `script` (may be empty) runs alongside.
-    Run Play(const std::string& name, const std::string& extra, const std::string& script = {}) {
+    // One autoplay in a data folder of its own (that of the run named `folder`, when
+    // given: a restart); `script` (may be empty) runs alongside. Without `autoplay`, a
+    // headless run of the script alone.
+    Run Play(const std::string& name, const std::string& extra, const std::string& script = {}, const std::string& folder = {},
+             bool autoplay = true) {
         Run run;
-        const fs::path data = dir / (name + "-data");
+        const fs::path data = dir / ((folder.empty() ? name : folder) + "-data");
         const fs::path json = dir / (name + ".json");
         run.transcript = dir / (name + ".jsonl");
-        std::string args = " --headless --autoplay --quiet --data-dir " + data.string() + " --summary-json " + json.string() +
-                           " --transcript " + run.transcript.string() + " " + extra;
+        std::string args = std::string(" --headless") + (autoplay ? " --autoplay --summary-json " + json.string() : "") + " --quiet --data-dir " +
+                           data.string() + " --transcript " + run.transcript.string() + " " + extra;
         if (!script.empty()) {
             std::ofstream(dir / (name + ".txt")) << script;
             args += " --script " + (dir / (name + ".txt")).string();
@@ -177,6 +181,31 @@ TEST_F(Autoplay, WithoutAdsEveryShippedRoomIsStillWon) {
     EXPECT_EQ(run.summary["rooms_won"], 9);
     EXPECT_EQ(run.summary["ads_watched"], 0);
     EXPECT_EQ(Count(ReadAll(run.transcript), "\"callback\":\"reward\""), 0);
+}
+
+// The seventh room is reached through the village: the milestone visit after the sixth room
+// builds the choice it offers, and a slot of the strip with an ad; house.txt keeps both, and
+// the next start shows them where they were built.
+TEST_F(Autoplay, AFreshProfilePassesThroughTheVillageOnItsMilestoneVisitAndTheBuildingsStay) {
+    Run run = Play("seven", "--seed 3 --rooms 7");
+    ASSERT_EQ(run.code, 0) << ReadAll(dir / "seven.out");
+    EXPECT_EQ(run.summary["rooms_won"], 7);
+    EXPECT_GE(run.summary["milestone_buildings"].get<int>(), 1);
+    EXPECT_GT(run.summary["buildings"].get<int>(), run.summary["milestone_buildings"].get<int>()) << "a slot built with an ad too";
+    const std::string transcript = ReadAll(run.transcript);
+    EXPECT_GE(Count(transcript, "\"kind\":\"scene\",\"name\":\"BuildingScene\""), 1);
+    EXPECT_GE(Count(transcript, "\"milestone\":"), 1);
+    EXPECT_EQ(Count(transcript, "\"placement\":\"build_building\",\"network\""), Count(transcript, "\"slot\":\"Slot_"));
+    const nlohmann::json house = nlohmann::json::parse(ReadAll(dir / "seven-data" / "house.txt"), nullptr, false);
+    ASSERT_TRUE(house.is_object());
+    const auto built = house["BuildingIndexes"].size();
+    EXPECT_EQ(built, run.summary["buildings"].get<std::size_t>());
+
+    // The next start, to the village from the menu: every building in place.
+    Run again = Play("seven-again", "--until 8", "0 pref SubscribeScreen int 1\n5 press MenuCanvas/MainScreen/VillageButton/Face\n",
+                     "seven", false);
+    const std::string next = ReadAll(again.transcript);
+    EXPECT_EQ(Count(next, fmt::format("\"kind\":\"village\",\"restored\":{},\"saved\":{}", built, built)), 1) << ReadAll(dir / "seven-again.out");
 }
 
 // Room 0 under each movement scheme the settings offer.
