@@ -1,16 +1,10 @@
 #pragma once
-// Draws one frame of the running game into an SDL renderer: the world as the main camera
-// sees it (cleared to its colour), each of its overlay cameras over it in their order
-// (over everything the camera before drew), then the user interface. The world is filled
-// by the depth-buffered rasteriser in memory and copied in as one picture; the interface
-// is drawn by SDL over it. The target may be any size showing the whole screen (the
-// window's drawable, or a screenshot twice the screen). Drawing reads the world and
-// changes nothing in it.
-#include "app/window/DepthRaster.h"
-#include "app/window/ScreenMapping.h"
+// Draws one frame of the running game into an SDL renderer (the window's, or a software one
+// for a picture): the frame painter (FramePainter.h) on SDL's paint target, with the images
+// and texts of its own texture cache.
+#include "app/window/FramePainter.h"
+#include "app/window/SdlPaintTarget.h"
 #include "app/window/TextureCache.h"
-#include "app/window/UiPainter.h"
-#include "app/window/WorldView.h"
 
 #include <SDL.h>
 
@@ -18,37 +12,29 @@
 
 namespace vz {
 
-class Camera;
 class Runtime;
 
 class FrameRenderer {
 public:
-    FrameRenderer(SDL_Renderer* renderer, std::string contentFolder);
-    ~FrameRenderer();
+    FrameRenderer(SDL_Renderer* renderer, std::string contentFolder)
+        : _textures(renderer, std::move(contentFolder)), _target(renderer, _textures), _painter(_target) {}
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;
 
-    void Draw(Runtime& runtime, Vec2 targetSize);
+    void Draw(Runtime& runtime, Vec2 targetSize) { _painter.Draw(runtime, targetSize); }
     // A few lines of white text on a dark box in the top-left corner (the F1 overlay).
-    void DrawOverlay(const std::string& text, Vec2 targetSize);
+    void DrawOverlay(const std::string& text, Vec2 targetSize) { _painter.DrawOverlay(text, targetSize); }
     // The full-screen ad on show, if any, over everything.
-    void DrawAd(Vec2 targetSize);
+    void DrawAd(Vec2 targetSize) { _painter.DrawAd(targetSize); }
 
     // Triangles of the world in the last frame drawn.
-    std::size_t TriangleCount() const { return _triangleCount; }
+    std::size_t TriangleCount() const { return _painter.TriangleCount(); }
     TextureCache& Textures() { return _textures; }
 
 private:
-    void DrawCamera(Runtime& runtime, const Camera& camera, Vec2 targetSize, bool fog, DepthRaster::Start start);
-    void CopyWorld();
-
-    SDL_Renderer* _renderer;
     TextureCache _textures;
-    UiPainter _ui;
-    WorldView _world;
-    DepthRaster _raster;
-    SDL_Texture* _worldTexture = nullptr;
-    std::size_t _triangleCount = 0;
+    SdlPaintTarget _target;
+    FramePainter _painter;
 };
 
 } // namespace vz

@@ -18,7 +18,7 @@ TEST(AdOverlay, AShownAdCoversTheGameAndItsCloseBoxEndsIt) {
     auto ad = sdk::MediationSdk::Instance().ShowingAd();
     ASSERT_TRUE(ad);
     const RgbaImage shot = run.Capture();
-    const SDL_Rect box = AdOverlay::CloseBox({540.f, 960.f});
+    const PaintRect box = AdOverlay::CloseBox({540.f, 960.f});
     const Rgba8 inBox = shot.At(box.x + 2, box.y + 2);
     EXPECT_GT(inBox.r, 180);   // the red close box
     EXPECT_LT(inBox.g, 100);
