@@ -108,7 +108,9 @@ std::optional<std::map<std::string, PreferenceValue, std::less<>>> Decode(const 
             error = "the value of \"" + written + "\" has no single type";
             return std::nullopt;
         }
-        const auto& [type, v] = *entry.items().begin();
+        const auto only = entry.begin();
+        const std::string& type = only.key();
+        const Json& v = only.value();
         if (type == "int" && v.is_number_integer() && v.get<long long>() >= INT_MIN && v.get<long long>() <= INT_MAX)
             values.emplace(key, v.get<int>());
         else if (type == "float" && v.is_number() && std::isfinite(v.get<double>()))
