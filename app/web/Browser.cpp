@@ -15,7 +15,7 @@ EM_JS(char*, vz_js_request, (), {
 EM_JS(void, vz_js_layout, (int* out, double* css), {
     const c = Module.canvas;
     const rect = c.getBoundingClientRect();
-    const ratio = window.devicePixelRatio || 1;
+    const ratio = Module.vezerDensity(rect.width, rect.height);
     const w = Math.max(1, Math.round(rect.width * ratio)), h = Math.max(1, Math.round(rect.height * ratio));
     if (c.width !== w || c.height !== h) { c.width = w; c.height = h; }
     HEAP32[out >> 2] = w;

@@ -5,6 +5,8 @@
 //   ?script=FILE   a script of this site in the language of `vezer --script` (same origin only)
 //   ?seed=N        the random seed
 //   ?transcript    the game's transcript on the console, one JSON object a line
+//   ?density=N     device pixels a CSS pixel on the canvas (default: the screen's, but no more
+//                  than a million pixels in all, which the page draws at 60 frames a second)
 //   ?step=SECONDS  every frame is that much of the game's time, whatever the browser's pace (the
 //                  tests: the game then counts time as a headless run does)
 //   window.vezerScript (set before this file runs): a script's text, for a test's browser
@@ -40,6 +42,16 @@
   }
   window.addEventListener("resize", fit);
   fit();
+
+  // The canvas's drawing buffer: the screen's density, up to a budget of pixels (the frame is
+  // drawn in software: a phone-sized 1080 × 1920 takes three times as long as 720 × 1280).
+  const PIXEL_BUDGET = 1.0e6;
+  const askedDensity = Number(params.get("density")) || 0;
+  function density(cssWidth, cssHeight) {
+    if (askedDensity > 0) return Math.min(askedDensity, 4);
+    const screen = window.devicePixelRatio || 1;
+    return Math.min(screen, Math.max(1, Math.sqrt(PIXEL_BUDGET / Math.max(1, cssWidth * cssHeight))));
+  }
 
   // One tab plays at a time: the game's storage is the browser's, and two games writing it
   // would undo each other's progress.
@@ -321,6 +333,7 @@
       canvas,
       vezerRequest: asked,
       vezerSetText: setText,
+      vezerDensity: density,
       vezerSound: sound,
       vezerSyncStorage: syncStorage,
       vezerProbe: probe,

@@ -198,7 +198,7 @@ def main():
         server = serve(args.web)
         # A fixed step a frame: the page counts the game's time as the headless runner does, however
         # busy the machine (the script's times are the game's).
-        url = "http://127.0.0.1:%d/?transcript&step=%.10f" % (server.server_address[1], 1 / 60)
+        url = "http://127.0.0.1:%d/?transcript&density=2&step=%.10f" % (server.server_address[1], 1 / 60)
         failures = []
         try:
             with cdp.Browser(chromium) as browser:
