@@ -94,7 +94,7 @@ deb-check: deb
 # The page: build-web/index.html with the game as WebAssembly (vezer.js, vezer.wasm) and its
 # content packed (vezer.data). emcmake hands CMake emscripten's toolchain.
 web: web-deps
-	@emcmake cmake --preset web >/dev/null
+	@emcmake cmake --preset web $(if $(CI),-DVZ_WERROR=ON,) >/dev/null
 	@cmake --build --preset web -j $(JOBS)
 
 # Plays it: open the address it prints in a browser (Ctrl-C stops the server).
