@@ -30,9 +30,11 @@ WEB_PORT ?= 8000
 # The fuzz targets' compiler, libFuzzer and the symbolizer of its reports.
 FUZZ_PACKAGES := clang libclang-rt-14-dev llvm
 
-# `make fuzz` runs every target FUZZ_SECONDS; `make fuzz-long` as long as asked (600 s a
-# target unless FUZZ_SECONDS is given). FUZZ_TARGETS picks targets ("content prefs"),
-# FUZZ_PARALLEL runs that many at once. docs/fuzzing.md tells the targets and contracts.
+# `make fuzz` explores with every target FUZZ_SECONDS from a random seed; `make fuzz-long` as
+# long as asked (600 s a target unless FUZZ_SECONDS is given); `make fuzz-ci` runs every
+# target over its seeds and finds with a fixed seed and count, the same at every run (CI's
+# step). FUZZ_TARGETS picks targets ("content prefs"), FUZZ_PARALLEL runs that many at once.
+# docs/fuzzing.md tells the targets and contracts.
 FUZZ_SECONDS  ?= 20
 FUZZ_TARGETS  ?=
 FUZZ_PARALLEL ?= 1
@@ -45,7 +47,7 @@ SOAK_ROOMS ?= 2000
 # `make install` puts the game under PREFIX (docs/packaging.md tells the layout).
 PREFIX ?= /usr/local
 
-.PHONY: deps fuzz-deps web-deps configure build run test bench asan-test fuzz-build fuzz fuzz-long sounds clean \
+.PHONY: deps fuzz-deps web-deps configure build run test bench asan-test fuzz-build fuzz fuzz-long fuzz-ci sounds clean \
         crash tsan-test asan-autoplay soak install deb deb-check web web-serve web-test
 
 deps: NEED = $(PACKAGES)
@@ -156,6 +158,9 @@ fuzz: fuzz-build
 fuzz-long: fuzz-build
 	@FUZZ_PARALLEL=$(FUZZ_PARALLEL) fuzz/run.sh \
 	  $(if $(filter command line environment,$(origin FUZZ_SECONDS)),$(FUZZ_SECONDS),600) $(FUZZ_TARGETS)
+
+fuzz-ci: fuzz-build
+	@FUZZ_PARALLEL=$(FUZZ_PARALLEL) fuzz/run.sh --fixed $(FUZZ_TARGETS)
 
 # The game's sounds, made again into content/audio/ (Python 3, standard library only).
 sounds:

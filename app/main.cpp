@@ -8,6 +8,7 @@
 #include "app/autoplay/AutoplayRun.h"
 #include "app/runner/ContentFolder.h"
 #include "app/runner/GameSession.h"
+#include "app/runner/OptionChecks.h"
 #include "app/runner/PipeSave.h"
 #include "app/runner/RunOptions.h"
 #include "app/window/WindowOptions.h"
@@ -116,10 +117,11 @@ int main(int argc, char** argv) {
     app.add_flag("--headless", o.headless, "Run without a window (the default when there is no display)");
     app.add_option("--data-dir", o.dataDir, "Persistent data folder (default: $XDG_DATA_HOME/vezer)")->option_text("DIR");
     app.add_option("--content", o.contentDir, "Content folder (default: the one installed beside the program)")->option_text("DIR");
-    app.add_option("--seed", o.seed, "Random seed")->option_text("N");
+    std::string seed;
+    app.add_option("--seed", seed, "Random seed (0 to 18446744073709551615)")->check(vz::SeedValue())->option_text("N");
     app.add_option("--script", o.scriptFile, "Script of timed input and commands")->check(CLI::ExistingFile)->option_text("FILE");
     app.add_option("--until", o.until, "Stop after this many seconds (simulated headless, real in the window)")
-        ->check(CLI::NonNegativeNumber)->option_text("SECONDS");
+        ->check(vz::SecondsValue())->option_text("SECONDS");
     app.add_option("--fps", o.fps, "Target frame rate, 1 to 1000 (headless: the simulated frame rate)")
         ->check(CLI::Range(1, 1000))->option_text("N");
     app.add_option("--transcript", o.transcript, "Write the JSON Lines transcript to FILE, or - for standard output")->option_text("FILE");
@@ -128,12 +130,12 @@ int main(int argc, char** argv) {
     app.add_flag("--version", version, "Print the version and exit");
     auto* autoplay = app.add_flag("--autoplay", o.autoplay, "Let the bot play: through touches and presses, room after room");
     app.add_option("--rooms", o.autoplayRooms, "With --autoplay: the rooms to win (default: every room of the room list)")
-        ->check(CLI::PositiveNumber)->needs(autoplay)->option_text("N");
+        ->check(vz::AtLeast(1))->needs(autoplay)->option_text("N");
     app.add_option("--summary-json", o.summaryJson, "With --autoplay: write the summary as JSON to FILE")->needs(autoplay)->option_text("FILE");
     auto* shot = app.add_option("--screenshot", w.screenshot, "Write the frame at --at seconds of simulated time to FILE.png and exit")
         ->option_text("FILE");
     app.add_option("--at", w.at, "With --screenshot: the simulated time of the picture, in seconds")
-        ->check(CLI::NonNegativeNumber)->needs(shot)->option_text("SECONDS");
+        ->check(vz::SecondsValue())->needs(shot)->option_text("SECONDS");
     shot->needs("--at");
     std::string size;
     app.add_option("--size", size, "Window and screenshot size in pixels (default 540x960)")->option_text("WIDTHxHEIGHT");
@@ -150,6 +152,7 @@ int main(int argc, char** argv) {
         int code = app.exit(e);
         return code == 0 ? 0 : 2;
     }
+    if (!seed.empty()) o.seed = *vz::ParseSeed(seed);
     if (version) {
         std::cout << "vezer " << vz::kAppVersion << "\n";
         return 0;

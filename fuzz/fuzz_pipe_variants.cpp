@@ -1,9 +1,9 @@
 // The pipe puzzle's layout files (PipeLayout::Parse, Write and LoadVariants), then the board
 // the puzzle screen lays out from one. The input is one file of "PipePuzzleVariantsJson".
-// Contract: a rejected file says why — "not JSON", "not a JSON array", or the first element
-// that is not an object with numeric "PipeIndex", "Type" and "Rotation_Z" — and the folder's
-// other files stay usable while it is skipped; an accepted file gives one piece for each
-// element of type 0, 1 or 2 (other types are left out), in file order, with the file's
+// Contract: a rejected file says why — "not JSON", "not a JSON array", or that it has
+// elements and none is an object with numeric "PipeIndex", "Type" and "Rotation_Z" — and the
+// folder's other files stay usable while it is skipped; an accepted file gives one piece for
+// each such element of type 0, 1 or 2 (other elements are left out), in file order, with the file's
 // whole 32-bit index (else −1, which names no cell) and the angle's nearest float (0 when
 // that is infinite);
 // Write → Parse gives the pieces back and writes the same text again. On the board (the
@@ -60,11 +60,12 @@ Expected ByTheRule(const std::string& text) {
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded()) return {"not JSON", {}};
     if (!doc.is_array()) return {"not a JSON array", {}};
+    std::size_t shaped = 0;
     for (std::size_t i = 0; i < doc.size(); ++i) {
         const nlohmann::json& element = doc[i];
         auto number = [&](const char* key) { return element.is_object() && element.contains(key) && element[key].is_number(); };
-        if (!number("PipeIndex") || !number("Type") || !number("Rotation_Z"))
-            return {"element " + std::to_string(i) + " is not an object with numeric \"PipeIndex\", \"Type\" and \"Rotation_Z\"", {}};
+        if (!number("PipeIndex") || !number("Type") || !number("Rotation_Z")) continue;
+        ++shaped;
         const double type = element["Type"].get<double>();
         if (type != 0.0 && type != 1.0 && type != 2.0) continue;
         const double index = element["PipeIndex"].get<double>();
@@ -82,6 +83,7 @@ Expected ByTheRule(const std::string& text) {
                                                                                   : static_cast<float>(angle);
         e.pieces.push_back(piece);
     }
+    if (!doc.empty() && shaped == 0) return {"no element is an object with numeric \"PipeIndex\", \"Type\" and \"Rotation_Z\"", {}};
     return e;
 }
 

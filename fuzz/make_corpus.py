@@ -153,6 +153,30 @@ def content():
     return seeds
 
 
+# The JSON reader's corner cases, beside shipped files of every kind.
+JSON_SEEDS = {
+    "comments": b'// a scene\n{"objects": [ /* none */ ]} // end',
+    "bom": b'\xef\xbb\xbf{"objects": []}',
+    "escapes": b'["\\u00e9\\ud83d\\ude00\\n\\t\\"\\\\\\/", "caf\xc3\xa9"]',
+    "numbers": b'[0, -0, -0.0, 1e2, 1E-2, 9223372036854775807, 9223372036854775808, -9223372036854775809, '
+               b'18446744073709551616, 1e-400, 4.9e-324, 1.7976931348623157e308]',
+    "repeated-keys": b'{"a": 1, "b": 2, "a": 3, "objects": [{"name": "x", "name": "y"}]}',
+    "objects-twice": b'{"objects": [{"name": "A"}], "objects": [{"name": "B"}]}',
+    "nul-after": b'{"objects": []}\x00 anything',
+    "deep": b"[" * 129 + b"]" * 129,
+    "deeper": b"[" * 130 + b"]" * 130,
+}
+JSON_FILES = ["scenes/rooms/Room0_Jungle_2.json", "templates/heroine/Vezer.json", "assets/animation/TrapAnimators.json",
+              "catalogs/audio.json", "build.json"]
+
+
+def json_texts():
+    seeds = dict(JSON_SEEDS)
+    for relative in JSON_FILES:
+        seeds["file-" + os.path.splitext(os.path.basename(relative))[0]] = read(os.path.join(CONTENT, relative))
+    return seeds
+
+
 def walk(value, keys, types):
     if isinstance(value, dict):
         for k, v in value.items():
@@ -191,8 +215,12 @@ def dictionaries():
     pipe += ['"%s"' % w for w in ('{', '}', '[', ']', ':', ',', '\\"PipeIndex\\"', '\\"Type\\"', '\\"Rotation_Z\\"',
                                    '0', '1', '2', '90', '180', '270', '-1', '19', '20', '2147483647', '2147483648',
                                    '1e39', '-0', '0.5', '1e-45')]
+    json_words = ["# JSON: punctuation, literals, escapes, comments, numbers at the edges, a byte order mark."]
+    json_words += ['"%s"' % w for w in ('{', '}', '[', ']', ':', ',', '\\"', 'true', 'false', 'null', '\\"objects\\"',
+                                        '\\\\u', '\\\\ud800', '\\\\udc00', '//', '/*', '*/', '-0', '1e309', '1e-400',
+                                        '18446744073709551616', '\\xef\\xbb\\xbf', '\\x00', '\\xed\\xa0\\x80')]
     return {"content.dict": "\n".join(content) + "\n", "script.dict": "\n".join(script) + "\n",
-            "pipe_variants.dict": "\n".join(pipe) + "\n"}
+            "pipe_variants.dict": "\n".join(pipe) + "\n", "json.dict": "\n".join(json_words) + "\n"}
 
 
 def make(out):
@@ -200,7 +228,7 @@ def make(out):
     try:
         targets = {"chapters": chapters(), "timers": timers(), "settings": settings(), "versions": versions(),
                    "script": script(), "prefs": prefs(work), "content": content(),
-                   "pipe_variants": pipe_variants()}
+                   "pipe_variants": pipe_variants(), "json": json_texts()}
     finally:
         shutil.rmtree(work)
     for target, seeds in targets.items():

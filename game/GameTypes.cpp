@@ -10,6 +10,7 @@
 #include "game/puzzles/PuzzlesTypes.h"
 #include "game/traps/TrapTypes.h"
 #include "game/services/ServicesTypes.h"
+#include "game/shared/SharedTypes.h"
 #include "game/village/VillageTypes.h"
 
 void RegisterGameTypes() {
@@ -17,6 +18,7 @@ void RegisterGameTypes() {
     if (done) return;
     done = true;
     RegisterCoreTypes();
+    RegisterSharedTypes();
     RegisterAudioQualityTypes();
     RegisterMenuTypes();
     RegisterPlayerTypes();

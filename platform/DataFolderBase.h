@@ -2,18 +2,14 @@
 // What the data-folder implementations share (internal to the platform layer).
 #include "platform/DataFolder.h"
 
+#include <cstdint>
+
 namespace vz {
 
 // True for a plain file name; otherwise logs that `action` on `name` was refused.
 bool AcceptFileName(std::string_view name, std::string_view action);
 
-class DataFolderBase : public IDataFolder {
-public:
-    std::optional<std::vector<std::string>> ReadLines(std::string_view name) const override {
-        auto text = ReadText(name);
-        if (!text) return std::nullopt;
-        return SplitLines(*text);
-    }
-};
+// The answer for a file of `size` bytes, more than kMaxDataFileBytes: logged as damaged.
+TextFile TooLargeFile(std::string_view name, std::uintmax_t size);
 
 } // namespace vz

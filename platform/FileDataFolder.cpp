@@ -1,6 +1,7 @@
 #include "platform/DataFolder.h"
 
 #include "platform/DataFolderBase.h"
+#include "platform/FileErrors.h"
 #include "platform/Log.h"
 
 #include <cerrno>
@@ -35,7 +36,7 @@ std::optional<pid_t> TempFileOwner(std::string_view name) {
     return pid;
 }
 
-class FileDataFolder final : public DataFolderBase {
+class FileDataFolder final : public IDataFolder {
 public:
     explicit FileDataFolder(std::string path) : _path(std::move(path)) {}
 
@@ -62,28 +63,39 @@ public:
         return stat(FileAt(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
     }
 
-    std::optional<std::string> ReadText(std::string_view name) const override {
-        if (!AcceptFileName(name, "read")) return std::nullopt;
-        const int fd = open(FileAt(name).c_str(), O_RDONLY | O_CLOEXEC);
+    // Reads at most one byte past the bound, so neither a huge file nor one that never ends
+    // (a device, a pipe) can hold the start up or fill the memory.
+    TextFile Read(std::string_view name) const override {
+        if (!AcceptFileName(name, "read")) return {FileRead::Unreadable, {}};
+        // Not blocking: a pipe in the file's place must not stop the game before it opens.
+        const int fd = open(FileAt(name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0) {
-            if (errno != ENOENT) Log::Error("DataFolder: could not read {}: {}", name, Reason(errno));
-            return std::nullopt;
+            if (errno == ENOENT) return {FileRead::Missing, {}};
+            return Unreadable(name, errno);
         }
-        std::string content;
-        int error = 0;
+        struct stat st{};
+        const int error = fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : !S_ISREG(st.st_mode) ? EINVAL : 0;
+        if (error != 0) {
+            close(fd);
+            return Unreadable(name, error);
+        }
+        if (static_cast<std::uintmax_t>(st.st_size) > kMaxDataFileBytes) {
+            close(fd);
+            return TooLargeFile(name, static_cast<std::uintmax_t>(st.st_size));
+        }
+        TextFile file{FileRead::Read, {}};
+        int readError = 0;
         char buffer[16384];
-        for (;;) {
+        while (file.text.size() <= kMaxDataFileBytes) {
             const ssize_t n = read(fd, buffer, sizeof buffer);
-            if (n > 0) content.append(buffer, static_cast<std::size_t>(n));
+            if (n > 0) file.text.append(buffer, static_cast<std::size_t>(n));
             else if (n == 0) break;
-            else if (errno != EINTR) { error = errno; break; }
+            else if (errno != EINTR) { readError = errno; break; }
         }
         close(fd);
-        if (error != 0) {
-            Log::Error("DataFolder: could not read {}: {}", name, Reason(error));
-            return std::nullopt;
-        }
-        return content;
+        if (readError != 0) return Unreadable(name, readError);
+        if (file.text.size() > kMaxDataFileBytes) return TooLargeFile(name, file.text.size());   // it grew while read
+        return file;
     }
 
     // The new content goes to a temporary file in the same folder, reaches the disk, and
@@ -91,25 +103,18 @@ public:
     // or the new content, never a torn mix.
     bool WriteText(std::string_view name, std::string_view content) override {
         if (!AcceptFileName(name, "write")) return false;
-        const std::string target = FileAt(name);
-        const std::string temp = target + std::string(kTempMarker) + std::to_string(getpid());
-
-        const int error = WriteDurably(temp, content);
-        if (error == 0 && rename(temp.c_str(), target.c_str()) == 0) {
-            SyncFolder(name);
-            return true;
+        if (const int error = WriteFileAtomically(FileAt(name), content); error != 0) {
+            Log::Error("DataFolder: could not write {}: {}", name, DescribeWriteError(error));
+            return false;
         }
-        const int reason = error != 0 ? error : errno;
-        unlink(temp.c_str());
-        Log::Error("DataFolder: could not write {}: {}", name, Reason(reason));
-        return false;
+        return true;
     }
 
     bool Delete(std::string_view name) override {
         if (!AcceptFileName(name, "delete")) return false;
         if (unlink(FileAt(name).c_str()) != 0) {
             if (errno == ENOENT) return true;
-            Log::Error("DataFolder: could not delete {}: {}", name, Reason(errno));
+            Log::Error("DataFolder: could not delete {}: {}", name, DescribeWriteError(errno));
             return false;
         }
         SyncFolder(name);
@@ -119,7 +124,9 @@ public:
     bool Rename(std::string_view from, std::string_view to) override {
         if (!AcceptFileName(from, "rename") || !AcceptFileName(to, "rename to")) return false;
         if (rename(FileAt(from).c_str(), FileAt(to).c_str()) != 0) {
-            Log::Error("DataFolder: could not rename {} to {}: {}", from, to, Reason(errno));
+            const int error = errno;
+            Log::Error("DataFolder: could not rename {} to {}: {}", from, to,
+                       error == ENOENT ? Reason(error) : DescribeWriteError(error));
             return false;
         }
         SyncFolder(to);
@@ -129,23 +136,13 @@ public:
 private:
     std::string FileAt(std::string_view name) const { return _path + "/" + std::string(name); }
 
-    // Returns 0 or the errno of the first failing step.
-    static int WriteDurably(const std::string& file, std::string_view content) {
-        const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0) return errno;
-        int error = 0;
-        while (!content.empty()) {
-            const ssize_t n = write(fd, content.data(), content.size());
-            if (n >= 0) content.remove_prefix(static_cast<std::size_t>(n));
-            else if (errno != EINTR) { error = errno; break; }
-        }
-        if (error == 0 && fsync(fd) != 0) error = errno;
-        if (close(fd) != 0 && error == 0) error = errno;
-        return error;
+    static TextFile Unreadable(std::string_view name, int error) {
+        Log::Error("DataFolder: could not read {}: {}; it is left as it is", name, DescribeReadError(error));
+        return {FileRead::Unreadable, {}};
     }
 
-    // Makes the rename itself durable. The file is already replaced when this fails, so the
-    // call still succeeds; the warning tells that a power cut might bring the old one back.
+    // Makes a delete or rename durable. The change is made when this fails, so the call
+    // still succeeds; the warning tells that a power cut might undo it.
     void SyncFolder(std::string_view name) const {
         const int fd = open(_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         const bool ok = fd >= 0 && fsync(fd) == 0;

@@ -8,18 +8,19 @@
 namespace vz {
 namespace {
 
-class MemoryDataFolder final : public DataFolderBase {
+class MemoryDataFolder final : public IDataFolder {
 public:
     const std::string& Path() const override { return _path; }
 
     bool Exists(std::string_view name) const override {
         return AcceptFileName(name, "look for") && _files.find(name) != _files.end();
     }
-    std::optional<std::string> ReadText(std::string_view name) const override {
-        if (!AcceptFileName(name, "read")) return std::nullopt;
+    TextFile Read(std::string_view name) const override {
+        if (!AcceptFileName(name, "read")) return {FileRead::Unreadable, {}};
         auto it = _files.find(name);
-        if (it == _files.end()) return std::nullopt;
-        return it->second;
+        if (it == _files.end()) return {FileRead::Missing, {}};
+        if (it->second.size() > kMaxDataFileBytes) return TooLargeFile(name, it->second.size());
+        return {FileRead::Read, it->second};
     }
     bool WriteText(std::string_view name, std::string_view content) override {
         if (!AcceptFileName(name, "write")) return false;

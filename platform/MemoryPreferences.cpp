@@ -26,6 +26,7 @@ public:
     void DeleteKey(std::string_view key) override { _values.Erase(key); }
     void DeleteAll() override { _values.Clear(); }
     void WriteTogether(const std::function<void()>& writes) override { writes(); }
+    int UnsavedChanges() const override { return 0; }
 };
 
 } // namespace

@@ -41,6 +41,7 @@ public:
         if (it != _values.end()) _values.erase(it);
     }
     void Clear() { _values.clear(); }
+    std::size_t Size() const { return _values.size(); }
     const std::map<std::string, PreferenceValue, std::less<>>& All() const { return _values; }
 
 private:

@@ -3,13 +3,17 @@
 
 The menu background is a tile of jungle leaves that repeats in both directions (the
 menu scrolls it slowly); the icons of the menu's buttons (shop, village, relic book and
-scroll, wheel, settings, coin, sound and music on and off) are white shapes with a soft
-shadow, drawn from circles, rings, polygons and strokes with 4 × 4 samples a pixel. Every
-file is the same on every machine and can be made again at any time:
+scroll, wheel, settings, coin, padlock, sound and music on and off) are shapes with a soft
+shadow, drawn from circles, ellipses, rings, polygons and strokes with 4 × 4 samples a
+pixel. Each relic has a picture of its own in content/images/relics/ (drawn after its
+model, in colour), its grey outline for a relic not found yet, and the three pieces the
+victory screen gives scene by scene. Every file is the same on every machine and can be
+made again at any time:
 
     python3 tools/make_menu_art.py            # into content/images/
     python3 tools/make_menu_art.py --out DIR  # somewhere else
     python3 tools/make_menu_art.py SoundOn    # only the pictures named
+    python3 tools/make_menu_art.py relics     # only the relics
 
 Only the standard library is used.
 """
@@ -108,8 +112,38 @@ def segment_distance(x, y, x0, y0, x1, y1):
     return math.hypot(x - (x0 + t * dx), y - (y0 + t * dy))
 
 
+def bounds(shape):
+    """The box (x0, y0, x1, y1) no point of the shape lies outside."""
+    kind = shape[0]
+    if kind == "circle":
+        _, cx, cy, r = shape
+        return cx - r, cy - r, cx + r, cy + r
+    if kind == "ring":
+        _, cx, cy, _, r1, *_ = shape
+        return cx - r1, cy - r1, cx + r1, cy + r1
+    if kind == "ellipse":
+        _, cx, cy, rx, ry, *_ = shape
+        r = max(rx, ry)
+        return cx - r, cy - r, cx + r, cy + r
+    if kind == "poly":
+        xs, ys = [p[0] for p in shape[1]], [p[1] for p in shape[1]]
+        return min(xs), min(ys), max(xs), max(ys)
+    if kind == "line":
+        _, x0, y0, x1, y1, w = shape
+        return min(x0, x1) - w / 2, min(y0, y1) - w / 2, max(x0, x1) + w / 2, max(y0, y1) + w / 2
+    raise ValueError(kind)
+
+
 def covers(shape, x, y):
     kind = shape[0]
+    if kind == "ellipse":
+        # Turned by `angle` degrees (clockwise on the picture) when one is given.
+        _, cx, cy, rx, ry, *turn = shape
+        dx, dy = x - cx, y - cy
+        if turn:
+            a = math.radians(turn[0])
+            dx, dy = dx * math.cos(a) + dy * math.sin(a), -dx * math.sin(a) + dy * math.cos(a)
+        return (dx / rx) ** 2 + (dy / ry) ** 2 <= 1.0
     if kind == "circle":
         _, cx, cy, r = shape
         return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
@@ -145,6 +179,11 @@ def icon(layers, shadow=True, background=None, size=ICON):
     pixels = [[(0, 0, 0, 0) if background is None else tuple(background) + (255,)] * size for _ in range(size)]
     offsets = [((i + 0.5) / SAMPLES, (j + 0.5) / SAMPLES) for i in range(SAMPLES) for j in range(SAMPLES)]
 
+    boxed = [(col, [(sh, bounds(sh)) for sh in shapes], cut) for col, shapes, cut in layers]
+
+    def hit(shapes, px, py):
+        return any(b[0] <= px <= b[2] and b[1] <= py <= b[3] and covers(sh, px, py) for sh, b in shapes)
+
     def paint(layers_to_draw, dx, dy, tint):
         for y in range(size):
             for x in range(size):
@@ -153,7 +192,7 @@ def icon(layers, shadow=True, background=None, size=ICON):
                     px, py = x + ox - dx, y + oy - dy
                     colour = None
                     for col, shapes, cut in layers_to_draw:
-                        if any(covers(sh, px, py) for sh in shapes):
+                        if hit(shapes, px, py):
                             colour = None if cut else (tint or col)
                     if colour:
                         for k in range(3):
@@ -171,8 +210,8 @@ def icon(layers, shadow=True, background=None, size=ICON):
                 pixels[y][x] = out + (int(round(out_a * 255)),)
 
     if shadow:
-        paint(layers, 0, 6, (40, 20, 5, 110))
-    paint(layers, 0, 0, None)
+        paint(boxed, 0, 6, (40, 20, 5, 110))
+    paint(boxed, 0, 0, None)
     return [bytearray(b"".join(bytes(p) for p in row)) for row in pixels]
 
 
@@ -227,6 +266,16 @@ def coin_icon():
                                               (68, 86), (52, 72), (72, 72)])], False)])
 
 
+def lock_icon():
+    """The padlock on a button the player cannot use yet: a steel shackle over a dark body
+    with a keyhole."""
+    steel, body = (206, 212, 222), (58, 62, 74)
+    return icon([(steel, [("ring", 80, 66, 28, 42, 0, 180), ("line", 45, 66, 45, 84, 14), ("line", 115, 66, 115, 84, 14)], False),
+                 (body, [("poly", [(30, 78), (130, 78), (130, 146), (30, 146)])], False),
+                 (shade(body, 1.35), [("line", 36, 86, 124, 86, 5)], False),
+                 (None, [("circle", 80, 104, 11), ("poly", [(74, 106), (86, 106), (90, 130), (70, 130)])], True)])
+
+
 TOGGLE_ON = (59, 125, 74)
 TOGGLE_OFF = (128, 110, 92)
 
@@ -250,9 +299,177 @@ def note(on):
     return icon(layers, background=TOGGLE_ON if on else TOGGLE_OFF)
 
 
+# ---- the relics: one picture each, found in the rooms, shown in the book, the scroll, the
+# room progress bar and (cut in three) on the victory screen
+
+def shade(colour, k):
+    """The colour made darker (k < 1) or lighter (k > 1, towards white)."""
+    if k <= 1:
+        return tuple(int(round(c * k)) for c in colour)
+    return tuple(int(round(c + (255 - c) * (k - 1))) for c in colour)
+
+
+def jungle_trap():
+    """A mossy stone block with two spears rising out of it and leaves at its foot."""
+    stone, moss, steel, wood = (112, 116, 104), (63, 163, 77), (214, 222, 230), (139, 94, 52)
+    block = [(22, 88), (138, 88), (130, 138), (30, 138)]
+    spears = [("line", 56, 92, 56, 40, 10), ("line", 104, 92, 104, 40, 10)]
+    tips = [("poly", [(46, 44), (56, 14), (66, 44)]), ("poly", [(94, 44), (104, 14), (114, 44)])]
+    leaves = [("ellipse", 34, 132, 24, 9, -25), ("ellipse", 126, 132, 24, 9, 25), ("ellipse", 80, 140, 26, 8)]
+    return icon([(wood, spears, False), (steel, tips, False), (shade(steel, 0.75), [("line", 56, 42, 56, 20, 3), ("line", 104, 42, 104, 20, 3)], False),
+                 (stone, [("poly", block)], False), (shade(stone, 0.8), [("poly", [(30, 124), (130, 124), (130, 138), (30, 138)])], False),
+                 (moss, [("poly", [(22, 88), (138, 88), (136, 100), (116, 96), (96, 104), (70, 96), (48, 104), (24, 98)])] + leaves, False),
+                 (shade(moss, 0.7), [("line", 40, 108, 40, 124, 5), ("line", 80, 106, 80, 126, 5), ("line", 118, 108, 118, 122, 5)], False)])
+
+
+def flute():
+    """A wooden flute lying across, with its finger holes, brass bands and a tassel."""
+    wood, band, hole = (201, 138, 60), (247, 196, 48), (84, 46, 18)
+    body = ("line", 24, 128, 136, 28, 22)
+    holes = [("circle", 24 + t * 112, 128 - t * 100, 4.5) for t in (0.36, 0.46, 0.56, 0.66, 0.76)]
+    bands = [("line", 30, 122.5, 36, 117, 24), ("line", 124, 39, 130, 33.5, 24)]
+    return icon([(wood, [body], False), (shade(wood, 1.25), [("line", 30, 120, 130, 31, 5)], False),
+                 (band, bands + [("circle", 137, 27, 12)], False), (hole, holes, False),
+                 ((214, 64, 52), [("line", 28, 126, 18, 148, 5), ("line", 30, 128, 26, 150, 5), ("circle", 22, 150, 6)], False)])
+
+
+def globe():
+    """A blue globe with green lands on a golden stand."""
+    sea, land, gold = (60, 141, 214), (92, 184, 92), (247, 196, 48)
+    lands = [("poly", [(56, 40), (78, 34), (88, 50), (74, 66), (80, 84), (64, 96), (52, 78), (44, 58)]),
+             ("poly", [(96, 60), (118, 54), (124, 74), (110, 96), (96, 86)]),
+             ("ellipse", 92, 104, 12, 7, 20)]
+    return icon([(gold, [("poly", [(56, 146), (104, 146), (96, 134), (64, 134)]), ("line", 80, 134, 80, 122, 10),
+                         ("ring", 80, 72, 58, 66, -150, 30)], False),
+                 (sea, [("circle", 80, 72, 54)], False), (land, lands, False),
+                 (shade(sea, 1.45), [("ellipse", 60, 50, 12, 7, -35)], False),
+                 (shade(sea, 0.75), [("ring", 80, 72, 50, 54)], False)])
+
+
+def totem():
+    """Three carved faces stacked into a totem pole, a beak and two wings."""
+    wood, dark, eye = (181, 86, 47), (112, 46, 22), (255, 236, 190)
+    heads = [("poly", [(50, 14 + 44 * i), (110, 14 + 44 * i), (112 - 2 * i, 56 + 44 * i), (48 + 2 * i, 56 + 44 * i)]) for i in range(3)]
+    eyes = [("circle", x, 30 + 44 * i, 7) for i in range(3) for x in (66, 94)]
+    pupils = [("circle", x, 31 + 44 * i, 3) for i in range(3) for x in (66, 94)]
+    mouths = [("line", 66, 46 + 44 * i, 94, 46 + 44 * i, 5) for i in range(3)]
+    return icon([((63, 163, 77), [("poly", [(50, 64), (20, 52), (26, 76), (50, 80)]), ("poly", [(110, 64), (140, 52), (134, 76), (110, 80)])], False),
+                 (wood, heads, False), (dark, [("line", 48, 58, 112, 58, 4), ("line", 48, 102, 112, 102, 4)] + mouths, False),
+                 (eye, eyes, False), (dark, pupils, False),
+                 ((247, 196, 48), [("poly", [(74, 36), (86, 36), (80, 48)])], False)])
+
+
+def desert_trap():
+    """A sandstone pyramid with a sun orb glowing at its top."""
+    sand, sun = (224, 176, 74), (255, 132, 40)
+    pyramid = [(80, 50), (144, 140), (16, 140)]
+    rays = [("line", 80 + 30 * math.cos(math.radians(a)), 36 + 30 * math.sin(math.radians(a)),
+             80 + 42 * math.cos(math.radians(a)), 36 + 42 * math.sin(math.radians(a)), 6) for a in range(180, 361, 30)]
+    return icon([((255, 214, 90), rays, False), (sun, [("circle", 80, 36, 22)], False), ((255, 210, 120), [("circle", 74, 30, 7)], False),
+                 (sand, [("poly", pyramid)], False), (shade(sand, 0.72), [("poly", [(80, 50), (144, 140), (80, 140)])], False),
+                 (shade(sand, 0.6), [("line", 44, 104, 116, 104, 3), ("line", 30, 124, 130, 124, 3), ("line", 58, 84, 102, 84, 3)], False),
+                 ((70, 40, 20), [("poly", [(72, 140), (72, 118), (80, 110), (88, 118), (88, 140)])], False)])
+
+
+def potion():
+    """A round flask of purple potion with a cork and bubbles."""
+    glass, brew, cork = (214, 226, 240), (155, 89, 208), (176, 122, 66)
+    # The empty top of the flask: the part of the brew's circle above its surface.
+    top = [(80 + 42 * math.cos(math.radians(a)), 98 + 42 * math.sin(math.radians(a))) for a in range(180, 361, 10)]
+    top = [(x, min(y, 82)) for x, y in top]
+    return icon([(glass, [("circle", 80, 96, 48), ("poly", [(66, 20), (94, 20), (94, 60), (66, 60)])], False),
+                 (brew, [("circle", 80, 98, 42)], False), (shade(glass, 1.2), [("poly", top)], False),
+                 (shade(brew, 1.35), [("ellipse", 80, 82, 40, 7)], False),
+                 (cork, [("poly", [(64, 10), (96, 10), (94, 26), (66, 26)])], False),
+                 ((255, 255, 255), [("circle", 70, 104, 6), ("circle", 92, 118, 4), ("circle", 86, 96, 3), ("ellipse", 58, 88, 5, 12, 20)], False)])
+
+
+def skull():
+    """A bone-white skull with dark eyes, a nose and a row of teeth."""
+    bone, hollow = (232, 226, 208), (58, 44, 40)
+    teeth = [("line", x, 118, x, 130, 3) for x in (66, 76, 86, 96)]
+    return icon([(bone, [("ellipse", 80, 66, 54, 50), ("poly", [(50, 96), (110, 96), (106, 134), (54, 134)])], False),
+                 (hollow, [("ellipse", 60, 72, 15, 17), ("ellipse", 100, 72, 15, 17), ("poly", [(80, 90), (72, 106), (88, 106)]),
+                           ("line", 58, 118, 102, 118, 3)] + teeth, False),
+                 (shade(bone, 0.82), [("ring", 80, 66, 48, 54, 200, 340)], False)])
+
+
+def snow_trap():
+    """An ice crystal rising from a frozen disc, a snowflake glinting on it."""
+    ice, deep, white = (159, 216, 255), (92, 160, 214), (245, 252, 255)
+    crystal = [(80, 10), (104, 40), (104, 104), (80, 126), (56, 104), (56, 40)]
+    flake = []
+    for a in range(0, 180, 60):
+        c, si = math.cos(math.radians(a)), math.sin(math.radians(a))
+        flake.append(("line", 80 - 18 * c, 66 - 18 * si, 80 + 18 * c, 66 + 18 * si, 4))
+    return icon([(deep, [("ellipse", 80, 128, 62, 18)], False), (ice, [("ellipse", 80, 124, 58, 14)], False),
+                 (ice, [("poly", crystal)], False), (deep, [("poly", [(80, 10), (104, 40), (104, 104), (80, 126)])], False),
+                 (white, flake + [("line", 64, 42, 64, 96, 3)], False)])
+
+
+def northern_crown():
+    """A golden crown with five points, blue jewels and a red stone in front."""
+    gold, jewel, ruby = (242, 194, 48), (70, 140, 230), (214, 52, 64)
+    points = [(22, 120), (22, 44), (48, 82), (64, 30), (80, 74), (96, 30), (112, 82), (138, 44), (138, 120)]
+    return icon([(gold, [("poly", points), ("circle", 22, 40, 9), ("circle", 64, 26, 9), ("circle", 96, 26, 9), ("circle", 138, 40, 9)], False),
+                 (shade(gold, 0.72), [("poly", [(22, 104), (138, 104), (138, 132), (22, 132)])], False),
+                 (shade(gold, 1.3), [("line", 28, 110, 132, 110, 4)], False),
+                 (jewel, [("circle", 44, 120, 7), ("circle", 116, 120, 7)], False), (ruby, [("ellipse", 80, 120, 12, 9)], False)])
+
+
+RELICS = {
+    "JUNGLE_TRAP": jungle_trap, "FLUTE_RELIC": flute, "GLOBE_RELIC": globe, "TOTEM_RELIC": totem, "DESERT_TRAP": desert_trap,
+    "POTION_RELIC": potion, "SKULL_RELIC": skull, "SNOW_TRAP": snow_trap, "NORTHERN_CROWN_RELIC": northern_crown,
+}
+LOCKED = (74, 79, 90)
+PIECES = 3
+
+
+def locked(rows):
+    """The relic's outline for a relic not found yet: its shape alone, flat and grey."""
+    out = []
+    for row in rows:
+        line = bytearray()
+        for i in range(0, len(row), 4):
+            a = row[i + 3]
+            line += bytes(LOCKED) + bytes((int(round(a * 0.85)),))
+        out.append(line)
+    return out
+
+
+def piece(rows, index):
+    """One of the three pieces the victory screens give, scene by scene: the wedge of the
+    picture from the centre between 120 × index and 120 × (index + 1) degrees clockwise from
+    the top (edges smoothed by 4 × 4 samples), so the three pieces laid together are the
+    relic again."""
+    size = len(rows)
+    offsets = [((i + 0.5) / SAMPLES, (j + 0.5) / SAMPLES) for i in range(SAMPLES) for j in range(SAMPLES)]
+    out = []
+    for y, row in enumerate(rows):
+        line = bytearray(row)
+        for x in range(size):
+            inside = 0
+            for ox, oy in offsets:
+                angle = math.degrees(math.atan2(x + ox - size / 2, size / 2 - (y + oy))) % 360.0
+                inside += 120 * index <= angle < 120 * (index + 1)
+            line[x * 4 + 3] = int(round(line[x * 4 + 3] * inside / len(offsets)))
+        out.append(line)
+    return out
+
+
+def relic_pictures():
+    """Every relic's files: KIND.png, KIND_Locked.png and KIND_Piece1 … 3.png."""
+    for kind, draw in RELICS.items():
+        rows = draw()
+        yield kind, rows
+        yield kind + "_Locked", locked(rows)
+        for i in range(PIECES):
+            yield "%s_Piece%d" % (kind, i + 1), piece(rows, i)
+
+
 ICONS = {
     "IconShop": shop_icon, "IconVillage": village_icon, "IconBook": book_icon, "IconScroll": scroll_icon,
-    "IconWheel": wheel_icon, "IconSettings": gear_icon, "Coin": coin_icon,
+    "IconWheel": wheel_icon, "IconSettings": gear_icon, "Coin": coin_icon, "IconLock": lock_icon,
     "SoundOn": lambda: speaker(True), "SoundOff": lambda: speaker(False),
     "MusicOn": lambda: note(True), "MusicOff": lambda: note(False),
 }
@@ -270,6 +487,10 @@ def main():
     for name, draw in ICONS.items():
         if not wanted or name in wanted:
             png(os.path.join(args.out, name + ".png"), ICON, ICON, draw())
+    if not wanted or "relics" in wanted:
+        os.makedirs(os.path.join(args.out, "relics"), exist_ok=True)
+        for name, rows in relic_pictures():
+            png(os.path.join(args.out, "relics", name + ".png"), ICON, ICON, rows)
 
 
 if __name__ == "__main__":

@@ -28,6 +28,10 @@ SLOTS_PER_PAGE = 6
 BROWN = "#4a2708"
 # Counter colours by completed passes: 1, 2, 3 and more.
 PASS_COLOURS = ["#4a2708", "#2d6a3a", "#2b5fb8", "#8e2bb8"]
+# The information bubble moves 2.8 x this many canvas pixels a second towards its point and
+# grows by this much a second: the slots lie 190 to 480 px from the point, so the bubble is
+# open 0.14 to 0.34 s after a press (the swap of two bubbles takes about half a second).
+BUBBLE_SPEED = 500
 
 
 def rect(size, pos=(0, 0), anchor=None, pivot=None):
@@ -127,7 +131,7 @@ def book():
              "_pagesCanvasGroup": ["book/Pages/Page%d:CanvasGroup" % p for p in range(len(pages))],
              "_nextButton": "book/NextButton:Button", "_previousButton": "book/PreviousButton:Button",
              "_relicInfoCustomScreen": "book/InfoBubble:CustomScreen", "_relicInfoText": "book/InfoBubble/Name:Text",
-             "_relicInfoImage": "book/InfoBubble/Picture:Image", "_speedBubbleShow": 4,
+             "_relicInfoImage": "book/InfoBubble/Picture:Image", "_speedBubbleShow": BUBBLE_SPEED,
              "_relicButtonAnimators": animators}],
         "children": [
             {"name": "Backdrop", "components": [stretch(), image("#1d1208e0", raycast=True)]},

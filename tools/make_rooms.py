@@ -15,8 +15,14 @@ Every scene follows the rules the movement and the coin placement rely on:
     clear margin, and every two points lie more than 0.2 apart;
   * checkpoints stand exactly on path points (never the first or the last), three or more;
   * traps sit on the trap layer, the path points they cover on the trap-zone layer (6);
+  * a trap hurts only where it is drawn: its reach (its collider as the templates give it,
+    widened by the heroine's radius) touches its own path point and no other, in room 0 as
+    in every other room, so its danger marking covers exactly the points it hurts;
+  * every warning a trap gives lasts at least MIN_WARNING seconds (ROOM0_WARNING in the
+    first room), long enough to see it and stop her or finish crossing;
   * the exit sits on the exit layer, which reports only with the heroine's layer;
-  * one room camera tagged "MainCamera" looks along the path from behind and above; on a
+  * one room camera tagged "MainCamera" looks along the path from behind and above, with
+    the ground reaching far enough behind the start that no sky shows under it; on a
     room's first scene it opens with a close-up on the heroine;
   * a relic chest stands beside each exit: winning the scene opens it, and its opening
     declares the room passed;
@@ -30,6 +36,8 @@ import os
 import random
 import sys
 
+from content_files import compact, dump_object, num, vec, write_outputs
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.path.join(ROOT, "content")
 
@@ -38,6 +46,41 @@ TRAP_ZONE_LAYER = 6
 # by at least this much, so float noise can never change the walking order.
 ORDER_MARGIN = 0.25
 MIN_POINT_DISTANCE = 0.2
+
+# What the trap templates reach (content/templates/traps/): the collider's rectangle on the
+# ground in the trap's own frame (centre x, z and half sizes x, z), and the heroine's radius.
+# Her centre on a path point inside the rectangle widened by the radius is a hit.
+TRAP_REACH = {"spear": ((0.0, -0.275), (0.35, 1.175)), "spike": ((0.0, 0.0), (0.6, 0.6))}
+HEROINE_RADIUS = 0.3
+# The shortest warning, in seconds. In the grid scheme a step, once begun, is finished: at
+# full speed she needs 0.4 s to reach the next point and 0.28 s more to leave a trap's
+# reach beyond it, so a warning of 0.9 s lets any crossing begun before it end unhurt, and
+# gives a player who sees it begin the time to lift the finger before the next step. Room 0
+# teaches, so its traps warn longer.
+MIN_WARNING = 0.9
+ROOM0_WARNING = 1.2
+# The spike bed's first stage: from the template's down height to its middle one, less the
+# 0.05 at which a trap part counts as arrived.
+SPIKE_WARNING_RISE = 0.3 - 0.05
+# How far the ground and the walls reach behind the start: the camera stands 6 units behind
+# her, and the bottom edge of its view meets the ground a few units behind it on the tallest
+# phone screens.
+GROUND_BEHIND_START = 16.0
+# And beyond the exit, so the view at a room's end is ground and trees up to the haze, not
+# sky; the scenery stands this far past the exit.
+GROUND_BEYOND_EXIT = 30.0
+SCENERY_BEYOND_EXIT = 10.0
+# Tall props keep this far from every path point (they would hide the path ahead from the
+# camera behind her), low ones LOW_PROP_CLEARANCE.
+TALL_PROP_CLEARANCE = 2.8
+LOW_PROP_CLEARANCE = 1.9
+TALL_PROPS = {"tree", "pine", "cactus"}
+# The room camera: this high and this far behind her (the follow distance of the template
+# RoomCamera), looking down this many degrees. She stands in the lower quarter of the
+# view, so the path ahead fills the screen.
+CAMERA_HEIGHT = 7.5
+CAMERA_BEHIND = 6.0
+CAMERA_PITCH = 32.0
 
 CHAPTERS = {
     "JUNGLE": {"name": "Jungle", "ground": "#2f6b2f", "wall": "#4a5d3a", "sky": "#7fb7a0",
@@ -67,18 +110,6 @@ ROOMS = [
 SCENES_PER_ROOM = 3
 # The last room plays a second layout of its scenes.
 VARIANT_ROOMS = {8: "PATH_1"}
-
-
-def num(x):
-    """A coordinate as short text that reads back as the same float."""
-    x = round(x, 4)
-    if x == int(x):
-        return int(x)
-    return x
-
-
-def vec(v):
-    return [num(c) for c in v]
 
 
 def scene_name(room, scene):
@@ -156,7 +187,51 @@ def yaw_of(dx, dz):
     return math.degrees(math.atan2(dx, dz))
 
 
+def trap_yaw(kind, points, i):
+    """The way a trap faces: a spike bed square to the way she walks into it (at a corner
+    too: turned between the two ways, its corners would reach the points either side); a
+    spear's thrust across the path."""
+    p = points[i]
+    a = points[max(i - 1, 0)]
+    dx, dz = p[0] - a[0], p[2] - a[2]
+    if i == 0:
+        dx, dz = direction_at(points, i)
+    yaw = yaw_of(dx, dz)
+    return yaw + 90.0 if kind == "spear" else yaw
+
+
+def reached_points(kind, points, i):
+    """The indices of the path points the trap at point i reaches over its whole cycle."""
+    (cx, cz), (hx, hz) = TRAP_REACH[kind]
+    yaw = math.radians(trap_yaw(kind, points, i))
+    # The trap's local x and z axes on the ground (yaw about +y, z forward).
+    ax = (math.cos(yaw), -math.sin(yaw))
+    az = (math.sin(yaw), math.cos(yaw))
+    px, pz = points[i][0], points[i][2]
+    centre = (px + ax[0] * cx + az[0] * cz, pz + ax[1] * cx + az[1] * cz)
+    hit = []
+    for j, q in enumerate(points):
+        dx, dz = q[0] - centre[0], q[2] - centre[1]
+        u, v = dx * ax[0] + dz * ax[1], dx * az[0] + dz * az[1]
+        ou, ov = max(abs(u) - hx, 0.0), max(abs(v) - hz, 0.0)
+        if math.hypot(ou, ov) <= HEROINE_RADIUS + 1e-6:
+            hit.append(j)
+    return hit
+
+
+def hurts_only_its_point(kind, points, i):
+    return reached_points(kind, points, i) == [i]
+
+
 # ---- what a scene holds
+
+def fits(kind, points, i):
+    """A spear never stands where the path turns: its thrust would run along the turn's
+    other leg, over the next point. Any trap hurts on its own point only."""
+    if kind == "spear" and is_corner(points, i):
+        return False
+    return hurts_only_its_point(kind, points, i)
+
 
 def difficulty(room, scene):
     return room * SCENES_PER_ROOM + scene
@@ -186,11 +261,16 @@ def plan_scene(rng, room, scene, harder=0):
     candidates = [i for i in range(len(points)) if i not in forbidden]
     traps = []
     if room == 0:
-        # The first room teaches each trap in turn, each just after a checkpoint.
+        # The first room teaches each trap in turn, each a little after a checkpoint, on the
+        # nearest spot to that where it hurts on its own point only (never a spear where the
+        # path turns), three points at least from the trap before.
         kinds = [["spear"], ["spike"], ["spear", "spike"]][scene]
         spots = [checkpoints[0] + 3, checkpoints[1] + 3][: len(kinds)]
         for kind, spot in zip(kinds, spots):
-            traps.append((kind, spot))
+            free = [i for i in candidates if fits(kind, points, i) and all(abs(i - t) >= 3 for _, t in traps)]
+            if not free:
+                raise SystemExit("no spot for the %s of %s" % (kind, scene_name(room, scene)))
+            traps.append((kind, min(free, key=lambda i: (abs(i - spot), -i))))
     else:
         rng.shuffle(candidates)
         taken = set()
@@ -200,9 +280,7 @@ def plan_scene(rng, room, scene, harder=0):
             if any(abs(i - t) < 3 for t in taken):
                 continue
             kind = "spike" if rng.random() < 0.45 else "spear"
-            if kind == "spear" and is_corner(points, i):
-                # A spear thrusts across the way she walks; at a corner that line runs
-                # diagonally over three path points, which leaves no gap to cross in.
+            if not fits(kind, points, i):
                 continue
             taken.add(i)
             traps.append((kind, i))
@@ -210,16 +288,23 @@ def plan_scene(rng, room, scene, harder=0):
     return points, checkpoints, traps, d
 
 
+def shortest_warning(d):
+    return ROOM0_WARNING if d < SCENES_PER_ROOM else MIN_WARNING
+
+
 def spear_fields(rng, d):
     stay = max(1.2 - d * 0.025, 0.55)
-    prepare = max(0.6 - d * 0.012, 0.3)
+    # The spears shake for `prepare` before they thrust: that is the whole warning.
+    prepare = max(1.2 - d * 0.012, shortest_warning(d))
     return {"_moveSpeed": num(6 + d * 0.15), "_stayDuration": num(stay), "_prepareTime": num(prepare),
             "_delayForUpSpear": num(0.1 + rng.random() * 0.3), "DelayInStart": num(rng.random() * 1.5)}
 
 
 def spike_fields(rng, d):
-    stay = max(1.0 - d * 0.02, 0.45)
-    fields = {"_stayDuration": num(stay), "_showSpeed": num(0.6 + d * 0.02), "_speedUpPos": num(4 + d * 0.1),
+    show = 0.6 + d * 0.02
+    # The warning is the first stage's rise and the shake after it, which lasts `stay`.
+    stay = max(1.0 - d * 0.02, shortest_warning(d) - SPIKE_WARNING_RISE / show, 0.45)
+    fields = {"_stayDuration": num(stay), "_showSpeed": num(show), "_speedUpPos": num(4 + d * 0.1),
               "_speedDownPos": num(2.5 + d * 0.05), "_rotateSpikeSpeed": num(120 + d * 4)}
     if d >= 6 and rng.random() < 0.3:
         fields["_spikePosition"] = "DOWN"
@@ -228,13 +313,11 @@ def spike_fields(rng, d):
 
 def trap_entry(rng, kind, index, points, d, number):
     p = points[index]
-    dx, dz = direction_at(points, index)
+    yaw = trap_yaw(kind, points, index)
     if kind == "spear":
         # the spears thrust across the path: the trap's local z runs sideways
-        yaw = yaw_of(dx, dz) + 90.0
         return {"template": "SpearTrap", "name": "Spear%d" % number, "position": vec(p), "rotation": [0, num(yaw), 0],
                 "set": {":TrapSpear": spear_fields(rng, d)}}
-    yaw = yaw_of(dx, dz)
     return {"template": "SpikeTrap", "name": "Spike%d" % number, "position": vec(p), "rotation": [0, num(yaw), 0],
             "set": {":TrapSpike": spike_fields(rng, d)}}
 
@@ -242,8 +325,8 @@ def trap_entry(rng, kind, index, points, d, number):
 def layout_objects(rng, chapter, points, checkpoints, traps, d):
     """The walkable part of a scene: path points, checkpoints, traps and the exit."""
     covered = set()
-    for _, i in traps:
-        covered.add(i)
+    for kind, i in traps:
+        covered.update(reached_points(kind, points, i))
     path = []
     for i, p in enumerate(points):
         entry = {"template": "PathPoint" + chapter["name"], "name": "P%02d" % i, "position": vec(p)}
@@ -318,30 +401,37 @@ def scenery(rng, chapter, all_points):
     zs = [p[2] for p in all_points]
     min_x, max_x = min(xs) - 5.0, max(xs) + 5.0
     min_z, max_z = -4.0, max(zs) + 4.0
-    width, length = max_x - min_x, max_z - min_z
+    width = max_x - min_x
+    # The ground and the walls run on behind the start, under the camera's whole view, and
+    # on beyond the exit.
+    back_z, front_z = -GROUND_BEHIND_START, max(zs) + GROUND_BEYOND_EXIT
+    ground_length = front_z - back_z
     objects = [{"name": "Ground",
-                "components": [{"type": "MeshRenderer", "primitive": "Plane", "size": [num(width), 0, num(length)],
-                                "center": [num((min_x + max_x) / 2), -0.01, num((min_z + max_z) / 2)],
+                "components": [{"type": "MeshRenderer", "primitive": "Plane", "size": [num(width), 0, num(ground_length)],
+                                "center": [num((min_x + max_x) / 2), -0.01, num((back_z + front_z) / 2)],
                                 "color": chapter["ground"]}]}]
     for side, x in (("Left", min_x), ("Right", max_x)):
-        objects.append({"name": "Wall" + side, "tag": "Wall", "layer": 8, "position": [num(x), 0, num((min_z + max_z) / 2)],
-                        "components": [{"type": "BoxCollider", "size": [0.6, 2.5, num(length)], "center": [0, 1.25, 0]},
-                                       {"type": "MeshRenderer", "primitive": "Box", "size": [0.6, 2.5, num(length)],
+        objects.append({"name": "Wall" + side, "tag": "Wall", "layer": 8, "position": [num(x), 0, num((back_z + front_z) / 2)],
+                        "components": [{"type": "BoxCollider", "size": [0.6, 2.5, num(ground_length)], "center": [0, 1.25, 0]},
+                                       {"type": "MeshRenderer", "primitive": "Box", "size": [0.6, 2.5, num(ground_length)],
                                         "center": [0, 1.25, 0], "color": chapter["wall"]}]})
     props = []
     n = 0
     tries = 0
+    length = max(zs) + SCENERY_BEYOND_EXIT - min_z
     wanted = int(length * 0.9)
     while len(props) < wanted and tries < wanted * 30:
         tries += 1
         x = min_x + 0.8 + rng.random() * (width - 1.6)
         z = min_z + 0.5 + rng.random() * (length - 1.0)
-        if any(math.hypot(x - p[0], z - p[2]) < 1.9 for p in all_points):
+        kind = rng.choice(chapter["props"])
+        clearance = TALL_PROP_CLEARANCE if kind in TALL_PROPS else LOW_PROP_CLEARANCE
+        if any(math.hypot(x - p[0], z - p[2]) < clearance for p in all_points):
             continue
         if abs(x) < 2.0 and z < 1.5:   # the camera's view of the start stays clear
             continue
         n += 1
-        props.append(prop(rng, chapter, rng.choice(chapter["props"]), (x, z), n))
+        props.append(prop(rng, chapter, kind, (x, z), n))
     objects.append({"name": "Scenery", "children": props})
     return objects
 
@@ -349,7 +439,7 @@ def scenery(rng, chapter, all_points):
 def camera_entry(scene):
     # Behind and above the start, looking along the path. A room's first scene opens with
     # the camera's close-up on the heroine.
-    entry = {"template": "RoomCamera", "position": [0, 9, -7], "rotation": [48, 0, 0]}
+    entry = {"template": "RoomCamera", "position": [0, CAMERA_HEIGHT, -CAMERA_BEHIND], "rotation": [CAMERA_PITCH, 0, 0]}
     if scene == 0:
         entry["set"] = {":CameraFollow": {"_closeUpOnFirstScene": True}}
     return entry
@@ -381,20 +471,6 @@ def make_scene(room, scene):
 
 
 # ---- writing
-
-def compact(value):
-    return json.dumps(value, ensure_ascii=False)
-
-
-def dump_object(obj, indent):
-    """An object description on one line, its children one per line below it."""
-    children = obj.get("children")
-    if not children:
-        return " " * indent + compact(obj)
-    head = compact({k: v for k, v in obj.items() if k != "children"})[:-1]
-    inner = ",\n".join(dump_object(c, indent + 2) for c in children)
-    return " " * indent + head + (", " if len(obj) > 1 else "") + '"children": [\n' + inner + "\n" + " " * indent + "]}"
-
 
 def dump(doc):
     if "objects" in doc:
@@ -433,33 +509,8 @@ def outputs():
     return files
 
 
-def write_outputs(files, check):
-    """Writes `files` (content-relative path -> text), or with `check` only tells whether
-    they differ from the disk; the exit code."""
-    differ = []
-    for rel, text in files.items():
-        path = os.path.join(CONTENT, rel)
-        old = None
-        if os.path.exists(path):
-            with open(path, encoding="utf-8") as f:
-                old = f.read()
-        if old == text:
-            continue
-        differ.append(rel)
-        if not check:
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(text)
-    if check and differ:
-        print("out of date: " + ", ".join(differ))
-        return 1
-    if not check:
-        print("wrote %d file(s)" % len(differ))
-    return 0
-
-
 def main():
-    return write_outputs(outputs(), "--check" in sys.argv[1:])
+    return write_outputs(CONTENT, outputs(), "--check" in sys.argv[1:])
 
 
 if __name__ == "__main__":

@@ -127,15 +127,6 @@ def gear(x, y):
     return 0.3 <= r <= outer
 
 
-def relic_piece(index):
-    """One third of a relic medallion (a ring sector), the pieces won scene by scene."""
-    def inside(x, y):
-        r = math.hypot(x, y)
-        angle = (math.degrees(math.atan2(y, x)) + 360.0 - 90.0) % 360.0
-        return 0.25 <= r <= 0.92 and 120 * index + 6 <= angle <= 120 * (index + 1) - 6
-    return inside
-
-
 def ray(x, y):
     """A sunburst of twelve beams, the light behind a piece just won."""
     r = math.hypot(x, y)
@@ -144,7 +135,7 @@ def ray(x, y):
 
 
 ICONS = {"star": star, "round": round_shape, "check": check, "finger": finger, "home": home, "retry": retry, "gear": gear,
-         "relic_piece_1": relic_piece(0), "relic_piece_2": relic_piece(1), "relic_piece_3": relic_piece(2), "ray": ray}
+         "ray": ray}
 SIZE = 96
 
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Runtime.h"
 #include "game/core/PlayerData.h"
 #include "game/core/ScenesInGames.h"
+#include "platform/Platform.h"
 
 #include <cctype>
 
@@ -53,6 +54,7 @@ void AutoplayBot::Step() {
     _summary.Now(now);
     _summary.Wallet(PlayerData::Coins());
     NoteRoom(now);
+    _summary.Unsaved(vz::Platform::Prefs().UnsavedChanges());
     if (_done) return;
     // A room is won when its level-completed screen comes up.
     if (_summary.RoomOpen() && _eyes.Shown("EndScreens/LevelCompletedScreen")) _summary.RoomWon();
@@ -73,6 +75,7 @@ void AutoplayBot::Step() {
 
 AutoplaySummary& AutoplayBot::Finish(double wallSeconds, bool gaveUp) {
     _hands.Release();
+    _summary.Unsaved(vz::Platform::Prefs().UnsavedChanges());
     ScenesInGames* rooms = ScenesInGames::Instance.Get();
     _summary.Finish(_runtime.GetTime().realTime, wallSeconds, _pilot.AdsSeen(), rooms && rooms->ShuffledScenesOn(), gaveUp);
     return _summary;

@@ -5,7 +5,6 @@
 #include "app/runner/Script.h"
 
 #include <chrono>
-#include <fstream>
 #include <iostream>
 
 namespace vz {
@@ -31,7 +30,7 @@ int RunAutoplay(const RunOptions& options) {
     }
     Runtime& rt = session->GetRuntime();
     AutoplayBot bot(rt, options.autoplayRooms);
-    ScriptRun run{rt};
+    ScriptRun run{rt, session->ScriptSpace()};
     bool gaveUp = false;
     while (!run.quit && !rt.QuitRequested()) {
         if (script) script->RunDue(run, rt.GetTime().realTime);
@@ -47,17 +46,11 @@ int RunAutoplay(const RunOptions& options) {
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const AutoplaySummary& summary = bot.Finish(wall, gaveUp);
-    std::cout << summary.Text() << std::flush;
-    if (options.summary) std::cout << session->Observer().Summary(rt, wall) << std::flush;
-    if (!options.summaryJson.empty()) {
-        std::ofstream out(options.summaryJson, std::ios::binary | std::ios::trunc);
-        out << summary.Json();
-        if (!out) {
-            std::cerr << "vezer: cannot write the summary to " << options.summaryJson << "\n";
-            return 1;
-        }
-    }
-    return bot.Done() ? 0 : 3;
+    std::string text = summary.Text();
+    if (options.summary) text += session->Observer().Summary(rt, wall);
+    // A room won in play whose progress never reached the store is no room won for the player.
+    const int code = summary.RoomsUnsaved() > 0 ? 1 : bot.Done() ? 0 : 3;
+    return EndRun(*session, code, text, options.summaryJson, options.summaryJson.empty() ? std::string() : summary.Json());
 }
 
 } // namespace vz

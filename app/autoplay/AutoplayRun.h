@@ -7,7 +7,8 @@
 namespace vz {
 
 // Exit codes: 0 every room asked for was won; 3 the bot gave up (simulated time ran out);
-// 2 a bad script; 1 the game could not start or the summary file could not be written.
+// 2 a bad script; 1 the game could not start, a won room's progress could not be saved, or
+// the summary or the transcript could not be written whole.
 int RunAutoplay(const RunOptions& options);
 
 // The simulated seconds the bot is given for `rooms` rooms before it gives up.

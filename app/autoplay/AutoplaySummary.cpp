@@ -7,18 +7,24 @@
 
 namespace vz {
 
-AutoplaySummary::AutoplaySummary() {
-    InGameEvents::PlayerTakeDamage.Add<&AutoplaySummary::OnHit>(this);
-    InGameEvents::PlayerDie.Add<&AutoplaySummary::OnDie>(this);
-}
+AutoplaySummary::AutoplaySummary()
+    : _onHit(InGameEvents::PlayerTakeDamage.Connect<&AutoplaySummary::OnHit>(this)),
+      _onDie(InGameEvents::PlayerDie.Connect<&AutoplaySummary::OnDie>(this)) {}
 
-AutoplaySummary::~AutoplaySummary() {
-    InGameEvents::PlayerTakeDamage.Remove<&AutoplaySummary::OnHit>(this);
-    InGameEvents::PlayerDie.Remove<&AutoplaySummary::OnDie>(this);
-}
-
+// The last room's record ends (the next room begins, or the run ends): its coins, and
+// whether all it wrote, the payout after its win among it, reached the disk.
 void AutoplaySummary::CloseCoins() {
-    if (!_rooms.empty()) _rooms.back().coins = _wallet - _walletAtOpen;
+    if (_rooms.empty()) return;
+    _rooms.back().coins = _wallet - _walletAtOpen;
+    if (_unsaved > 0) _rooms.back().saved = false;
+}
+
+void AutoplaySummary::Unsaved(int changes) { _unsaved = changes; }
+
+int AutoplaySummary::RoomsUnsaved() const {
+    int n = 0;
+    for (const RoomRecord& r : _rooms) n += r.won && !r.saved;
+    return n;
 }
 
 void AutoplaySummary::RoomStarted(int index, std::string chapter, bool shuffled, double now, int wallet) {
@@ -48,6 +54,7 @@ void AutoplaySummary::RoomWon() {
     if (_rooms.empty() || !_open) return;
     RoomRecord& r = _rooms.back();
     r.won = true;
+    r.saved = _unsaved == 0;   // the room's advance was written as the screen opened
     r.seconds = _now - _openedAt;
     _open = false;
     ++_roomsWon;
@@ -64,31 +71,38 @@ void AutoplaySummary::Finish(double simulatedSeconds, double wallSeconds, int ad
 }
 
 std::string AutoplaySummary::Text() const {
-    std::string out = fmt::format("autoplay: {} room{} won{}\n", _roomsWon, _roomsWon == 1 ? "" : "s",
+    const int won = _roomsWon - RoomsUnsaved();
+    std::string out = fmt::format("autoplay: {} room{} won{}\n", won, won == 1 ? "" : "s",
                                   _gaveUp ? " — gave up (simulated time ran out)" : "");
-    out += "  room  chapter  replay  result  deaths  hits  coins  seconds\n";
+    out += "  room  chapter  replay  result   deaths  hits  coins  seconds\n";
     for (const RoomRecord& r : _rooms)
-        out += fmt::format("  {:>4}  {:<7}  {:<6}  {:<6}  {:>6}  {:>4}  {:>5}  {:>7.1f}\n", r.index, r.chapter,
-                           r.shuffled ? "yes" : "no", r.won ? "won" : "open", r.deaths, r.hits, r.coins, r.seconds);
+        out += fmt::format("  {:>4}  {:<7}  {:<6}  {:<7}  {:>6}  {:>4}  {:>5}  {:>7.1f}\n", r.index, r.chapter,
+                           r.shuffled ? "yes" : "no", !r.won ? "open" : r.saved ? "won" : "unsaved", r.deaths, r.hits, r.coins,
+                           r.seconds);
     const int coins = _startWallet < 0 ? 0 : _wallet - _startWallet;
     out += fmt::format("  coins {}, ads watched {}, shuffled replay {}\n", coins, _adsWatched, _shuffledReplayOn ? "on" : "off");
     out += fmt::format("  {:.1f} s simulated in {:.2f} s wall ({:.0f}x real time)\n", _simulated, _wall,
                        _wall > 0 ? _simulated / _wall : 0.0);
+    if (const int unsaved = RoomsUnsaved(); unsaved > 0 || _unsaved > 0)
+        out += fmt::format("  warning: the progress could not be saved ({} room{} won on the screen but not in the store, {} change{} "
+                           "unsaved at the end; the log tells why)\n",
+                           unsaved, unsaved == 1 ? "" : "s", _unsaved, _unsaved == 1 ? "" : "s");
     return out;
 }
 
 std::string AutoplaySummary::Json() const {
     nlohmann::ordered_json j;
-    j["rooms_won"] = _roomsWon;
+    j["rooms_won"] = _roomsWon - RoomsUnsaved();
     auto rooms = nlohmann::ordered_json::array();
     for (const RoomRecord& r : _rooms)
-        rooms.push_back({{"index", r.index}, {"chapter", r.chapter}, {"shuffled", r.shuffled}, {"won", r.won}, {"deaths", r.deaths},
-                         {"hits", r.hits}, {"coins", r.coins}, {"seconds", r.seconds}});
+        rooms.push_back({{"index", r.index}, {"chapter", r.chapter}, {"shuffled", r.shuffled}, {"won", r.won}, {"saved", r.saved},
+                         {"deaths", r.deaths}, {"hits", r.hits}, {"coins", r.coins}, {"seconds", r.seconds}});
     j["rooms"] = std::move(rooms);
     j["coins"] = _startWallet < 0 ? 0 : _wallet - _startWallet;
     j["ads_watched"] = _adsWatched;
     j["shuffled_replay"] = _shuffledReplayOn;
     j["gave_up"] = _gaveUp;
+    j["unsaved_changes"] = _unsaved;
     j["simulated_seconds"] = _simulated;
     j["wall_seconds"] = _wall;
     return j.dump(2) + "\n";

@@ -2,7 +2,10 @@
 // What the autoplay run did, room by room: which room and chapter, how often the heroine
 // was hit and died, the coins the room brought and the seconds it took; the rooms won,
 // the advertisements watched, the simulated and the wall time. Readable text for a person
-// and JSON for tools.
+// and JSON for tools. A room counts as won only when its progress reached the store: one
+// won on the screen while the store could not save is told apart, with a warning.
+#include "engine/core/Connection.h"
+
 #include <string>
 #include <vector>
 
@@ -12,7 +15,8 @@ struct RoomRecord {
     int index = 0;
     std::string chapter;
     bool shuffled = false;    // played in the shuffled replay
-    bool won = false;
+    bool won = false;         // its level-completed screen came up
+    bool saved = true;        // and everything written until it closed reached the store
     int deaths = 0;
     int hits = 0;
     int coins = 0;
@@ -22,7 +26,6 @@ struct RoomRecord {
 class AutoplaySummary {
 public:
     AutoplaySummary();
-    ~AutoplaySummary();
     AutoplaySummary(const AutoplaySummary&) = delete;
     AutoplaySummary& operator=(const AutoplaySummary&) = delete;
 
@@ -32,11 +35,17 @@ public:
     void RoomWon();
     // Called every frame the bot looks, to keep the open room's coins up to date.
     void Wallet(int wallet) { _wallet = wallet; }
+    // Called every frame the bot looks: how many changes the store holds that have not
+    // reached the disk (IPreferences::UnsavedChanges).
+    void Unsaved(int changes);
     // The game time now, for the seconds a room takes.
     void Now(double now) { _now = now; }
     void Finish(double simulatedSeconds, double wallSeconds, int adsWatched, bool shuffledReplayOn, bool gaveUp);
 
+    // Rooms whose level-completed screen came up, saved or not (how far the bot has played).
     int RoomsWon() const { return _roomsWon; }
+    // Rooms won on the screen whose progress did not reach the store.
+    int RoomsUnsaved() const;
     bool RoomOpen() const { return _open; }
     const std::vector<RoomRecord>& Rooms() const { return _rooms; }
 
@@ -54,6 +63,7 @@ private:
     double _now = 0;
     int _walletAtOpen = 0;
     int _wallet = 0;
+    int _unsaved = 0;
     int _roomsWon = 0;
     int _startWallet = -1;
     int _adsWatched = 0;
@@ -61,6 +71,8 @@ private:
     double _wall = 0;
     bool _shuffledReplayOn = false;
     bool _gaveUp = false;
+    Connection _onHit;
+    Connection _onDie;
 };
 
 } // namespace vz

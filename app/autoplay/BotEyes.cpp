@@ -15,6 +15,7 @@
 #include "game/puzzles/pipe/PuzzleCube.h"
 #include "game/puzzles/pipe/RotatePuzzleScreen.h"
 #include "game/traps/TrapNonShooting.h"
+#include "game/traps/TrapZone.h"
 #include "platform/sdk/MediationSdk.h"
 
 #include <algorithm>
@@ -124,18 +125,37 @@ const std::vector<TrapView>& BotEyes::Traps() const {
     }
     for (std::size_t i = 0; i < _traps.size(); ++i) {
         TrapNonShooting* trap = _traps[i].Get();
-        const Collider* collider = trap ? trap->GetCollider() : nullptr;
-        _trapViews[i].dangerous = collider && trap->Object().ActiveInHierarchy() && collider->Enabled() && trap->Enabled();
+        if (!trap || !trap->Object().ActiveInHierarchy() || !trap->Enabled()) {
+            _trapViews[i].dangerous = false;
+        } else if (const TrapZone* zone = trap->Zone()) {
+            // Its marking on the ground glows red while it hurts.
+            _trapViews[i].dangerous = zone->Shown() == TrapPhase::DANGEROUS;
+        } else {
+            // A trap drawn without a marking: its spears or spikes are out while its collider is on.
+            const Collider* collider = trap->GetCollider();
+            _trapViews[i].dangerous = collider && collider->Enabled();
+        }
     }
     return _trapViews;
 }
 
 TrapView BotEyes::Reach(const TrapNonShooting* trap) {
     TrapView view;
-    const Collider* collider = trap ? trap->GetCollider() : nullptr;
-    if (!collider) return view;   // reaches nowhere
+    if (!trap) return view;   // reaches nowhere
     const Id id = trap->Object().GetId();
     view.id = (static_cast<std::uint64_t>(id.generation) << 32) | id.index;
+    if (const TrapZone* zone = trap->Zone()) {
+        // The ground its marking covers, which is where it hurts.
+        const TrapZone::Footprint f = zone->GroundFootprint();
+        view.centre = f.centre;
+        view.across = f.across;
+        view.along = f.along;
+        view.halfAcross = f.halfAcross + kReachMargin;
+        view.halfAlong = f.halfAlong + kReachMargin;
+        return view;
+    }
+    const Collider* collider = trap->GetCollider();
+    if (!collider) return view;
     const SceneObject& o = collider->Object();
     if (const auto* box = dynamic_cast<const BoxCollider*>(collider)) {
         // The box as it stands: traps turn about the vertical only.

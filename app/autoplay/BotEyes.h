@@ -1,6 +1,6 @@
 #pragma once
 // What the autoplay bot sees: the heroine and the path she walks, the checkpoints, the
-// traps with the ground they cover and whether their dangerous parts are out, the screens
+// traps with the ground their markings cover and whether the markings show them dangerous, the screens
 // shown and their buttons, the lock's paddle and target, the pipe board's pieces and the
 // advertisement on the screen. Everything here is what a person sees on the phone; the bot
 // decides from nothing else.
@@ -28,15 +28,16 @@ enum class WalkScheme { Grid, Free, Checkpoint };
 
 struct TrapView {
     std::uint64_t id = 0;       // stable for the scene: the trap object's id
-    // The ground its dangerous part reaches, her width included: a rectangle on the ground
-    // about `centre` along the unit directions `across` and `along`. Many a path point
-    // stands a hair outside the reach of the trap beside it, so the reach is exact.
+    // The ground its danger marking covers, her width included: a rectangle on the ground
+    // about `centre` along the unit directions `across` and `along` (for a trap drawn
+    // without a marking, its collider as it stands). Many a path point stands a hair
+    // outside the reach of the trap beside it, so the reach is exact.
     Vec3 centre{0.f};
     Vec3 across{1.f, 0.f, 0.f};
     Vec3 along{0.f, 0.f, 1.f};
     float halfAcross = 0.f;
     float halfAlong = 0.f;
-    bool dangerous = false;     // its dangerous part is out
+    bool dangerous = false;     // its marking glows red (its dangerous part is out)
 
     // Standing at `ground` (with `room` to spare) she would be touched.
     bool Reaches(Vec3 ground, float room = 0.f) const;

@@ -29,11 +29,11 @@ RunObserver::~RunObserver() {
 
 void RunObserver::Attach(Runtime& runtime) {
     _runtime = &runtime;
-    runtime.SceneLoaded.Add<&RunObserver::OnSceneLoaded>(this);
+    _onSceneLoaded = runtime.SceneLoaded.Connect<&RunObserver::OnSceneLoaded>(this);
 }
 
 void RunObserver::Detach() {
-    if (_runtime) _runtime->SceneLoaded.Remove<&RunObserver::OnSceneLoaded>(this);
+    _onSceneLoaded.Reset();
     _runtime = nullptr;
 }
 

@@ -31,6 +31,7 @@ private:
     static void OnEvent(std::string_view hub, std::string_view name, std::string_view argument);
 
     Runtime* _runtime = nullptr;
+    Connection _onSceneLoaded;
     int _logSink = -1;
     int _warnings = 0;
     int _errors = 0;

@@ -24,6 +24,22 @@ std::map<std::string, ScriptCommands::Spec, std::less<>>& Specs() {
     return specs;
 }
 
+// A script's own words as a message shows them: a control byte (a NUL, an escape that would
+// colour the terminal) as \xNN, and a word that runs on cut short.
+std::string Printable(std::string_view text, std::size_t most = 200) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (out.size() >= most) {
+            out += "…";
+            break;
+        }
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7f) out += fmt::format("\\x{:02x}", c);
+        else out += static_cast<char>(c);
+    }
+    return out;
+}
+
 bool ParseDouble(std::string_view s, double& out) {
     if (!s.empty() && s[0] == '+') s.remove_prefix(1);
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -64,11 +80,14 @@ std::string CheckPoint(const std::vector<std::string>& a) {
     return {};
 }
 
-Vec2 PointOf(const ScriptCommand& c) {
+// The command's point on the current screen.
+Vec2 PointOf(const ScriptRun& r, const ScriptCommand& c) {
     double x = 0, y = 0;
     ParseDouble(c.args[0], x);
     ParseDouble(c.args[1], y);
-    return {static_cast<float>(x), static_cast<float>(y)};
+    const Vec2 at{static_cast<float>(x), static_cast<float>(y)};
+    if (!(r.tapSpace.x > 0.f && r.tapSpace.y > 0.f)) return at;
+    return at * r.runtime.GetInput().ScreenSize() / r.tapSpace;
 }
 
 int TouchIdOf(const ScriptCommand& c) {
@@ -132,7 +151,7 @@ std::optional<Script> Script::Parse(std::string_view text, std::string_view labe
             continue;
         }
         auto fail = [&](const std::string& msg) {
-            error = std::string(label) + ":" + std::to_string(lineNo) + ": " + msg;
+            error = Printable(label) + ":" + std::to_string(lineNo) + ": " + Printable(msg, 400);
             return std::nullopt;
         };
         std::size_t first = 0;
@@ -169,27 +188,27 @@ void Script::RunDue(ScriptRun& run, double now) {
 void RegisterBuiltinScriptCommands() {
     using A = const std::vector<std::string>&;
     ScriptCommands::Register({"down", "down X Y [id]", CheckPoint,
-                              [](ScriptRun& r, const ScriptCommand& c) { r.runtime.GetInput().TouchDown(TouchIdOf(c), PointOf(c)); }});
+                              [](ScriptRun& r, const ScriptCommand& c) { r.runtime.GetInput().TouchDown(TouchIdOf(c), PointOf(r, c)); }});
     ScriptCommands::Register({"move", "move X Y [id]", CheckPoint,
-                              [](ScriptRun& r, const ScriptCommand& c) { r.runtime.GetInput().TouchMove(TouchIdOf(c), PointOf(c)); }});
+                              [](ScriptRun& r, const ScriptCommand& c) { r.runtime.GetInput().TouchMove(TouchIdOf(c), PointOf(r, c)); }});
     ScriptCommands::Register({"up", "up X Y [id]", CheckPoint,
-                              [](ScriptRun& r, const ScriptCommand& c) { r.runtime.GetInput().TouchUp(TouchIdOf(c), PointOf(c)); }});
+                              [](ScriptRun& r, const ScriptCommand& c) { r.runtime.GetInput().TouchUp(TouchIdOf(c), PointOf(r, c)); }});
     ScriptCommands::Register({"tap", "tap X Y [id]", CheckPoint, [](ScriptRun& r, const ScriptCommand& c) {
                                   // Down this frame, up the next: the input snapshot splits them.
-                                  r.runtime.GetInput().TouchDown(TouchIdOf(c), PointOf(c));
-                                  r.runtime.GetInput().TouchUp(TouchIdOf(c), PointOf(c));
+                                  r.runtime.GetInput().TouchDown(TouchIdOf(c), PointOf(r, c));
+                                  r.runtime.GetInput().TouchUp(TouchIdOf(c), PointOf(r, c));
                               }});
     ScriptCommands::Register({"press", "press OBJECT/PATH (taps the centre of a UI element)", [](A a) { return CheckCount(a, 1, 1); },
                               [](ScriptRun& r, const ScriptCommand& c) {
                                   SceneObject* o = r.runtime.FindByPath(c.args[0]);
                                   if (!o) {
-                                      Log::Error("Script line {}: no object \"{}\"", c.line, c.args[0]);
+                                      Log::Error("Script line {}: no object \"{}\"", c.line, Printable(c.args[0]));
                                       return;
                                   }
                                   auto at = UiSystem::ScreenCenterOf(*o);
                                   const Vec2 screen = r.runtime.GetInput().ScreenSize();
                                   if (!at || at->x < 0.f || at->y < 0.f || at->x > screen.x || at->y > screen.y) {
-                                      Log::Error("Script line {}: \"{}\" is not on screen", c.line, c.args[0]);
+                                      Log::Error("Script line {}: \"{}\" is not on screen", c.line, Printable(c.args[0]));
                                       return;
                                   }
                                   // A person's tap: down this frame, up the next, with a finger
@@ -264,7 +283,7 @@ void RegisterBuiltinScriptCommands() {
                               [](ScriptRun& r, const ScriptCommand& c) {
                                   SceneObject* o = r.runtime.FindByPath(c.args[0]);
                                   if (!o) {
-                                      Log::Error("Script line {}: no object \"{}\"", c.line, c.args[0]);
+                                      Log::Error("Script line {}: no object \"{}\"", c.line, Printable(c.args[0]));
                                       return;
                                   }
                                   MethodArg arg;
@@ -284,7 +303,7 @@ void RegisterBuiltinScriptCommands() {
                                       }
                                   }
                                   if (InvokeByName(*o, c.args[1], arg) == 0)
-                                      Log::Error("Script line {}: \"{}\" has no method \"{}\"", c.line, c.args[0], c.args[1]);
+                                      Log::Error("Script line {}: \"{}\" has no method \"{}\"", c.line, Printable(c.args[0]), Printable(c.args[1]));
                               }});
     ScriptCommands::Register({"load", "load SCENE (a developer shortcut)", [](A a) { return CheckCount(a, 1, 1); },
                               [](ScriptRun& r, const ScriptCommand& c) { r.runtime.LoadScene(c.args[0]); }});

@@ -1,6 +1,7 @@
 #pragma once
 // The runner's script: one command per line, each at a time in seconds of real time since
-// start. Blank lines and lines starting with '#' are ignored.
+// start. Blank lines and lines starting with '#' are ignored. Touch points are pixels of the
+// run's tap space (ScriptRun::tapSpace), mapped onto the current screen.
 //
 //     0     pref SinglePlayerCurrentRoom int 2
 //     1.5   tap 540 960
@@ -10,6 +11,8 @@
 //     3     press Canvas/HUD/RetryButton
 //     4     focus lost
 //     9     quit
+#include "engine/core/Math.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,6 +32,10 @@ struct ScriptCommand {
 
 struct ScriptRun {
     Runtime& runtime;
+    // The screen the script's X and Y are written for, mapped onto the current screen (a
+    // quality preset that lowers the resolution leaves the taps where they were). Zero:
+    // the current screen's own pixels (the window, whose pixels the person sees).
+    Vec2 tapSpace{0.f};
     bool quit = false;
 };
 

@@ -12,9 +12,9 @@
 #include "app/web/WebStores.h"
 #include "app/window/FramePainter.h"
 #include "app/window/MemoryPaintTarget.h"
+#include "app/window/ScaledDisplay.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/graphics/GraphicsSystem.h"
-#include "engine/graphics/IDisplay.h"
 #include "engine/input/Input.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -52,18 +52,15 @@ private:
     double _last = -1.0;
 };
 
-// The page's screen is the canvas: it keeps the page's size, and a screenshot the game asks
-// for is only told (a page writes no files).
-class PageDisplay final : public IDisplay {
+// The page's screen is the canvas: the page sizes it, and the graphics quality only scales the
+// world drawn on it (as in the window); a screenshot the game asks for is only told (a page
+// writes no files).
+class PageDisplay final : public ScaledDisplay {
 public:
-    explicit PageDisplay(Runtime& runtime) : _runtime(runtime) {}
-    Vec2 ApplyResolution(int, int, bool) override { return _runtime.GetInput().ScreenSize(); }
+    using ScaledDisplay::ScaledDisplay;
     void SaveScreenshot(const std::string& path, int) override {
         Log::Info("The page takes no screenshots ({} was asked for); the browser's own can", path);
     }
-
-private:
-    Runtime& _runtime;
 };
 
 // How long frames take to make, smoothed over a few dozen: the game's frame, drawing it, and
@@ -119,9 +116,10 @@ void Frame() {
     p.painter.Draw(rt, size);
     p.painter.DrawAd(size);
     if (p.overlay)
-        p.painter.DrawOverlay(fmt::format("{:.1f} ms a frame ({:.1f} game, {:.1f} draw, {:.1f} show)\nscene {}\n{} triangles",
+        p.painter.DrawOverlay(fmt::format("{:.1f} ms a frame ({:.1f} game, {:.1f} draw, {:.1f} show)\nscene {}\n{} triangles, world {}x{}",
                                           p.times.game + p.times.draw + p.times.present, p.times.game, p.times.draw, p.times.present,
-                                          rt.ActiveScene().name, p.painter.TriangleCount()),
+                                          rt.ActiveScene().name, p.painter.TriangleCount(),
+                                          static_cast<int>(p.painter.LastWorldSize().x), static_cast<int>(p.painter.LastWorldSize().y)),
                               size);
     const double drawn = browser::NowMs();
     const RgbaImage& picture = p.target.Picture();

@@ -53,6 +53,23 @@ std::uint8_t Blend(std::uint8_t src, std::uint8_t dst, unsigned alpha) {
     return static_cast<std::uint8_t>((src * alpha + dst * (255u - alpha) + 127u) / 255u);
 }
 
+// `src` over an opaque pixel.
+Rgba8 Over(Rgba8 src, Rgba8 dst) {
+    return {Blend(src.r, dst.r, src.a), Blend(src.g, dst.g, src.a), Blend(src.b, dst.b, src.a), 255};
+}
+
+// `src` over a pixel of a layer that may be partly clear: the covers add up, and the
+// colour is each one's share of the cover (straight alpha).
+Rgba8 OverLayer(Rgba8 src, Rgba8 dst) {
+    const unsigned a = src.a, keep = dst.a * (255u - a);   // the old cover, × 255
+    const unsigned cover = a * 255u + keep;                 // × 255
+    if (cover == 0) return {0, 0, 0, 0};
+    auto mix = [&](std::uint8_t s, std::uint8_t d) {
+        return static_cast<std::uint8_t>((s * a * 255u + d * keep + cover / 2) / cover);
+    };
+    return {mix(src.r, dst.r), mix(src.g, dst.g), mix(src.b, dst.b), static_cast<std::uint8_t>((cover + 127u) / 255u)};
+}
+
 } // namespace
 
 void DepthRaster::Resize(int width, int height) {
@@ -81,7 +98,7 @@ void DepthRaster::ClearRows(std::uint32_t color, bool depthOnly, int rowBegin, i
 void DepthRaster::Fill(const ScreenTriangle& t, bool seeThrough) { FillRows(t, seeThrough, 0, _height); }
 
 void DepthRaster::Render(Start start, Rgba8 clear, const std::vector<ScreenTriangle>& opaque, const std::vector<ScreenTriangle>& seeThrough) {
-    clear.a = 255;
+    clear = start == Start::ClearTransparent ? Rgba8{0, 0, 0, 0} : Rgba8{clear.r, clear.g, clear.b, 255};
     const std::uint32_t clearColor = std::bit_cast<std::uint32_t>(clear);
     const int bands = _workers.Bands();
     _workers.Run([&](int band) {
@@ -193,8 +210,7 @@ void DepthRaster::FillRows(const ScreenTriangle& t, bool seeThrough, int rowBegi
             }
             if (seeThrough) {
                 const Rgba8 dst = std::bit_cast<Rgba8>(color[i]);
-                const unsigned alpha = src.a;
-                color[i] = std::bit_cast<std::uint32_t>(Rgba8{Blend(src.r, dst.r, alpha), Blend(src.g, dst.g, alpha), Blend(src.b, dst.b, alpha), 255});
+                color[i] = std::bit_cast<std::uint32_t>(dst.a == 255 ? Over(src, dst) : OverLayer(src, dst));
             } else {
                 color[i] = std::bit_cast<std::uint32_t>(Rgba8{src.r, src.g, src.b, 255});
                 depth[i] = zi;

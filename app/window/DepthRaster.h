@@ -28,9 +28,13 @@ public:
     void ClearDepth();
     void Fill(const ScreenTriangle& triangle, bool seeThrough);
 
-    enum class Start { Keep, ClearDepth, ClearAll };
+    // ClearTransparent starts a layer to lay over something else (the cameras drawn over the
+    // interface): every pixel clear, its alpha telling how much of the layer covers it.
+    enum class Start { Keep, ClearDepth, ClearAll, ClearTransparent };
     // One camera's picture: first the start (clearing to `clear` for the base camera, the
-    // depth alone for an overlay), then the opaque triangles, then the see-through ones.
+    // depth alone for an overlay, nothing at all for a layer), then the opaque triangles,
+    // then the see-through ones. See-through colours blend over what is there keeping
+    // straight (not premultiplied) alpha, so a layer's picture blends as it is.
     void Render(Start start, Rgba8 clear, const std::vector<ScreenTriangle>& opaque, const std::vector<ScreenTriangle>& seeThrough);
 
     int Width() const { return _width; }

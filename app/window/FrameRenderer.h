@@ -27,6 +27,9 @@ public:
     // The full-screen ad on show, if any, over everything.
     void DrawAd(Vec2 targetSize) { _painter.DrawAd(targetSize); }
 
+    // The size of the world's picture in the last frame drawn (the graphics quality's share of
+    // the target).
+    Vec2 LastWorldSize() const { return _painter.LastWorldSize(); }
     // Triangles of the world in the last frame drawn.
     std::size_t TriangleCount() const { return _painter.TriangleCount(); }
     TextureCache& Textures() { return _textures; }

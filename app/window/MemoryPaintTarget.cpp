@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace vz {
 
@@ -166,9 +167,76 @@ void MemoryPaintTarget::Triangle(const Texture* t, const Vec2 p[3], const Vec2 u
     }
 }
 
-void MemoryPaintTarget::PutWorld(const Rgba8* pixels, int width, int height) {
-    if (_picture.Width() != width || _picture.Height() != height) _picture = RgbaImage(width, height);
-    std::copy(pixels, pixels + static_cast<std::size_t>(width) * height, _picture.Pixels().begin());
+void MemoryPaintTarget::PutWorld(const Rgba8* pixels, int width, int height, Vec2 targetSize) {
+    const int w = std::max(1, static_cast<int>(std::lround(targetSize.x))), h = std::max(1, static_cast<int>(std::lround(targetSize.y)));
+    if (_picture.Width() != w || _picture.Height() != h) _picture = RgbaImage(w, h);
+    if (width <= 0 || height <= 0) return;
+    if (width == w && height == h) {
+        std::copy(pixels, pixels + static_cast<std::size_t>(width) * height, _picture.Pixels().begin());
+        return;
+    }
+    const bool clipped = _clipped;
+    _clipped = false;
+    Stretch(pixels, width, {0, 0, width, height}, {0, 0, w, h}, false);
+    _clipped = clipped;
+}
+
+void MemoryPaintTarget::LayOver(const Rgba8* pixels, int width, int height, const PaintRect& part, Vec2 targetSize) {
+    PaintRect from;
+    if (width <= 0 || height <= 0 || !Intersect(part, {0, 0, width, height}, from)) return;
+    Stretch(pixels, width, from, StretchedPart(from, width, height, targetSize), true);
+}
+
+namespace {
+// Where a target pixel's centre falls in a row (or column) of source pixels: the pixel before
+// it, the one after, and the weight of the one after in 256ths; both kept inside the part.
+struct Tap {
+    int before, after, weight;
+};
+
+std::vector<Tap> Taps(int from, int fromLength, int to, int toLength, int begin, int end) {
+    std::vector<Tap> taps;
+    taps.reserve(static_cast<std::size_t>(std::max(0, end - begin)));
+    const double scale = static_cast<double>(fromLength) / toLength;
+    for (int t = begin; t < end; ++t) {
+        const double at = from + (t - to + 0.5) * scale - 0.5;
+        const double floor = std::floor(at);
+        const int before = static_cast<int>(floor);
+        const int weight = static_cast<int>(std::lround((at - floor) * 256.0));
+        const int last = from + fromLength - 1;
+        taps.push_back({std::clamp(before, from, last), std::clamp(before + 1, from, last), weight});
+    }
+    return taps;
+}
+
+inline Rgba8 Mix(Rgba8 a, Rgba8 b, int weight) {
+    const int keep = 256 - weight;
+    return {static_cast<std::uint8_t>((a.r * keep + b.r * weight + 128) >> 8), static_cast<std::uint8_t>((a.g * keep + b.g * weight + 128) >> 8),
+            static_cast<std::uint8_t>((a.b * keep + b.b * weight + 128) >> 8), static_cast<std::uint8_t>((a.a * keep + b.a * weight + 128) >> 8)};
+}
+} // namespace
+
+void MemoryPaintTarget::Stretch(const Rgba8* pixels, int width, const PaintRect& from, const PaintRect& to, bool blend) {
+    if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return;
+    PaintRect r;
+    if (!Intersect(to, {0, 0, _picture.Width(), _picture.Height()}, r)) return;
+    if (_clipped && !Intersect(r, _clip, r)) return;
+    const std::vector<Tap> columns = Taps(from.x, from.w, to.x, to.w, r.x, r.x + r.w);
+    const std::vector<Tap> rows = Taps(from.y, from.h, to.y, to.h, r.y, r.y + r.h);
+    auto& picture = _picture.Pixels();
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        const Tap& row = rows[static_cast<std::size_t>(y - r.y)];
+        const Rgba8* above = pixels + static_cast<std::size_t>(row.before) * width;
+        const Rgba8* below = pixels + static_cast<std::size_t>(row.after) * width;
+        Rgba8* out = &picture[static_cast<std::size_t>(y) * _picture.Width()];
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            const Tap& column = columns[static_cast<std::size_t>(x - r.x)];
+            const Rgba8 c = Mix(Mix(above[column.before], above[column.after], column.weight),
+                                Mix(below[column.before], below[column.after], column.weight), row.weight);
+            if (blend) Blend(out[x], c);
+            else out[x] = c;
+        }
+    }
 }
 
 } // namespace vz

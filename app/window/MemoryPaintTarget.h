@@ -1,7 +1,8 @@
 #pragma once
 // A paint target that draws into a picture in memory (the page in a browser shows it on its
 // canvas). It blends as the window's renderer does (colour × alpha over what is there), tints
-// textures by multiplying, and samples them at the nearest texel. Its images and texts come
+// textures by multiplying, and samples them at the nearest texel; the world's pictures are
+// stretched smoothly (between the four nearest pixels) where their size is not the target's. Its images and texts come
 // from a picture source: the page's is the browser (app/web/BrowserPictures.h).
 #include "app/window/PaintTarget.h"
 #include "app/window/RgbaImage.h"
@@ -28,7 +29,7 @@ class MemoryPaintTarget final : public IPaintTarget {
 public:
     explicit MemoryPaintTarget(IPictureSource& source) : _source(source) {}
 
-    // The picture drawn so far; PutWorld gives it the world's size.
+    // The picture drawn so far; PutWorld gives it the target's size.
     const RgbaImage& Picture() const { return _picture; }
     std::size_t TextCount() const { return _texts.size(); }
 
@@ -38,7 +39,8 @@ public:
     void Fill(const PaintBox& box, Rgba8 color) override;
     void Copy(const PaintTexture& texture, const PaintRect& from, const PaintBox& to, Rgba8 tint) override;
     void Quad(const PaintTexture* texture, const Vec2 at[4], const Vec2 uv[4], Rgba8 color) override;
-    void PutWorld(const Rgba8* pixels, int width, int height) override;
+    void PutWorld(const Rgba8* pixels, int width, int height, Vec2 targetSize) override;
+    void LayOver(const Rgba8* pixels, int width, int height, const PaintRect& part, Vec2 targetSize) override;
     void EndFrame() override;
 
 private:
@@ -51,6 +53,9 @@ private:
     // The pixels whose centres lie in [x0, x1) × [y0, y1), inside the picture and the clip.
     PaintRect Covered(float x0, float y0, float x1, float y1) const;
     void Triangle(const Texture* texture, const Vec2 at[3], const Vec2 uv[3], Rgba8 color);
+    // The `from` part of a picture `width` pixels wide stretched over the target's pixels `to`
+    // (those inside the picture and the clip), replacing them or blended over them.
+    void Stretch(const Rgba8* pixels, int width, const PaintRect& from, const PaintRect& to, bool blend);
 
     IPictureSource& _source;
     RgbaImage _picture;

@@ -26,6 +26,10 @@ struct PaintRect {
 // The part of two boxes inside both; false when they do not meet.
 bool Intersect(const PaintRect& a, const PaintRect& b, PaintRect& both);
 
+// The target's pixels that the `part` of a picture of `width` × `height` covers when the
+// picture is stretched over a target of `targetSize`: whole pixels round it.
+PaintRect StretchedPart(const PaintRect& part, int width, int height, Vec2 targetSize);
+
 // Content files name images by paths inside the content folder: nothing absolute, no way up.
 bool InsideContentFolder(const std::string& path);
 
@@ -61,9 +65,15 @@ public:
     // Four corners as two triangles (0, 1, 2) and (0, 2, 3), with the texture's coordinates
     // (0 … 1 from its top-left) at each; without a texture, the colour alone.
     virtual void Quad(const PaintTexture* texture, const Vec2 at[4], const Vec2 uv[4], Rgba8 color) = 0;
-    // The world's picture (`width` × `height`, rows from the top) over the whole target,
-    // replacing what is there.
-    virtual void PutWorld(const Rgba8* pixels, int width, int height) = 0;
+    // Pictures made in memory by the world's rasteriser (`width` × `height`, rows from the
+    // top), stretched over the whole target of `targetSize` pixels, smoothly where the sizes
+    // differ (the graphics quality draws the world at a share of the target). The world
+    // replaces what is there and starts the frame.
+    virtual void PutWorld(const Rgba8* pixels, int width, int height, Vec2 targetSize) = 0;
+    // A layer over the interface (its colours in straight alpha, clear where nothing is):
+    // only its `part` (in the layer's pixels) is blended over what is there, on the target's
+    // pixels that part stretches over.
+    virtual void LayOver(const Rgba8* pixels, int width, int height, const PaintRect& part, Vec2 targetSize) = 0;
     // The frame is done: texts not drawn for a while may be let go.
     virtual void EndFrame() = 0;
 };

@@ -9,6 +9,7 @@ SDL_Texture* Sdl(const PaintTexture& t) { return static_cast<const TextureCache:
 
 SdlPaintTarget::~SdlPaintTarget() {
     if (_world) SDL_DestroyTexture(_world);
+    if (_layer) SDL_DestroyTexture(_layer);
 }
 
 void SdlPaintTarget::SetClip(const PaintRect* clip) {
@@ -56,19 +57,35 @@ void SdlPaintTarget::Quad(const PaintTexture* texture, const Vec2 at[4], const V
     SDL_RenderGeometry(_renderer, t, v, 4, second, 3);
 }
 
-void SdlPaintTarget::PutWorld(const Rgba8* pixels, int w, int h) {
+SDL_Texture* SdlPaintTarget::Upload(SDL_Texture*& texture, SDL_BlendMode blend, const Rgba8* pixels, int w, int h, const PaintRect& part) {
     int tw = 0, th = 0;
-    if (_world && (SDL_QueryTexture(_world, nullptr, nullptr, &tw, &th) != 0 || tw != w || th != h)) {
-        SDL_DestroyTexture(_world);
-        _world = nullptr;
+    if (texture && (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw != w || th != h)) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
     }
-    if (!_world) {
-        _world = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
-        if (!_world) return;
-        SDL_SetTextureBlendMode(_world, SDL_BLENDMODE_NONE);
+    if (!texture) {
+        texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!texture) return nullptr;
+        SDL_SetTextureBlendMode(texture, blend);
     }
-    SDL_UpdateTexture(_world, nullptr, pixels, w * 4);
-    SDL_RenderCopy(_renderer, _world, nullptr, nullptr);
+    const SDL_Rect from{part.x, part.y, part.w, part.h};
+    SDL_UpdateTexture(texture, &from, pixels + static_cast<std::size_t>(part.y) * w + part.x, w * 4);
+    return texture;
+}
+
+void SdlPaintTarget::PutWorld(const Rgba8* pixels, int w, int h, Vec2) {
+    if (w <= 0 || h <= 0) return;
+    if (SDL_Texture* t = Upload(_world, SDL_BLENDMODE_NONE, pixels, w, h, {0, 0, w, h})) SDL_RenderCopy(_renderer, t, nullptr, nullptr);
+}
+
+void SdlPaintTarget::LayOver(const Rgba8* pixels, int w, int h, const PaintRect& part, Vec2 targetSize) {
+    PaintRect inside;
+    if (w <= 0 || h <= 0 || !Intersect(part, {0, 0, w, h}, inside)) return;
+    SDL_Texture* t = Upload(_layer, SDL_BLENDMODE_BLEND, pixels, w, h, inside);
+    if (!t) return;
+    const PaintRect to = StretchedPart(inside, w, h, targetSize);
+    const SDL_Rect from{inside.x, inside.y, inside.w, inside.h}, box{to.x, to.y, to.w, to.h};
+    SDL_RenderCopy(_renderer, t, &from, &box);
 }
 
 } // namespace vz

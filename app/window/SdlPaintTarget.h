@@ -23,13 +23,19 @@ public:
     void Fill(const PaintBox& box, Rgba8 color) override;
     void Copy(const PaintTexture& texture, const PaintRect& from, const PaintBox& to, Rgba8 tint) override;
     void Quad(const PaintTexture* texture, const Vec2 at[4], const Vec2 uv[4], Rgba8 color) override;
-    void PutWorld(const Rgba8* pixels, int width, int height) override;
+    void PutWorld(const Rgba8* pixels, int width, int height, Vec2 targetSize) override;
+    void LayOver(const Rgba8* pixels, int width, int height, const PaintRect& part, Vec2 targetSize) override;
     void EndFrame() override { _textures.EndFrame(); }
 
 private:
+    // `texture` made (or made again) `width` × `height` with the blend mode, its `part` updated
+    // from `pixels`; null when SDL cannot make it.
+    SDL_Texture* Upload(SDL_Texture*& texture, SDL_BlendMode blend, const Rgba8* pixels, int width, int height, const PaintRect& part);
+
     SDL_Renderer* _renderer;
     TextureCache& _textures;
     SDL_Texture* _world = nullptr;
+    SDL_Texture* _layer = nullptr;
 };
 
 } // namespace vz

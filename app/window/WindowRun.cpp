@@ -92,10 +92,11 @@ struct FrameStats {
         ++frames;
         longest = std::max(longest, made);
     }
-    std::string Overlay(const Runtime& rt, std::size_t triangles) const {
-        return fmt::format("{:.1f} ms a frame ({:.1f} game, {:.1f} draw, {:.1f} show), {:.0f} fps\nscene {}\n{} triangles",
+    std::string Overlay(const Runtime& rt, std::size_t triangles, Vec2 world) const {
+        return fmt::format("{:.1f} ms a frame ({:.1f} game, {:.1f} draw, {:.1f} show), {:.0f} fps\nscene {}\n{} triangles, world {}x{}",
                            busy.smooth * 1000.0, game.smooth * 1000.0, draw.smooth * 1000.0, present.smooth * 1000.0,
-                           interval.smooth > 0.0 ? 1.0 / interval.smooth : 0.0, rt.ActiveScene().name, triangles);
+                           interval.smooth > 0.0 ? 1.0 / interval.smooth : 0.0, rt.ActiveScene().name, triangles,
+                           static_cast<int>(world.x), static_cast<int>(world.y));
     }
     void Report(const Runtime& rt) const {
         if (frames == 0) return;
@@ -118,11 +119,25 @@ std::unique_ptr<GameSession> StartPictureSession(const RunOptions& options, Vec2
     return GameSession::Start(options, error, [screenSize](Runtime& rt) {
         auto* graphics = rt.GetSystem<GraphicsSystem>();
         graphics->SetScreenSize(screenSize);
-        graphics->SetDisplay(std::make_unique<WindowDisplay>(rt, nullptr));
+        graphics->SetDisplay(std::make_unique<WindowDisplay>(rt));
     });
 }
 
 namespace {
+// The frames up to `until` with the autoplay bot playing (a picture of a moment of a real
+// game: a result screen as a room is won, the coins flying into the wallet).
+void RunFramesWithBot(GameSession& session, Script* script, double until, int rooms) {
+    Runtime& rt = session.GetRuntime();
+    AutoplayBot bot(rt, rooms);
+    ScriptRun run{rt};
+    while (!run.quit && !rt.QuitRequested()) {
+        if (script) script->RunDue(run, rt.GetTime().realTime);
+        if (run.quit || rt.GetTime().realTime + 1e-9 >= until) break;
+        bot.Step();
+        session.Frame();
+    }
+}
+
 // Without a script a screenshot shows room 0: the first start's terms and benchmark count as
 // done, and the room starts as soon as the loading scene has its room list.
 constexpr const char* kRoomZeroScript = "0 pref BenchmarkQualitySet int 2\n0.2 call Sequencing StartRoomByIndex 0\n";
@@ -132,7 +147,7 @@ int RunScreenshot(const RunOptions& givenOptions, const WindowOptions& window) {
     RunOptions options = givenOptions;
     std::optional<Script> script;
     std::string error;
-    if (options.scriptFile.empty()) {
+    if (options.scriptFile.empty() && !options.autoplay) {
         RegisterBuiltinScriptCommands();
         script = Script::Parse(kRoomZeroScript, "room 0", error);
         if (!script) {
@@ -167,14 +182,14 @@ int RunScreenshot(const RunOptions& givenOptions, const WindowOptions& window) {
         std::cerr << "vezer: " << error << "\n";
         return 1;
     }
-    RunFrames(*session, script ? &*script : nullptr, window.at, false);
+    if (options.autoplay) RunFramesWithBot(*session, script ? &*script : nullptr, window.at, options.autoplayRooms);
+    else RunFrames(*session, script ? &*script : nullptr, window.at, false);
     const RgbaImage picture = CaptureFrame(session->GetRuntime(), window.width, window.height);
     if (!SavePng(picture, window.screenshot, error)) {
         std::cerr << "vezer: " << error << "\n";
         return 1;
     }
-    if (options.summary) std::cout << session->Observer().Summary(session->GetRuntime(), Since(wallStart)) << std::flush;
-    return 0;
+    return EndRun(*session, 0, options.summary ? session->Observer().Summary(session->GetRuntime(), Since(wallStart)) : std::string());
 }
 
 std::optional<int> RunWindow(const RunOptions& options, const WindowOptions& windowOptions) {
@@ -223,7 +238,7 @@ std::optional<int> RunWindow(const RunOptions& options, const WindowOptions& win
         Platform::SetWallClock(MakeSystemWallClock());
         auto* graphics = rt.GetSystem<GraphicsSystem>();
         graphics->SetScreenSize(pixels);
-        graphics->SetDisplay(std::make_unique<WindowDisplay>(rt, window.get()));
+        graphics->SetDisplay(std::make_unique<WindowDisplay>(rt));
         if (sound) rt.GetSystem<AudioSystem>()->SetOutput(std::move(sound));
     });
     if (!session) {
@@ -265,15 +280,16 @@ std::optional<int> RunWindow(const RunOptions& options, const WindowOptions& win
         const auto drawStart = Clock::now();
         frame.Draw(rt, pixels);
         frame.DrawAd(pixels);
-        if (overlay) frame.DrawOverlay(stats.Overlay(rt, frame.TriangleCount()), pixels);
+        if (overlay) frame.DrawOverlay(stats.Overlay(rt, frame.TriangleCount(), frame.LastWorldSize()), pixels);
         const double draw = Since(drawStart);
         const auto presentStart = Clock::now();
         SDL_RenderPresent(renderer.get());
         stats.Add(game, draw, Since(presentStart), rt.GetTime().realDelta);
     }
     stats.Report(rt);
-    if (bot) std::cout << bot->Finish(Since(wallStart), false).Text() << std::flush;
-    return 0;
+    if (!bot) return EndRun(*session, 0, {});
+    const AutoplaySummary& summary = bot->Finish(Since(wallStart), false);
+    return EndRun(*session, summary.RoomsUnsaved() > 0 ? 1 : 0, summary.Text());
 }
 
 } // namespace vz

@@ -218,7 +218,7 @@ void WorldView::AddParticles(const ParticleEffect& effect) {
         // Full strength for the first half of its life, then fading out.
         const Color c = base.WithAlpha(base.a * Channel(2.f * (1.f - life)));
         const ScreenVertex at = Project(v, c, v.z);
-        const float h = std::max(kMinHalfWidth, effect.Size() * PixelsPerUnit(v.z) * 0.5f);
+        const float h = std::max(kMinHalfWidth, effect.WorldSize() * PixelsPerUnit(v.z) * 0.5f);
         ScreenVertex q[4] = {at, at, at, at};
         q[0].p += Vec2{-h, -h};
         q[1].p += Vec2{h, -h};

@@ -44,15 +44,24 @@ Vec3 SampleTrack(const std::vector<AnimVec3Key>& keys, float t) { return Sample(
 Color SampleTrack(const std::vector<AnimColorKey>& keys, float t) { return Sample(keys, t); }
 
 void AnimatedPose::Apply(SceneObject& object, const AnimTracks& tracks, float t) {
+    // An offset the same as the one written last leaves the pose as it is: a held pose (a
+    // limb at rest in a figure's state) costs no transform change.
     if (!tracks.position.empty()) {
         const Vec3 offset = Sample(tracks.position, t);
-        object.SetLocalPosition(object.LocalPosition() - _positionOffset + offset);
-        _positionOffset = offset;
+        if (offset != _positionOffset) {
+            object.SetLocalPosition(object.LocalPosition() - _positionOffset + offset);
+            _positionOffset = offset;
+        }
     }
     if (!tracks.rotation.empty()) {
-        const Quat offset = EulerToQuat(Sample(tracks.rotation, t));
-        object.SetLocalRotation(glm::normalize(object.LocalRotation() * glm::inverse(_rotationOffset) * offset));
-        _rotationOffset = offset;
+        const Vec3 euler = Sample(tracks.rotation, t);
+        if (!_rotationBound || euler != _rotationEuler) {
+            const Quat offset = EulerToQuat(euler);
+            object.SetLocalRotation(glm::normalize(object.LocalRotation() * glm::inverse(_rotationOffset) * offset));
+            _rotationOffset = offset;
+            _rotationEuler = euler;
+            _rotationBound = true;
+        }
     }
     if (!tracks.scale.empty()) {
         // Scale multipliers may be 0 (a pop-in), so the rest scale is kept rather than

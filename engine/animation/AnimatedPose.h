@@ -30,6 +30,8 @@ private:
     Target<IAnimatedColor> _color;
     Vec3 _positionOffset{0.f};
     Quat _rotationOffset{1.f, 0.f, 0.f, 0.f};
+    Vec3 _rotationEuler{0.f};   // the angles _rotationOffset was made from
+    bool _rotationBound = false;
     Vec3 _restScale{1.f};
     Vec3 _writtenScale{1.f};
     bool _scaleBound = false;

@@ -138,9 +138,17 @@ void AnimationController::CompileStates() {
         SortKeys(d.tracks.scale, clamped);
         SortKeys(d.tracks.alpha, clamped);
         SortKeys(d.tracks.color, clamped);
+        for (AnimPartDesc& part : d.parts) {
+            SortKeys(part.tracks.position, clamped);
+            SortKeys(part.tracks.rotation, clamped);
+            SortKeys(part.tracks.scale, clamped);
+            SortKeys(part.tracks.alpha, clamped);
+            SortKeys(part.tracks.color, clamped);
+        }
         if (clamped) Problem(fmt::format("a key of the state \"{}\" lies outside [0, 1]; it is moved to the nearest end", d.name));
         // The descriptions stay as they are from here on, so the state may point into them.
         if (!d.tracks.Empty()) s.tracks = &d.tracks;
+        CompileParts(d, s);
         c.states.push_back(std::move(s));
     }
     if (c.states.empty()) return;
@@ -149,6 +157,24 @@ void AnimationController::CompileStates() {
         int d = FindState(_defaultState);
         if (d < 0) Problem(fmt::format("the default state \"{}\" does not exist; \"{}\" is used", _defaultState, c.states[0].name));
         else c.defaultState = d;
+    }
+}
+
+void AnimationController::CompileParts(AnimStateDesc& d, State& s) {
+    Compiled& c = *_compiled;
+    for (AnimPartDesc& part : d.parts) {
+        if (part.path.empty()) {
+            Problem(fmt::format("a part of the state \"{}\" names no path; it is left out", d.name));
+            continue;
+        }
+        auto known = std::find(c.partPaths.begin(), c.partPaths.end(), part.path);
+        const int index = static_cast<int>(known - c.partPaths.begin());
+        if (known == c.partPaths.end()) c.partPaths.push_back(part.path);
+        if (std::any_of(s.parts.begin(), s.parts.end(), [&](const PartTracks& p) { return p.part == index; })) {
+            Problem(fmt::format("the state \"{}\" animates the part \"{}\" twice; the first is kept", d.name, part.path));
+            continue;
+        }
+        if (!part.tracks.Empty()) s.parts.push_back({index, &part.tracks});
     }
 }
 
@@ -223,7 +249,7 @@ void AnimationController::CompileEvents() {
     }
     for (State& s : c.states) {
         std::stable_sort(s.events.begin(), s.events.end(), [](const Event& a, const Event& b) { return a.time < b.time; });
-        s.doesNothing = !s.tracks && s.events.empty() && s.rootVelocity == Vec3(0.f) && !s.hasRootRotation;
+        s.doesNothing = !s.tracks && s.parts.empty() && s.events.empty() && s.rootVelocity == Vec3(0.f) && !s.hasRootRotation;
     }
 }
 

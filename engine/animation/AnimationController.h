@@ -39,6 +39,11 @@ public:
         bool consumesTrigger = false;
         std::vector<Condition> conditions;
     };
+    // A part's tracks in one state; `part` indexes Compiled::partPaths.
+    struct PartTracks {
+        int part = -1;
+        const AnimTracks* tracks = nullptr;
+    };
     struct State {
         std::string name;
         float length = 1.f;
@@ -51,13 +56,15 @@ public:
         std::vector<Event> events;          // by time; equal times keep file order
         std::vector<int> transitions;       // indices into Compiled::transitions, file order
         const AnimTracks* tracks = nullptr; // null when the clip animates no property
-        bool doesNothing = false;           // no tracks, no events, no root motion
+        std::vector<PartTracks> parts;      // the parts it animates, each once
+        bool doesNothing = false;           // no tracks, no parts, no events, no root motion
     };
     struct Compiled {
         std::vector<Parameter> parameters;
         std::vector<State> states;
         std::vector<Transition> transitions;
         std::vector<int> anyTransitions;    // checked before the current state's own
+        std::vector<std::string> partPaths; // every part any state animates, once each
         int defaultState = -1;              // -1 only when there are no states
     };
 
@@ -78,6 +85,7 @@ private:
     void Compile();
     void CompileParameters();
     void CompileStates();
+    void CompileParts(AnimStateDesc& d, State& s);
     void CompileTransitions();
     void CompileEvents();
     void Problem(const std::string& what) const;

@@ -108,6 +108,14 @@ struct AnimTracks {
     }
 };
 
+// The tracks of one part of the animated object: a descendant named by its path from the
+// object ("Figure/Hips/LegL"), animated the same way the object itself is.
+struct AnimPartDesc {
+    std::string path;
+    AnimTracks tracks;
+    static void Describe(Schema<AnimPartDesc>& s) { s.Field("path", &AnimPartDesc::path).Field("tracks", &AnimPartDesc::tracks); }
+};
+
 struct AnimStateDesc {
     std::string name;
     float length = 1.f;                // clip seconds at speed 1
@@ -117,6 +125,7 @@ struct AnimStateDesc {
     Vec3 rootVelocity{0.f};            // object space, units per second at speed 1
     Vec3 rootAngularVelocity{0.f};     // Euler degrees per second at speed 1
     AnimTracks tracks;
+    std::vector<AnimPartDesc> parts;
     static void Describe(Schema<AnimStateDesc>& s) {
         s.Field("name", &AnimStateDesc::name)
             .Field("length", &AnimStateDesc::length)
@@ -125,7 +134,8 @@ struct AnimStateDesc {
             .Field("speedParameter", &AnimStateDesc::speedParameter)
             .Field("rootVelocity", &AnimStateDesc::rootVelocity)
             .Field("rootAngularVelocity", &AnimStateDesc::rootAngularVelocity)
-            .Field("tracks", &AnimStateDesc::tracks);
+            .Field("tracks", &AnimStateDesc::tracks)
+            .Field("parts", &AnimStateDesc::parts);
     }
 };
 

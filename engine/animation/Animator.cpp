@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/WarnOnce.h"
 #include "platform/Log.h"
 #include "platform/Transcript.h"
 
@@ -34,6 +35,7 @@ void Animator::Bind() {
     Changing();
     _bound = _controller.Get();
     _slots.clear();
+    _parts.clear();
     _state = -1;
     _time = 0.0;
     _fresh = true;
@@ -42,6 +44,7 @@ void Animator::Bind() {
     if (!_bound) return;
     const auto& data = _bound->Data();
     _slots.resize(data.parameters.size());
+    _parts.resize(data.partPaths.size());
     for (std::size_t i = 0; i < data.parameters.size(); ++i) {
         _slots[i].f = data.parameters[i].defaultFloat;
         _slots[i].i = data.parameters[i].defaultInt;
@@ -72,28 +75,21 @@ void Animator::OnDisabled() {
 
 // ---- parameters ---------------------------------------------------------------------------
 
-void Animator::WarnOnce(std::string key, const std::string& text) const {
-    if (std::find(_warned.begin(), _warned.end(), key) != _warned.end()) return;
-    _warned.push_back(std::move(key));
-    Log::Warning("{}", text);
-}
-
 int Animator::FindSlot(std::string_view name, AnimParameterKind kind, bool triggerReadsAsBool) const {
     AnimationController* c = Ready();
     if (!c) {
-        WarnOnce(std::string(name), fmt::format("Animator on {} has no controller; the parameter \"{}\" is ignored", Name(), name));
+        WarnOncePerScene(*this, name, "Animator on {} has no controller; the parameter \"{}\" is ignored", Name(), name);
         return -1;
     }
     const int i = c->FindParameter(name);
     if (i < 0) {
-        WarnOnce(std::string(name),
-                 fmt::format("Animator on {}: controller \"{}\" has no parameter \"{}\"", Name(), c->AssetName(), name));
+        WarnOncePerScene(*this, name, "Animator on {}: controller \"{}\" has no parameter \"{}\"", Name(), c->AssetName(), name);
         return -1;
     }
     const AnimParameterKind actual = c->Data().parameters[i].kind;
     if (actual != kind && !(triggerReadsAsBool && kind == AnimParameterKind::Bool && actual == AnimParameterKind::Trigger)) {
-        WarnOnce(std::string(name), fmt::format("Animator on {}: the parameter \"{}\" of controller \"{}\" is a {}, not a {}", Name(),
-                                                name, c->AssetName(), EnumName(actual), EnumName(kind)));
+        WarnOncePerScene(*this, name, "Animator on {}: the parameter \"{}\" of controller \"{}\" is a {}, not a {}", Name(), name,
+                         c->AssetName(), EnumName(actual), EnumName(kind));
         return -1;
     }
     return i;
@@ -150,9 +146,9 @@ bool Animator::Play(std::string_view state, float normalizedTime) {
     AnimationController* c = Ready();
     const int s = c ? c->FindState(state) : -1;
     if (s < 0) {
-        WarnOnce("state:" + std::string(state),
-                 c ? fmt::format("Animator on {}: controller \"{}\" has no state \"{}\"", Name(), c->AssetName(), state)
-                   : fmt::format("Animator on {} has no controller; it cannot play \"{}\"", Name(), state));
+        const std::string key = "state:" + std::string(state);
+        if (c) WarnOncePerScene(*this, key, "Animator on {}: controller \"{}\" has no state \"{}\"", Name(), c->AssetName(), state);
+        else WarnOncePerScene(*this, key, "Animator on {} has no controller; it cannot play \"{}\"", Name(), state);
         return false;
     }
     double t = std::isfinite(normalizedTime) && normalizedTime > 0.f ? normalizedTime : 0.0;
@@ -344,7 +340,7 @@ void Animator::Update(float frameTime) {
     if (next && _serial == serial) {
         // The state that ends here shows where it ends first: a fade handing over at its
         // exit time ends fully shown, not at its last frame's value.
-        if (state.tracks) _pose.Apply(Object(), *state.tracks, ClipPoint(state, end));
+        Pose(state, ClipPoint(state, end));
         for (const auto& c : next->conditions)
             if (data.parameters[c.parameter].kind == AnimParameterKind::Trigger) {
                 _slots[c.parameter].i = 0;
@@ -355,9 +351,28 @@ void Animator::Update(float frameTime) {
 
     if (_bound && _state >= 0) {
         const AnimationController::State& now = _bound->Data().states[_state];
-        if (now.tracks) _pose.Apply(Object(), *now.tracks, ClipPoint(now, _time));
+        Pose(now, ClipPoint(now, _time));
     }
     MoveRoot(state, (end - from) * state.length, dt);
+}
+
+void Animator::Pose(const AnimationController::State& state, float t) {
+    if (state.tracks) _pose.Apply(Object(), *state.tracks, t);
+    for (const auto& part : state.parts)
+        if (SceneObject* o = Part(part.part)) _parts[static_cast<std::size_t>(part.part)].pose.Apply(*o, *part.tracks, t);
+}
+
+SceneObject* Animator::Part(int index) {
+    PartPose& part = _parts[static_cast<std::size_t>(index)];
+    if (!part.looked) {
+        part.looked = true;
+        const std::string& path = _bound->Data().partPaths[static_cast<std::size_t>(index)];
+        part.object = Object().FindPath(path);
+        if (!part.object)
+            WarnOncePerScene(*this, "part:" + path, "Animator on {}: controller \"{}\" animates the part \"{}\", which {} does not have",
+                             Name(), _bound->AssetName(), path, Name());
+    }
+    return part.object.Get();
 }
 
 void Animator::FireEvents(const AnimationController::State& state, double from, double to, bool includeStart, unsigned serial) {
@@ -377,9 +392,9 @@ void Animator::FireEvents(const AnimationController::State& state, double from, 
     double loop = std::floor(from);
     const double lastLoop = std::floor(to);
     if (lastLoop - loop > kMaxLoopsPerUpdate) {
-        WarnOnce("loops:" + state.name,
-                 fmt::format("Animator on {}: the state \"{}\" looped {} times in one update; only the events of the last {} loops fire",
-                             Name(), state.name, lastLoop - loop, kMaxLoopsPerUpdate));
+        WarnOncePerScene(*this, "loops:" + state.name,
+                         "Animator on {}: the state \"{}\" looped {} times in one update; only the events of the last {} loops fire", Name(),
+                         state.name, lastLoop - loop, kMaxLoopsPerUpdate);
         loop = lastLoop - kMaxLoopsPerUpdate;
     }
     for (; loop <= lastLoop; loop += 1.0)
@@ -397,8 +412,8 @@ void Animator::Fire(const AnimationController::Event& event) {
     SceneObject& object = Object();
     if (Transcript::Enabled()) Transcript::Record("anim", {{"object", object.Name()}, {"event", event.method}});
     if (InvokeByName(object, event.method, event.arg) == 0)
-        WarnOnce("event:" + event.method,
-                 fmt::format("Animator on {}: no behaviour of the object has the event method \"{}\"", Name(), event.method));
+        WarnOncePerScene(*this, "event:" + event.method, "Animator on {}: no behaviour of the object has the event method \"{}\"", Name(),
+                         event.method);
 }
 
 void Animator::MoveRoot(const AnimationController::State& state, double clipSeconds, float frameTime) {

@@ -106,13 +106,15 @@ private:
     // The smallest exit time past `time` among the current state's transitions (+inf: none).
     double NextExitTime(const AnimationController::Compiled& data, double time) const;
     bool Holds(const AnimationController::Condition& c) const;
+    // Writes the state's animated properties at clip point `t`: the object's own, then its parts'.
+    void Pose(const AnimationController::State& state, float t);
+    // The object a part's path names (looked up once; a missing part is warned about once).
+    SceneObject* Part(int index);
     void FireEvents(const AnimationController::State& state, double from, double to, bool includeStart, unsigned serial);
     void Fire(const AnimationController::Event& event);
     void MoveRoot(const AnimationController::State& state, double clipSeconds, float frameTime);
-    // The slot of `name` when it is a parameter of `kind`, else -1 (warned once).
+    // The slot of `name` when it is a parameter of `kind`, else -1 (warned once a scene).
     int FindSlot(std::string_view name, AnimParameterKind kind, bool triggerReadsAsBool = false) const;
-    // Logs `text` unless this animator already warned about `key`.
-    void WarnOnce(std::string key, const std::string& text) const;
 
     AssetRef<AnimationController> _controller;
     AnimatorUpdateMode _updateMode = AnimatorUpdateMode::Game;
@@ -138,7 +140,12 @@ private:
     std::size_t _restIndex = 0;   // its place in the system's list of sleepers
     mutable RootMotion _lastMotion;
     AnimatedPose _pose;
-    mutable std::vector<std::string> _warned;
+    struct PartPose {
+        ObjectRef object;
+        bool looked = false;
+        AnimatedPose pose;
+    };
+    std::vector<PartPose> _parts;   // by Compiled::partPaths
 };
 
 } // namespace vz

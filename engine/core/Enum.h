@@ -26,8 +26,11 @@ concept NamedEnum = std::is_enum_v<E> && requires(E e) { { VzEnumInfo(e) } -> st
 
 template <NamedEnum E> const EnumNames& EnumInfo() { return VzEnumInfo(E{}); }
 
-template <NamedEnum E> std::string_view EnumName(E value) {
-    return EnumInfo<E>().Name(static_cast<int>(value));
+// The member's name; a value outside the enumeration (read from damaged data) is its
+// number in decimal, so a message about it still names it.
+template <NamedEnum E> std::string EnumName(E value) {
+    const std::string_view name = EnumInfo<E>().Name(static_cast<int>(value));
+    return name.empty() ? std::to_string(static_cast<int>(value)) : std::string(name);
 }
 
 template <NamedEnum E> std::optional<E> EnumParse(std::string_view name) {

@@ -26,10 +26,7 @@ inline std::string TraceText(SceneObject* v) { return TraceText(static_cast<cons
 std::string TraceText(const SceneInfo& v);
 std::string TraceText(const std::vector<Vec3>& v);
 
-template <NamedEnum E> std::string TraceText(E v) {
-    std::string_view n = EnumName(v);
-    return n.empty() ? std::to_string(static_cast<int>(v)) : std::string(n);
-}
+template <NamedEnum E> std::string TraceText(E v) { return EnumName(v); }
 
 // Several arguments: joined with ", ".
 template <class A, class B, class... Rest> std::string TraceText(const A& a, const B& b, const Rest&... rest) {

@@ -41,7 +41,13 @@ void ParticleEffect::Play() {
     _played = true;
     _cycleTime = 0.f;
     _emittedInCycle = 0;
-    Emit(_burst);
+    _delayLeft = _delay > 0.f && std::isfinite(_delay) ? _delay : 0.f;
+    if (_delayLeft <= 0.f) Emit(_burst);
+}
+
+float ParticleEffect::Scale() const {
+    const Vec3 s = glm::abs(Object().LossyScale());
+    return (s.x + s.y + s.z) / 3.f;
 }
 
 void ParticleEffect::Stop() { _emitting = false; }
@@ -49,10 +55,15 @@ void ParticleEffect::Stop() { _emitting = false; }
 void ParticleEffect::Clear() { _particles.clear(); }
 
 void ParticleEffect::Advance(float seconds) {
-    const float dt = seconds > 0.f && std::isfinite(seconds) ? seconds : 0.f;
+    float dt = seconds > 0.f && std::isfinite(seconds) ? seconds : 0.f;
+    // Most effects fly straight: the forces cost nothing unless they are there.
+    const bool forces = (_gravity != Vec3(0.f) || _drag > 0.f) && !_particles.empty();
+    const Vec3 fall = forces ? _gravity * Scale() * dt : Vec3(0.f);
+    const float keep = forces ? std::max(0.f, 1.f - std::max(_drag, 0.f) * dt) : 1.f;
     for (std::size_t i = 0; i < _particles.size();) {
         Particle& p = _particles[i];
         p.age += dt;
+        if (forces) p.velocity = (p.velocity + fall) * keep;
         p.position += p.velocity * dt;
         if (p.age + kAgeSlack >= p.lifetime) {
             p = _particles.back();
@@ -61,7 +72,18 @@ void ParticleEffect::Advance(float seconds) {
             ++i;
         }
     }
-    if (_emitting) {
+    if (_emitting && _delayLeft > 0.f) {
+        // Still waiting: the play starts once the delay has run out, with what is left of
+        // this frame.
+        _delayLeft -= dt;
+        if (_delayLeft + kCycleSlack > 0.f) dt = 0.f;
+        else {
+            dt = -_delayLeft;
+            _delayLeft = 0.f;
+            Emit(_burst);
+        }
+    }
+    if (_emitting && _delayLeft <= 0.f) {
         const float duration = std::max(_duration, kMinDuration);
         const int count = std::max(_count, 0);
         _cycleTime += dt;
@@ -105,13 +127,14 @@ float ParticleEffect::Random01() {
 void ParticleEffect::Emit(int n) {
     if (n <= 0) return;
     const Vec3 origin = Object().Position();
+    const float scale = Scale();
     const std::size_t cap = static_cast<std::size_t>(std::max(_maxParticles, 0));
     for (int i = 0; i < n && _particles.size() < cap; ++i) {
         const float z = Random01() * 2.f - 1.f;
         const float phi = Random01() * kTwoPi;
         const float r = std::sqrt(std::max(0.f, 1.f - z * z));
         const Vec3 direction{r * std::cos(phi), r * std::sin(phi), z};
-        _particles.push_back({origin, direction * _speed, 0.f, std::max(_lifetime, 0.f)});
+        _particles.push_back({origin, direction * (_speed * scale), 0.f, std::max(_lifetime, 0.f)});
     }
 }
 

@@ -7,6 +7,12 @@
 // runs once: nothing, deactivate the object (pooled effects), or destroy it (one-off
 // effects the particle service spawns and never removes).
 //
+// A play may wait `delay` seconds before its first particle (several effects under one
+// object then go off one after another, as fireworks do). Particles fall by `gravity`
+// (units per second², world space) and slow down by `drag` (the share of their speed lost
+// per second). The effect's object's scale scales the speed, the gravity and the size, so
+// an effect on a scaled interface keeps its look on every screen.
+//
 // It runs in game time (frozen at time scale 0) unless `realTime` is set. Particles are
 // simulated in world space so the window can draw them; `flip` mirrors how they are drawn
 // along each axis whose value is below 0 ((-1, 0, 0) mirrors left and right).
@@ -47,6 +53,9 @@ public:
             .Field("size", &ParticleEffect::_size)
             .Field("color", &ParticleEffect::_color)
             .Field("realTime", &ParticleEffect::_realTime)
+            .Field("delay", &ParticleEffect::_delay)
+            .Field("gravity", &ParticleEffect::_gravity)
+            .Field("drag", &ParticleEffect::_drag)
             .Method("Play", &ParticleEffect::Play)
             .Method("Stop", &ParticleEffect::Stop);
     }
@@ -65,10 +74,14 @@ public:
     bool Loop() const { return _loop; }
     void SetLoop(bool loop) { _loop = loop; }
     float Duration() const { return _duration; }
+    float Delay() const { return _delay; }
+    float Lifetime() const { return _lifetime; }
     ParticleEndAction EndAction() const { return _endAction; }
     Vec3 Flip() const { return _flip; }
     void SetFlip(Vec3 flip) { _flip = flip; }
     float Size() const { return _size; }
+    // The size as drawn: `size` times the object's scale.
+    float WorldSize() const { return _size * Scale(); }
     Color GetColor() const { return _color; }
     const std::vector<Particle>& Particles() const { return _particles; }
 
@@ -83,6 +96,8 @@ protected:
 
 private:
     void Emit(int n);
+    // The object's world scale as one number (the mean of its sides).
+    float Scale() const;
     void Finish();
     float Random01();
 
@@ -99,9 +114,13 @@ private:
     float _size = 0.1f;
     Color _color = Color::White();
     bool _realTime = false;
+    float _delay = 0.f;
+    Vec3 _gravity{0.f};
+    float _drag = 0.f;
 
     bool _emitting = false;
     bool _played = false;        // a play is under way (its end action has not run yet)
+    float _delayLeft = 0.f;      // of this play's delay, before its first burst
     float _cycleTime = 0.f;
     int _emittedInCycle = 0;
     std::vector<Particle> _particles;

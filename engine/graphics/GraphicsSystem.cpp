@@ -8,12 +8,15 @@
 #include "platform/Log.h"
 #include "platform/Transcript.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vz {
 
 namespace {
 TranscriptValue::Raw Pair(int a, int b) { return {fmt::format("[{},{}]", a, b)}; }
+// Below this a world drawn smaller is no longer a picture.
+constexpr float kMinWorldScale = 0.1f;
 } // namespace
 
 GraphicsSystem::GraphicsSystem(Runtime& runtime) : _runtime(runtime), _display(std::make_unique<HeadlessDisplay>()) {}
@@ -78,6 +81,17 @@ void GraphicsSystem::RequestResolution(int width, int height, bool fullscreen) {
     _pendingResolution = ResolutionRequest{width, height, fullscreen};
     if (Transcript::Enabled())
         Transcript::Record("graphics", {{"resolution", Pair(width, height)}, {"fullscreen", fullscreen}});
+}
+
+void GraphicsSystem::SetWorldScale(float scale) {
+    if (!std::isfinite(scale) || scale <= 0.f) {
+        Log::Warning("A world scale of {} is not allowed; keeping {}", scale, _worldScale);
+        return;
+    }
+    scale = std::clamp(scale, kMinWorldScale, 1.f);
+    if (_worldScale == scale) return;
+    _worldScale = scale;
+    if (Transcript::Enabled()) Transcript::Record("graphics", {{"world_scale", scale}});
 }
 
 bool GraphicsSystem::SetRenderingConfiguration(std::string_view name) {

@@ -4,7 +4,8 @@
 //   screen size (the window reports)  at once
 //   resolution change                 at the start of the next frame, before the UI and
 //                                     physics run; headless it only changes the reported
-//                                     screen size
+//                                     screen size; a desktop window keeps its size and
+//                                     draws the world at a smaller scale instead
 //   rendering configuration, fog      at once (the window draws the next frame with them);
 //                                     every scene starts with fog on
 //   screenshot                        the display writes the frame of the request at the
@@ -57,6 +58,11 @@ public:
     void RequestResolution(int width, int height, bool fullscreen);
     const std::optional<ResolutionRequest>& PendingResolution() const { return _pendingResolution; }
     bool Fullscreen() const { return _fullscreen; }
+    // The share of the screen's pixels (along each side) the world is drawn at, set by a
+    // display that keeps its size when the resolution changes. 1 unless a display set it;
+    // held within [0.1, 1]; a scale that is not a positive number is refused with a warning.
+    float WorldScale() const { return _worldScale; }
+    void SetWorldScale(float scale);
 
     // An unknown name (when the content lists configurations) is refused with a warning;
     // the active one stays.
@@ -77,6 +83,7 @@ private:
     std::unique_ptr<IDisplay> _display;
     std::optional<ResolutionRequest> _pendingResolution;
     bool _fullscreen = true;
+    float _worldScale = 1.f;
     std::string _renderingConfiguration;
     bool _fog = true;
     std::vector<ScreenshotRequest> _screenshots;

@@ -12,6 +12,10 @@
 //   OnDestroyed         once, when destroyed (only if OnCreated ran)
 //
 // plus trigger contacts in 3D and 2D, app focus, app pause and app quit.
+//
+// The connections a behaviour makes for its own handlers (`Event::Connect(this)`, a
+// control's `Connect`) end when it is disabled — right after OnDisabled — or destroyed.
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Schema.h"
 #include "engine/core/TypeInfo.h"
@@ -35,7 +39,7 @@ struct SequenceHandle {
     friend bool operator==(SequenceHandle, SequenceHandle) = default;
 };
 
-class Behaviour {
+class Behaviour : public ConnectionOwner {
     VZ_TYPE(Behaviour, void)
 public:
     virtual ~Behaviour();

@@ -39,7 +39,7 @@ public:
     static bool Load(int buildIndex) { return Runtime::Current().LoadScene(buildIndex); }
     static const SceneInfo& Active() { return Runtime::Current().ActiveScene(); }
     static std::vector<SceneObject*> ActiveSceneRoots() { return Runtime::Current().Roots(false); }
-    static Event<const SceneInfo&, SceneLoadMode>& Loaded() { return Runtime::Current().SceneLoaded; }
+    static Runtime::SceneLoadedEvent& Loaded() { return Runtime::Current().SceneLoaded; }
 };
 
 } // namespace vz

@@ -211,35 +211,41 @@ void Runtime::OnObjectActiveChanged(SceneObject& root) {
     if (nowActive == root._activeInHierarchy) return;
 
     // First settle every flag of the subtree, then run the hooks in pre-order, so a hook
-    // always sees the final activity of the whole subtree.
-    std::vector<SceneObject*> changed;
+    // always sees the final activity of the whole subtree. The objects and behaviours are
+    // taken as handles (a hook may destroy or add some) onto lists the runtime keeps: a
+    // change from inside a hook takes the places after ours and gives them back.
+    const std::size_t objectsFrom = _changedObjects.size();
     struct Walk {
-        static void Go(SceneObject& o, bool active, std::vector<SceneObject*>& out) {
+        static void Go(SceneObject& o, bool active, std::vector<Ref<SceneObject>>& out) {
             bool target = active && o._activeSelf && !o._destroyPending;
             if (target == o._activeInHierarchy) return;
             o._activeInHierarchy = target;
-            out.push_back(&o);
+            out.emplace_back(&o);
             for (SceneObject* c : o._children) Go(*c, active && o._activeSelf, out);
         }
     };
-    Walk::Go(root, parentActive, changed);
+    Walk::Go(root, parentActive, _changedObjects);
+    const std::size_t objectsTo = _changedObjects.size();
 
-    std::vector<Ref<SceneObject>> refs(changed.begin(), changed.end());
-    for (const auto& ref : refs) {
-        SceneObject* o = ref.Get();
+    for (std::size_t k = objectsFrom; k < objectsTo; ++k) {
+        SceneObject* o = _changedObjects[k].Get();
         if (!o) continue;
-        std::vector<Ref<Behaviour>> behaviours(o->_behaviours.begin(), o->_behaviours.end());
-        if (nowActive) {
-            for (const auto& rb : behaviours)
-                if (Behaviour* b = rb.Get(); b && o->_activeInHierarchy) Activate(*b);
-        } else {
-            for (const auto& rb : behaviours)
-                if (Behaviour* b = rb.Get()) {
-                    DisableHooks(*b);
-                    _scheduler->StopAll(b->_id);
-                }
+        const std::size_t behavioursFrom = _changedBehaviours.size();
+        for (Behaviour* b : o->_behaviours) _changedBehaviours.emplace_back(b);
+        const std::size_t behavioursTo = _changedBehaviours.size();
+        for (std::size_t j = behavioursFrom; j < behavioursTo; ++j) {
+            Behaviour* b = _changedBehaviours[j].Get();
+            if (!b) continue;
+            if (nowActive) {
+                if (o->_activeInHierarchy) Activate(*b);
+            } else {
+                DisableHooks(*b);
+                _scheduler->StopAll(b->_id);
+            }
         }
+        _changedBehaviours.resize(behavioursFrom);
     }
+    _changedObjects.resize(objectsFrom);
 }
 
 void Runtime::OnBehaviourEnabledChanged(Behaviour& b) {
@@ -277,6 +283,7 @@ void Runtime::DisableHooks(Behaviour& b) {
     b._enabledHookRan = false;
     RemoveFromDispatch(b);
     HookCaller::Guarded(b, "OnDisabled", [&] { b.OnDisabled(); });
+    b.EndConnections();   // what it subscribed to while enabled
 }
 
 void Runtime::AddToDispatch(Behaviour& b) {
@@ -314,6 +321,11 @@ void Runtime::RunPendingStarts() {
             b->_started = true;
             HookCaller::Guarded(*b, "OnBeforeFirstFrame", [&] { b->OnBeforeFirstFrame(); });
             if (b->_enabledHookRan && !b->_destroyPending) AddToDispatch(*b);
+        }
+        // The list keeps its room for the next starts when this round started none.
+        if (_pendingStarts.empty()) {
+            batch.clear();
+            _pendingStarts.swap(batch);
         }
     }
 }
@@ -495,22 +507,35 @@ SceneObject* Runtime::FindByPath(std::string_view path, bool includeInactive) co
 // ---- scenes ------------------------------------------------------------------------------
 
 bool Runtime::LoadScene(std::string_view name) {
-    int index = _content->BuildIndexOf(name);
     if (!_content->HasScene(name)) {
         Log::Error("Scene \"{}\" is not part of the content and cannot be loaded", name);
+        SceneLoadRefused.Raise(std::string(name));
         return false;
     }
-    _pendingLoad = LoadRequest{std::string(name), index};
-    return true;
+    return RequestLoad(std::string(name), _content->BuildIndexOf(name));
 }
 
 bool Runtime::LoadScene(int buildIndex) {
     const std::string* name = _content->SceneAtBuildIndex(buildIndex);
     if (!name) {
         Log::Error("There is no scene at build index {}", buildIndex);
+        SceneLoadRefused.Raise("#" + std::to_string(buildIndex));
         return false;
     }
-    _pendingLoad = LoadRequest{*name, buildIndex};
+    return RequestLoad(*name, buildIndex);
+}
+
+bool Runtime::CanLoadScene(std::string_view name) { return _content->HasScene(name) && _content->ScenePrototype(name) != nullptr; }
+
+bool Runtime::RequestLoad(const std::string& name, int buildIndex) {
+    // Built now rather than when the load applies: a scene that cannot be built is refused
+    // while its caller can still keep everything as it was.
+    if (!_content->ScenePrototype(name)) {
+        Log::Error("Scene \"{}\" failed to load; staying in \"{}\"", name, _activeScene.name);
+        SceneLoadRefused.Raise(name);
+        return false;
+    }
+    _pendingLoad = LoadRequest{name, buildIndex};
     return true;
 }
 
@@ -527,6 +552,7 @@ void Runtime::ApplySceneLoad(const std::string& name, int buildIndex) {
     SceneObject* prototype = _content->ScenePrototype(name);
     if (!prototype) {
         Log::Error("Scene \"{}\" failed to load; staying in \"{}\"", name, _activeScene.name);
+        SceneLoadRefused.Raise(name);
         return;
     }
     // (1) hooks still pending for live objects (they may make themselves persistent)
@@ -537,6 +563,7 @@ void Runtime::ApplySceneLoad(const std::string& name, int buildIndex) {
     Compact();
     // (3) the new scene's objects, in file order, parents before children
     _activeScene = SceneInfo{name, buildIndex};
+    _warnings.NewScene();
     _time.sceneLoadTime = _time.time;
     if (Transcript::Enabled()) Transcript::Record("scene", {{"name", name}, {"index", buildIndex}});
     ObjectCloner cloner(*this, false);

@@ -16,6 +16,7 @@
 #include "engine/scene/RuntimeSystem.h"
 #include "engine/scene/SceneInfo.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/WarnOnce.h"
 #include "engine/time/Time.h"
 #include "platform/Clock.h"
 
@@ -101,12 +102,24 @@ public:
 
     // ---- scenes
     // Requests a load; it applies at the end of the frame (code after the call runs on).
-    // False when the scene is unknown (logged) — the current scene stays.
+    // The scene is built (or taken from the cache) here, so the answer holds: false when
+    // the scene is unknown or fails to build (logged, and SceneLoadRefused raised) — the
+    // current scene stays and nothing else changes, so the caller may leave its own state
+    // as it was.
     bool LoadScene(std::string_view name);
     bool LoadScene(int buildIndex);
+    // Whether the scene is in the content and builds (it is built now, once; a broken
+    // one's errors are logged once).
+    bool CanLoadScene(std::string_view name);
     const SceneInfo& ActiveScene() const { return _activeScene; }
     bool IsLoadPending() const { return _pendingLoad.has_value(); }
-    Event<const SceneInfo&, SceneLoadMode> SceneLoaded{"Scenes", "SceneLoaded"};
+    // The scene-loaded notification: subscribe-only outside the runtime, which raises it.
+    using SceneLoadedEvent = OwnedEvent<Runtime, const SceneInfo&, SceneLoadMode>;
+    SceneLoadedEvent SceneLoaded{"Scenes", "SceneLoaded"};
+    // A load that was refused, with the scene's name (or "#<build index>" for an index
+    // that names no scene): whoever darkened the screen for it can lighten it again.
+    using SceneLoadRefusedEvent = OwnedEvent<Runtime, const std::string&>;
+    SceneLoadRefusedEvent SceneLoadRefused{"Scenes", "SceneLoadRefused"};
     // Applies a pending load now (tests and start-up; never from inside a hook).
     void ApplyPendingLoad();
 
@@ -126,6 +139,8 @@ public:
     void OnPoseChanged(SceneObject&) {}
     const std::vector<Behaviour*>& AllBehaviours() const { return _behaviours; }
     const std::vector<SceneObject*>& AllObjects() const { return _objects; }
+    // What WarnOnce has told in this run and this scene.
+    WarningsTold& Warnings() { return _warnings; }
 
 private:
     friend class ObjectCloner;
@@ -144,6 +159,7 @@ private:
     void DestroyBehaviourNow(Behaviour& b);
     void FreeObject(SceneObject* o);
     void ApplySceneLoad(const std::string& name, int buildIndex);
+    bool RequestLoad(const std::string& name, int buildIndex);
     void TearDownEverything();
     void Compact();
     template <class F> void ForEachActiveBehaviour(std::uint32_t hook, F&& f);
@@ -172,6 +188,9 @@ private:
     DispatchList _frameList;
     DispatchList _afterFrameList;
     std::vector<Id> _pendingStarts;
+    // Objects and behaviours whose activity is changing, innermost change last (OnObjectActiveChanged).
+    std::vector<Ref<SceneObject>> _changedObjects;
+    std::vector<Ref<Behaviour>> _changedBehaviours;
     std::vector<Id> _pendingDestroyObjects;
     std::vector<Id> _pendingDestroyBehaviours;
 
@@ -181,6 +200,7 @@ private:
     bool _hasFocus = true;
     bool _quitRequested = false;
     bool _tearingDown = false;
+    WarningsTold _warnings;
 };
 
 template <class T> std::vector<T*> Runtime::FindAll(bool includeInactive) const {

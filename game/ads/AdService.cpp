@@ -3,6 +3,8 @@
 #include "game/ads/AdNetworkCollector.h"
 #include "platform/Log.h"
 
+#include <algorithm>
+
 void AdService::Init() {
     if (_initCalled) {
         vz::Log::Info("The ad service has started already");
@@ -52,9 +54,29 @@ void AdService::DisplayAd(std::string_view adUnitName) {
     AdConfiguration* ad = GetAdConfiguration(adUnitName);
     AdNetwork* network = Network();
     if (!ad || !network) return;
-    // Recorded before the show, so every callback of this ad already sees it.
-    _lastDisplayedAd = std::string(adUnitName);
+    // An SDK answers every show; a list that still grows means one that does not: the
+    // oldest asks go.
+    if (_asked.size() >= kAskedKept) _asked.erase(_asked.begin());
+    _asked.push_back({std::string(adUnitName), ad->PlacementID()});
     network->ShowAd(*ad);
+}
+
+std::optional<AdService::AskedDisplay> AdService::TakeAsked(const std::string& adUnitId) {
+    auto it = std::find_if(_asked.begin(), _asked.end(), [&](const AskedDisplay& a) { return a.adUnitId == adUnitId; });
+    if (it == _asked.end()) return std::nullopt;
+    AskedDisplay asked = std::move(*it);
+    _asked.erase(it);
+    return asked;
+}
+
+void AdService::OnAdDisplayStarted(const std::string& adUnitId) {
+    // Every callback of this display from here on is put down to its placement.
+    if (auto asked = TakeAsked(adUnitId)) _lastDisplayedAd = std::move(asked->placement);
+}
+
+void AdService::OnAdDisplayRefused(const std::string& adUnitId) {
+    // Refused (another ad is up, none loaded …): the last shown stays the one it was.
+    TakeAsked(adUnitId);
 }
 
 void AdService::RequestAd(std::string_view adUnitName) {

@@ -5,6 +5,7 @@
 #include "game/ads/AdTrigger.h"
 #include "game/ads/AdsBridge.h"
 #include "game/ads/BuildBuildingAd.h"
+#include "game/ads/FocusGameChecker.h"
 #include "game/ads/FyberGameEventsListener.h"
 #include "game/ads/InterstitialAdConfiguration.h"
 #include "game/ads/MaxGameEventsListener.h"
@@ -21,5 +22,6 @@ void RegisterAdsTypes() {
     r.Add<MaxGameEventsListener>();
     r.Add<FyberGameEventsListener>();
     r.Add<AdTrigger>();
+    r.Add<FocusGameChecker>();
     AdsBridge::Connect();
 }

@@ -22,6 +22,12 @@ public:
     virtual AdConfiguration* GetAdConfiguration(std::string_view adUnitName) = 0;
     // Starts loading an ad for the placement.
     virtual void RequestAd(std::string_view adUnitName) = 0;
-    // The placement shown last (empty before the first display); it stays after the ad closes.
+    // The placement shown last (empty before the first display): the last whose display
+    // started, not one the SDK refused to show; it stays after the ad closes.
     virtual const std::string& GetLastPlayedAd() const = 0;
+    // The ad network's word on a display, by the SDK's ad unit id: it started (the placement
+    // shown becomes the last played), or the SDK refused it. Called by the adapter's
+    // callback listener before the game's listeners hear of it.
+    virtual void OnAdDisplayStarted(const std::string& /*adUnitId*/) {}
+    virtual void OnAdDisplayRefused(const std::string& /*adUnitId*/) {}
 };

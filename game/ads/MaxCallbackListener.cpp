@@ -58,6 +58,8 @@ void MaxCallbackListener::OnAdLoadFailedEvent(const std::string& adUnitId, const
 void MaxCallbackListener::OnAdDisplayedEvent(const std::string& adUnitId, const AdInfo& adInfo) {
     // A new rewarded display owes one reward, whatever happened to the last one.
     if (adInfo.format == AdFormat::Rewarded) _rewardOwed = true;
+    // The service first: every listener of this display already sees its placement.
+    if (const auto service = ServiceLocator::Lookup<IAdService>()) service->OnAdDisplayStarted(adUnitId);
     RaiseIfHeard(OnAdDisplayed, adUnitId, adInfo);
 }
 
@@ -72,6 +74,7 @@ void MaxCallbackListener::OnRewardedAdRevenuePaidEvent(const std::string& adUnit
 void MaxCallbackListener::OnAdHiddenEvent(const std::string& adUnitId, const AdInfo& adInfo) { RaiseIfHeard(OnAdHidden, adUnitId, adInfo); }
 
 void MaxCallbackListener::OnAdFailedToDisplayEvent(const std::string& adUnitId, const AdErrorInfo& errorInfo, const AdInfo& adInfo) {
+    if (const auto service = ServiceLocator::Lookup<IAdService>()) service->OnAdDisplayRefused(adUnitId);
     RaiseIfHeard(OnAdFailedToDisplay, adUnitId, errorInfo, adInfo);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Hears the mediation SDK's callbacks for both ad formats and raises each again as a
 // static event for the game (MaxGameEventsListener). A reward is granted here, through
-// the giver of the placement the ad service showed last, before the reward event is raised.
+// the giver of the placement the ad service showed last, before the reward event is raised;
+// a display's start or refusal is told to the ad service before its event is raised.
 //
 // At most one reward is granted per display: the SDK's displayed callback of a rewarded ad
 // owes one reward, the first reward callback pays it, and a repeated one is warned about

@@ -20,22 +20,12 @@ void MaxGameEventsListener::OnCreated() {
 
 void MaxGameEventsListener::OnEnabled() {
     if (_duplicate) return;
-    MaxCallbackListener::OnAdDisplayed.Add<&MaxGameEventsListener::OnAdDisplayedEvent>(this);
-    MaxCallbackListener::OnAdHidden.Add<&MaxGameEventsListener::OnAdHiddenEvent>(this);
-    MaxCallbackListener::OnAdFailedToDisplay.Add<&MaxGameEventsListener::OnAdFailedToDisplayEvent>(this);
-    MaxCallbackListener::OnAdLoadFailed.Add<&MaxGameEventsListener::OnAdLoadFailedEvent>(this);
-    MaxCallbackListener::OnAdLoaded.Add<&MaxGameEventsListener::OnAdLoadedEvent>(this);
-    MaxCallbackListener::OnRewardedAdRewardReceived.Add<&MaxGameEventsListener::OnRewardedAdReceivedRewardEvent>(this);
-}
-
-void MaxGameEventsListener::OnDisabled() {
-    if (_duplicate) return;
-    MaxCallbackListener::OnAdDisplayed.Remove<&MaxGameEventsListener::OnAdDisplayedEvent>(this);
-    MaxCallbackListener::OnAdHidden.Remove<&MaxGameEventsListener::OnAdHiddenEvent>(this);
-    MaxCallbackListener::OnAdFailedToDisplay.Remove<&MaxGameEventsListener::OnAdFailedToDisplayEvent>(this);
-    MaxCallbackListener::OnAdLoadFailed.Remove<&MaxGameEventsListener::OnAdLoadFailedEvent>(this);
-    MaxCallbackListener::OnAdLoaded.Remove<&MaxGameEventsListener::OnAdLoadedEvent>(this);
-    MaxCallbackListener::OnRewardedAdRewardReceived.Remove<&MaxGameEventsListener::OnRewardedAdReceivedRewardEvent>(this);
+    _onAdDisplayed = MaxCallbackListener::OnAdDisplayed.Connect<&MaxGameEventsListener::OnAdDisplayedEvent>(this);
+    _onAdHidden = MaxCallbackListener::OnAdHidden.Connect<&MaxGameEventsListener::OnAdHiddenEvent>(this);
+    _onAdFailedToDisplay = MaxCallbackListener::OnAdFailedToDisplay.Connect<&MaxGameEventsListener::OnAdFailedToDisplayEvent>(this);
+    _onAdLoadFailed = MaxCallbackListener::OnAdLoadFailed.Connect<&MaxGameEventsListener::OnAdLoadFailedEvent>(this);
+    _onAdLoaded = MaxCallbackListener::OnAdLoaded.Connect<&MaxGameEventsListener::OnAdLoadedEvent>(this);
+    _onRewardedAdRewardReceived = MaxCallbackListener::OnRewardedAdRewardReceived.Connect<&MaxGameEventsListener::OnRewardedAdReceivedRewardEvent>(this);
 }
 
 AdConfiguration* MaxGameEventsListener::ConfigurationFor(const std::string& placementID) {

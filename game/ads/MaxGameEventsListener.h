@@ -48,7 +48,6 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
-    void OnDisabled() override;
 
 private:
     struct Retry {
@@ -62,4 +61,10 @@ private:
 
     std::map<std::string, Retry, std::less<>> _retries;   // by the game's placement id
     bool _duplicate = false;
+    vz::Connection _onAdDisplayed;
+    vz::Connection _onAdHidden;
+    vz::Connection _onAdFailedToDisplay;
+    vz::Connection _onAdLoadFailed;
+    vz::Connection _onAdLoaded;
+    vz::Connection _onRewardedAdRewardReceived;
 };

@@ -1,12 +1,19 @@
 #include "game/audio_quality/MusicAndSoundControl.h"
 
 #include "engine/audio/Audio.h"
+#include "game/core/SceneLoader.h"
 #include "platform/Platform.h"
 
 using vz::Audio;
 
 void MusicAndSoundControl::OnCreated() {
     if (!Instance) Instance = this;
+}
+
+void MusicAndSoundControl::OnEnabled() { _onRoomStarted = SceneLoader::RoomStarted.Connect<&MusicAndSoundControl::OnRoomStarted>(this); }
+
+void MusicAndSoundControl::OnRoomStarted() {
+    if (Instance.Get() == this) StartInGameMusic();
 }
 
 bool MusicAndSoundControl::StoredSettingOn(std::string_view key) {

@@ -2,6 +2,7 @@
 // The one place that starts and stops the music of each game phase (menu, room, victory,
 // defeat) and applies the player's Music and Sound settings to the audio categories:
 // phase music and play music follow Music, the victory and defeat pieces follow Sound.
+// A room that starts (SceneLoader::RoomStarted) gets the in-game music.
 #include "engine/scene/Behaviour.h"
 
 class MusicAndSoundControl final : public vz::Behaviour {
@@ -34,5 +35,10 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnEnabled() override;
     void OnBeforeFirstFrame() override;
+
+private:
+    void OnRoomStarted();
+    vz::Connection _onRoomStarted;
 };

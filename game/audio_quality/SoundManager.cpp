@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/ui/Image.h"
 #include "game/audio_quality/MusicAndSoundControl.h"
+#include "game/core/NeededInstance.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -56,7 +57,7 @@ void SoundManager::UpdateSoundButtonIcon() { ShowIcons(_soundOnIcon.Get(), _soun
 void SoundManager::UpdateMusicButtonIcon() { ShowIcons(_musicOnIcon.Get(), _musicOffIcon.Get(), _music); }
 
 void SoundManager::CopyToMusicControl() {
-    if (MusicAndSoundControl* control = MusicAndSoundControl::Instance.Get()) {
+    if (MusicAndSoundControl* control = NeededInstance<MusicAndSoundControl>(*this)) {
         control->SoundBool = _sound;
         control->MusicBool = _music;
     }
@@ -64,7 +65,7 @@ void SoundManager::CopyToMusicControl() {
 
 void SoundManager::OnSoundButtonClick() {
     _sound = !_sound;
-    if (MusicAndSoundControl* control = MusicAndSoundControl::Instance.Get()) control->SoundBool = _sound;
+    if (MusicAndSoundControl* control = NeededInstance<MusicAndSoundControl>(*this)) control->SoundBool = _sound;
     SaveSoundValue();
     Sound();
     UpdateSoundButtonIcon();
@@ -72,7 +73,7 @@ void SoundManager::OnSoundButtonClick() {
 
 void SoundManager::OnMusicButtonClick() {
     _music = !_music;
-    if (MusicAndSoundControl* control = MusicAndSoundControl::Instance.Get()) control->MusicBool = _music;
+    if (MusicAndSoundControl* control = NeededInstance<MusicAndSoundControl>(*this)) control->MusicBool = _music;
     SaveMusicValue();
     Music();
     UpdateMusicButtonIcon();

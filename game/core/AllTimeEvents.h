@@ -3,7 +3,10 @@
 #include "engine/core/Event.h"
 
 class AllTimeEvents {
+    // Subscribe-only outside the hub: its On… operations raise them.
+    template <class... A> using Event = vz::OwnedEvent<AllTimeEvents, A...>;
+
 public:
-    static inline vz::Event<int> ChangingAmountOfCoins{"AllTimeEvents", "ChangingAmountOfCoins"};
+    static inline Event<int> ChangingAmountOfCoins{"AllTimeEvents", "ChangingAmountOfCoins"};
     static void OnChangingAmountOfCoins(int coinAmount) { ChangingAmountOfCoins.Raise(coinAmount); }
 };

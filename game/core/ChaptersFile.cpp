@@ -1,6 +1,7 @@
 #include "game/core/ChaptersFile.h"
 
 #include <charconv>
+#include <cstdint>
 
 std::string ChaptersFile::Format(const std::vector<int>& order) {
     std::string text;
@@ -9,6 +10,15 @@ std::string ChaptersFile::Format(const std::vector<int>& order) {
         text += '\n';
     }
     return text;
+}
+
+int ChaptersFile::Checksum(const std::vector<int>& order) {
+    std::uint32_t hash = 2166136261u;
+    for (unsigned char c : Format(order)) {
+        hash ^= c;
+        hash *= 16777619u;
+    }
+    return static_cast<int>(hash % 0x7fffffffu) + 1;
 }
 
 std::optional<std::vector<int>> ChaptersFile::Parse(const std::vector<std::string>& lines, int roomCount, std::string& problem) {

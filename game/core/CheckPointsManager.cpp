@@ -4,8 +4,7 @@
 
 void CheckPointsManager::OnBeforeFirstFrame() { vz::Objects::MakePersistent(&Object()); }
 
-void CheckPointsManager::OnEnabled() { GetRuntime().SceneLoaded.Add<&CheckPointsManager::OnSceneWasLoaded>(this); }
-void CheckPointsManager::OnDisabled() { GetRuntime().SceneLoaded.Remove<&CheckPointsManager::OnSceneWasLoaded>(this); }
+void CheckPointsManager::OnEnabled() { _onSceneLoaded = GetRuntime().SceneLoaded.Connect<&CheckPointsManager::OnSceneWasLoaded>(this); }
 
 void CheckPointsManager::OnSceneWasLoaded(const vz::SceneInfo&, vz::SceneLoadMode) {
     _checkpoints.clear();

@@ -13,11 +13,11 @@ public:
 
 protected:
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnBeforeFirstFrame() override;
 
 private:
     void OnSceneWasLoaded(const vz::SceneInfo& scene, vz::SceneLoadMode mode);
     std::vector<vz::ObjectRef> _checkpoints;
     std::vector<vz::ObjectRef> _checkpointsToMove;
+    vz::Connection _onSceneLoaded;
 };

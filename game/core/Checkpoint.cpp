@@ -3,8 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "game/core/InGameEvents.h"
 
-void Checkpoint::OnEnabled() { InGameEvents::CheckpointStartAnimation.Add<&Checkpoint::OnCheckpointStartAnimation>(this); }
-void Checkpoint::OnDisabled() { InGameEvents::CheckpointStartAnimation.Remove<&Checkpoint::OnCheckpointStartAnimation>(this); }
+void Checkpoint::OnEnabled() { _onCheckpointStartAnimation = InGameEvents::CheckpointStartAnimation.Connect<&Checkpoint::OnCheckpointStartAnimation>(this); }
 
 vz::Animator* Checkpoint::AnimationController() {
     if (!_animationController) _animationController = GetComponent<vz::Animator>();

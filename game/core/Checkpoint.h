@@ -17,9 +17,9 @@ public:
 
 protected:
     void OnEnabled() override;
-    void OnDisabled() override;
 
 private:
     void OnCheckpointStartAnimation(vz::SceneObject* go);
     vz::Ref<vz::Animator> _animationController;
+    vz::Connection _onCheckpointStartAnimation;
 };

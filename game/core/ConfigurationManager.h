@@ -14,11 +14,11 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
-    void OnDisabled() override;
 
 private:
     void OnSceneWasLoaded(const vz::SceneInfo& scene, vz::SceneLoadMode mode);
     std::vector<vz::Ref<ConfigurationPath>> _configurationPaths;
     static inline vz::Ref<ConfigurationManager> _first;   // one manager for the whole run
     bool _duplicate = false;
+    vz::Connection _onSceneLoaded;
 };

@@ -13,8 +13,8 @@ public:
 
 protected:
     void OnEnabled() override;
-    void OnDisabled() override;
 
 private:
     Enumerations::ConfigurationPathType _configurationType = Enumerations::ConfigurationPathType::PATH_0;
+    vz::Connection _onSetConfigurationType;
 };

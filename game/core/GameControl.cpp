@@ -2,17 +2,13 @@
 
 #include "engine/time/Time.h"
 #include "game/core/InGameEvents.h"
-#include "game/services/AnalyticsManager.h"
-#include "game/services/InternetChecker.h"
+#include "game/core/ConnectionEvents.h"
 
 void GameControl::OnCreated() {
     if (!Instance) Instance = this;
-    // Analytics reports whether a room is being played by whether a room control exists.
-    AnalyticsManager::SetRoomControlSource([] { return static_cast<bool>(GameControl::Instance); });
 }
 
-void GameControl::OnEnabled() { InternetChecker::OnInternetConnectionChanged.Add<&GameControl::OnInternetConnectionChanged>(this); }
-void GameControl::OnDisabled() { InternetChecker::OnInternetConnectionChanged.Remove<&GameControl::OnInternetConnectionChanged>(this); }
+void GameControl::OnEnabled() { _onInternetConnectionChanged = ConnectionEvents::OnInternetConnectionChanged.Connect<&GameControl::OnInternetConnectionChanged>(this); }
 
 void GameControl::SetGamePaused(Enumerations::GamePaused value) {
     _gamePaused = value;

@@ -24,10 +24,10 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
-    void OnDisabled() override;
 
 private:
     Enumerations::GamePaused _gamePaused = Enumerations::GamePaused::NO;
+    vz::Connection _onInternetConnectionChanged;
 };
 
 class DefaultGameControl final : public GameControl {

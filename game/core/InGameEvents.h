@@ -13,33 +13,36 @@ class SceneObject;
 }
 
 class InGameEvents {
+    // Subscribe-only outside the hub: its On… operations raise them.
+    template <class... A> using Event = vz::OwnedEvent<InGameEvents, A...>;
+
 public:
-    static inline vz::Event<int> PlayerTakeDamage{"InGameEvents", "PlayerTakeDamage"};
-    static inline vz::Event<> PlayerDie{"InGameEvents", "PlayerDie"};
-    static inline vz::Event<> RoomPassed{"InGameEvents", "RoomPassed"};
-    static inline vz::Event<> ReachNextlevel{"InGameEvents", "ReachNextlevel"};
-    static inline vz::Event<Enumerations::GamePaused> OnGamePauseChanged{"InGameEvents", "OnGamePauseChanged"};
-    static inline vz::Event<> DestroyShownBuilding{"InGameEvents", "DestroyShownBuilding"};
-    static inline vz::Event<vz::Vec3> ZoomInCamera{"InGameEvents", "ZoomInCamera"};
-    static inline vz::Event<> ZoomOutCamera{"InGameEvents", "ZoomOutCamera"};
-    static inline vz::Event<> ZoomOutFinished{"InGameEvents", "ZoomOutFinished"};
-    static inline vz::Event<> ZoomInFinished{"InGameEvents", "ZoomInFinished"};
-    static inline vz::Event<vz::Vec3> ZoomCameraToSector{"InGameEvents", "ZoomCameraToSector"};
-    static inline vz::Event<vz::SceneObject*> CheckpointStartAnimation{"InGameEvents", "CheckpointStartAnimation"};
-    static inline vz::Event<> AdFinished{"InGameEvents", "AdFinished"};
-    static inline vz::Event<> AllChaptersPassed{"InGameEvents", "AllChaptersPassed"};
-    static inline vz::Event<> AllShuffledChaptersPassed{"InGameEvents", "AllShuffledChaptersPassed"};
-    static inline vz::Event<> ShowTutorial{"InGameEvents", "ShowTutorial"};
-    static inline vz::Event<Enumerations::ConfigurationPathType> SetConfigurationType{"InGameEvents", "SetConfigurationType"};
-    static inline vz::Event<> ResetShuffle{"InGameEvents", "ResetShuffle"};
-    static inline vz::Event<> FadeOutFinished{"InGameEvents", "FadeOutFinished"};
-    static inline vz::Event<> PuzzleOn{"InGameEvents", "PuzzleOn"};
-    static inline vz::Event<> PuzzleFinish{"InGameEvents", "PuzzleFinish"};
-    static inline vz::Event<> EffectsOfAfterEndScreen{"InGameEvents", "EffectsOfAfterEndScreen"};
-    static inline vz::Event<> PlayerMovedFromStartPosition{"InGameEvents", "PlayerMovedFromStartPosition"};
-    static inline vz::Event<> PlayerOnStartPosition{"InGameEvents", "PlayerOnStartPosition"};
-    static inline vz::Event<const std::vector<vz::Vec3>&> CoinClusterPositions{"InGameEvents", "CoinClusterPositions"};
-    static inline vz::Event<int> ItemAdFinished{"InGameEvents", "ItemAdFinished"};
+    static inline Event<int> PlayerTakeDamage{"InGameEvents", "PlayerTakeDamage"};
+    static inline Event<> PlayerDie{"InGameEvents", "PlayerDie"};
+    static inline Event<> RoomPassed{"InGameEvents", "RoomPassed"};
+    static inline Event<> ReachNextlevel{"InGameEvents", "ReachNextlevel"};
+    static inline Event<Enumerations::GamePaused> OnGamePauseChanged{"InGameEvents", "OnGamePauseChanged"};
+    static inline Event<> DestroyShownBuilding{"InGameEvents", "DestroyShownBuilding"};
+    static inline Event<vz::Vec3> ZoomInCamera{"InGameEvents", "ZoomInCamera"};
+    static inline Event<> ZoomOutCamera{"InGameEvents", "ZoomOutCamera"};
+    static inline Event<> ZoomOutFinished{"InGameEvents", "ZoomOutFinished"};
+    static inline Event<> ZoomInFinished{"InGameEvents", "ZoomInFinished"};
+    static inline Event<vz::Vec3> ZoomCameraToSector{"InGameEvents", "ZoomCameraToSector"};
+    static inline Event<vz::SceneObject*> CheckpointStartAnimation{"InGameEvents", "CheckpointStartAnimation"};
+    static inline Event<> AdFinished{"InGameEvents", "AdFinished"};
+    static inline Event<> AllChaptersPassed{"InGameEvents", "AllChaptersPassed"};
+    static inline Event<> AllShuffledChaptersPassed{"InGameEvents", "AllShuffledChaptersPassed"};
+    static inline Event<> ShowTutorial{"InGameEvents", "ShowTutorial"};
+    static inline Event<Enumerations::ConfigurationPathType> SetConfigurationType{"InGameEvents", "SetConfigurationType"};
+    static inline Event<> ResetShuffle{"InGameEvents", "ResetShuffle"};
+    static inline Event<> FadeOutFinished{"InGameEvents", "FadeOutFinished"};
+    static inline Event<> PuzzleOn{"InGameEvents", "PuzzleOn"};
+    static inline Event<> PuzzleFinish{"InGameEvents", "PuzzleFinish"};
+    static inline Event<> EffectsOfAfterEndScreen{"InGameEvents", "EffectsOfAfterEndScreen"};
+    static inline Event<> PlayerMovedFromStartPosition{"InGameEvents", "PlayerMovedFromStartPosition"};
+    static inline Event<> PlayerOnStartPosition{"InGameEvents", "PlayerOnStartPosition"};
+    static inline Event<const std::vector<vz::Vec3>&> CoinClusterPositions{"InGameEvents", "CoinClusterPositions"};
+    static inline Event<int> ItemAdFinished{"InGameEvents", "ItemAdFinished"};
 
     static void OnPlayerTakeDamage(int playerCurrentHp) { PlayerTakeDamage.Raise(playerCurrentHp); }
     static void OnPlayerDie() { PlayerDie.Raise(); }

@@ -57,6 +57,8 @@ public:
     static void SetBuildingOfBuildingsThatMustBeBuildedFinished(int v);
     static int SectorToOpenInBuildingScreen();
     static void SetSectorToOpenInBuildingScreen(int v);
+    static int ShuffledOrderChecksum();
+    static void SetShuffledOrderChecksum(int v);
 
     // "PetNotification_<index>": only its presence counts.
     static bool PetNotificationSeen(int petIndex);

@@ -33,4 +33,7 @@ public:
     static constexpr std::string_view BUILDING_OF_BUILDINGS_THAT_MUST_BE_BUILDED_FINISHED =
         "BuildingOfBuildingsThatMustBeBuildedFinished";
     static constexpr std::string_view SECTOR_TO_OPEN_IN_BUILDING_SCREEN = "SectorToOpenInBuildingScreen";
+    // The checksum of the shuffled order the progress was saved with (ChaptersFile::Checksum;
+    // 0: none saved yet), so that a start can tell which copy of chapters.txt holds.
+    static constexpr std::string_view SHUFFLED_ORDER_CHECKSUM = "ShuffledOrderChecksum";
 };

@@ -6,8 +6,7 @@
 
 void PoolManager::OnCreated() { _duplicate = !ClaimPersistentInstance(Instance, *this); }
 
-void PoolManager::OnEnabled() { GetRuntime().SceneLoaded.Add<&PoolManager::OnSceneWasLoaded>(this); }
-void PoolManager::OnDisabled() { GetRuntime().SceneLoaded.Remove<&PoolManager::OnSceneWasLoaded>(this); }
+void PoolManager::OnEnabled() { _onSceneLoaded = GetRuntime().SceneLoaded.Connect<&PoolManager::OnSceneWasLoaded>(this); }
 
 void PoolManager::OnBeforeFirstFrame() {
     if (_duplicate) return;

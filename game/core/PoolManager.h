@@ -24,7 +24,6 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnBeforeFirstFrame() override;
 
 private:
@@ -34,4 +33,5 @@ private:
     std::set<std::string> _reported;
     bool _built = false;
     bool _duplicate = false;
+    vz::Connection _onSceneLoaded;
 };

@@ -1,9 +1,10 @@
 #include "game/core/SceneLoader.h"
+#include "game/core/NeededInstance.h"
 #include "game/core/PersistentInstance.h"
 
 #include "engine/content/Content.h"
+#include "engine/scene/Runtime.h"
 #include "engine/scene/Objects.h"
-#include "game/audio_quality/MusicAndSoundControl.h"
 #include "game/core/InstantiateRequiredObjects.h"
 #include "game/core/ScenesInGames.h"
 #include "platform/Log.h"
@@ -15,13 +16,15 @@ void SceneLoader::OnBeforeFirstFrame() {
     _currentScene = 0;
 }
 
+// A load the engine refuses (logged, and the fade panel lightens the screen again) leaves
+// the counters and the room's objects as they were.
 void SceneLoader::LoadScene() {
     if (_currentScene < 0 || _currentScene >= SceneCount()) {
         vz::Log::Error("The room has no scene number {} (it has {})", _currentScene + 1, SceneCount());
         return;
     }
+    if (!vz::Scenes::Load(_sceneNames[static_cast<std::size_t>(_currentScene)])) return;
     _sceneNumberToTryAgain = _currentScene;
-    vz::Scenes::Load(_sceneNames[static_cast<std::size_t>(_currentScene)]);
     ++_currentScene;
 }
 
@@ -33,33 +36,36 @@ void SceneLoader::LoadCurrentScene() {
     vz::Scenes::Load(_sceneNames[static_cast<std::size_t>(_sceneNumberToTryAgain)]);
 }
 
-void SceneLoader::LoadMenuScene() {
-    vz::Scenes::Load("MenuScene");
+bool SceneLoader::LeaveRoomFor(std::string_view scene) {
+    if (!vz::Scenes::Load(scene)) return false;
     _currentScene = 0;
-    if (auto* required = InstantiateRequiredObjects::Instance.Get()) required->DestroyInstantiatedObjectsOnscene();
+    if (auto* required = NeededInstance<InstantiateRequiredObjects>(*this)) required->DestroyInstantiatedObjectsOnscene();
+    return true;
 }
 
-void SceneLoader::LoadBuildingScene() {
-    vz::Scenes::Load("BuildingScene");
-    _currentScene = 0;
-    if (auto* required = InstantiateRequiredObjects::Instance.Get()) required->DestroyInstantiatedObjectsOnscene();
-}
+void SceneLoader::LoadMenuScene() { LeaveRoomFor("MenuScene"); }
+
+void SceneLoader::LoadBuildingScene() { LeaveRoomFor("BuildingScene"); }
 
 void SceneLoader::StartRoom(const ScenesForSingleGame& room, int roomIndex) {
-    const vz::Content& content = GetRuntime().GetContent();
+    vz::Runtime& runtime = GetRuntime();
     std::string problem;
     if (room.SceneNames.empty()) problem = "it has no scenes";
+    // Every scene is built now (they are kept for the room's later loads): a room that
+    // would stop at a broken scene halfway is not started at all.
     for (const auto& name : room.SceneNames)
-        if (problem.empty() && !content.HasScene(name)) problem = "its scene \"" + name + "\" is not in the build";
+        if (problem.empty() && !runtime.CanLoadScene(name))
+            problem = runtime.GetContent().HasScene(name) ? "its scene \"" + name + "\" does not build"
+                                                          : "its scene \"" + name + "\" is not in the build";
     if (!problem.empty()) {
         vz::Log::Error("Room {} cannot be played: {}; opening the menu", roomIndex, problem);
         vz::Scenes::Load("MenuScene");
         return;
     }
     SetLevelsToLoad(room.SceneNames);
-    if (auto* required = InstantiateRequiredObjects::Instance.Get()) required->InstantiateObjectsForScene();
+    if (auto* required = NeededInstance<InstantiateRequiredObjects>(*this)) required->InstantiateObjectsForScene();
     LoadScene();
-    MusicAndSoundControl::WithInstance(&MusicAndSoundControl::StartInGameMusic);
+    RoomStarted.Raise();
 }
 
 void SceneLoader::StartRoomByIndex(int index) {

@@ -9,33 +9,33 @@
 #include "platform/Platform.h"
 #include "platform/Random.h"
 
+#include <algorithm>
+
 void ScenesInGames::OnCreated() { _duplicate = !ClaimPersistentInstance(Instance, *this); }
 
 void ScenesInGames::OnEnabled() {
     if (_duplicate) return;
-    InGameEvents::AllChaptersPassed.Add<&ScenesInGames::OnAllChaptersPassed>(this);
-    InGameEvents::AllShuffledChaptersPassed.Add<&ScenesInGames::OnAllShuffledChaptersPassed>(this);
-    InGameEvents::ResetShuffle.Add<&ScenesInGames::OnResetShufle>(this);
-}
-
-void ScenesInGames::OnDisabled() {
-    if (_duplicate) return;
-    InGameEvents::AllChaptersPassed.Remove<&ScenesInGames::OnAllChaptersPassed>(this);
-    InGameEvents::AllShuffledChaptersPassed.Remove<&ScenesInGames::OnAllShuffledChaptersPassed>(this);
-    InGameEvents::ResetShuffle.Remove<&ScenesInGames::OnResetShufle>(this);
+    _onAllChaptersPassed = InGameEvents::AllChaptersPassed.Connect<&ScenesInGames::OnAllChaptersPassed>(this);
+    _onAllShuffledChaptersPassed = InGameEvents::AllShuffledChaptersPassed.Connect<&ScenesInGames::OnAllShuffledChaptersPassed>(this);
+    _onResetShuffle = InGameEvents::ResetShuffle.Connect<&ScenesInGames::OnResetShufle>(this);
 }
 
 void ScenesInGames::OnBeforeFirstFrame() {
     if (_duplicate) return;
     FillRoomsForShuffling();
     _shuffeldRoomsOn = PlayerData::ShuffledRoomsOn();
+    auto& files = vz::Platform::Files();
     if (_shuffeldRoomsOn <= 0) {
-        vz::Platform::Files().Delete(ChaptersFile::FileName);
+        files.Delete(ChaptersFile::FileName);
+        files.Delete(ChaptersFile::NextFileName);
         _shuffledScenesOn = false;
+        SetShuffledScenes();
     } else {
         _shuffledScenesOn = true;
+        SettleNextOrder();
+        ReadShuffledOrder();
     }
-    ReadOrDrawShuffledOrder();
+    SettleStoredPositions();
 }
 
 void ScenesInGames::FillRoomsForShuffling() {
@@ -43,26 +43,101 @@ void ScenesInGames::FillRoomsForShuffling() {
     for (int i = 1; i < RoomCount(); ++i) _allChaptersForShuffling.push_back(i);
 }
 
-void ScenesInGames::ReadOrDrawShuffledOrder() {
+std::optional<std::vector<int>> ScenesInGames::ReadOrderFile(std::string_view name, std::string& problem, vz::FileRead* state) const {
+    const vz::TextFile file = vz::Platform::Files().Read(name);
+    if (state) *state = file.state;
+    problem = file.state == vz::FileRead::TooLarge ? "it is far too large" : "it cannot be read";
+    return file.state == vz::FileRead::Read ? ChaptersFile::Parse(vz::SplitLines(file.text), RoomCount(), problem) : std::nullopt;
+}
+
+// A pass's end that a kill cut short between its commit and the file's rename: the new
+// order is the saved one when its checksum is; otherwise the commit never happened.
+void ScenesInGames::SettleNextOrder() {
     auto& files = vz::Platform::Files();
-    if (!files.Exists(ChaptersFile::FileName)) {
-        SetShuffledScenes();
+    if (!files.Exists(ChaptersFile::NextFileName)) return;
+    std::string problem;
+    const auto next = ReadOrderFile(ChaptersFile::NextFileName, problem);
+    if (next && ChaptersFile::Checksum(*next) == PlayerData::ShuffledOrderChecksum()) {
+        vz::Log::Info("The last shuffled pass ended just before the game stopped; its new order is kept");
+        if (!files.Rename(ChaptersFile::NextFileName, ChaptersFile::FileName))
+            vz::Log::Error("Could not put the new shuffled order in place; chapters.txt is kept for this run");
         return;
     }
-    auto lines = files.ReadLines(ChaptersFile::FileName);
-    std::string problem = "it cannot be read";
-    std::optional<std::vector<int>> order = lines ? ChaptersFile::Parse(*lines, RoomCount(), problem) : std::nullopt;
+    vz::Log::Info("A new shuffled order was drawn but its pass's end was never saved; it is dropped");
+    files.Delete(ChaptersFile::NextFileName);
+}
+
+void ScenesInGames::ReadShuffledOrder() {
+    if (!vz::Platform::Files().Exists(ChaptersFile::FileName)) {
+        // The stored position is kept and read in the new order (one past its end is
+        // settled below).
+        vz::Log::Info("chapters.txt is missing; drawing a new shuffled order");
+        DrawNewOrder([] {});
+        return;
+    }
+    std::string problem;
+    vz::FileRead state = vz::FileRead::Read;
+    std::optional<std::vector<int>> order = ReadOrderFile(ChaptersFile::FileName, problem, &state);
     if (!order) {
         vz::Log::Warning("chapters.txt cannot be trusted ({}); drawing a new shuffled order", problem);
-        _shuffledScenesToPlay.clear();
-        SetShuffledScenes();
-        PlayerData::SetCurrentShuffledRoom(0);
+        // A damaged file is kept for a look; one that only could not be read stays where it
+        // is, and this run's order is not written over it.
+        if (state == vz::FileRead::Unreadable) _orderFileKept = true;
+        else vz::Platform::Files().KeepAside(ChaptersFile::FileName);
+        DrawNewOrder([] { PlayerData::SetCurrentShuffledRoom(0); });
+        return;
+    }
+    const int saved = PlayerData::ShuffledOrderChecksum();
+    const int checksum = ChaptersFile::Checksum(*order);
+    if (saved != 0 && saved != checksum) {
+        vz::Log::Warning("chapters.txt is not the order the progress was saved with; drawing a new shuffled order");
+        DrawNewOrder([] { PlayerData::SetCurrentShuffledRoom(0); });
         return;
     }
     _shuffledScenesToPlay = std::move(*order);
+    // Progress saved before the order had a checksum: this order is the saved one from now.
+    if (saved == 0) PlayerData::SetShuffledOrderChecksum(checksum);
+}
+
+void ScenesInGames::DrawNewOrder(const std::function<void()>& progressWrites) {
+    _shuffledScenesToPlay.clear();
+    FillRoomsForShuffling();
+    DrawShuffledOrder();
+    SaveNewOrder(progressWrites);
+}
+
+// Stored values out of range are brought back in once, here, so that the getters never
+// write: a shuffled position past the end is a pass that was won, counted now.
+void ScenesInGames::SettleStoredPositions() {
+    if (_shuffledScenesOn && !_shuffledScenesToPlay.empty()) {
+        const int position = PlayerData::CurrentShuffledRoom();
+        const int length = static_cast<int>(_shuffledScenesToPlay.size());
+        if (position < 0) {
+            vz::Log::Warning("Stored shuffled position {} is below 0; using 0", position);
+            PlayerData::SetCurrentShuffledRoom(0);
+        } else if (position >= length) {
+            vz::Log::Warning("Stored shuffled position {} is past the end of the order ({} rooms); the pass is counted and a new one begins",
+                             position, length);
+            CommitTogether([this] {
+                PlayerData::SetNumberOfTimesAllChaptersPassed(PlayerData::NumberOfTimesAllChaptersPassed() + 1);
+                StartNewShuffledPass();
+            });
+        }
+    }
+    const int room = PlayerData::CurrentRoom();
+    if (RoomCount() > 0 && (room < 0 || room >= RoomCount())) {
+        const int clamped = room < 0 ? 0 : RoomCount() - 1;
+        vz::Log::Warning("Stored room index {} is outside the room list of {} rooms; using {}", room, RoomCount(), clamped);
+        PlayerData::SetCurrentRoom(clamped);
+    }
 }
 
 void ScenesInGames::SetShuffledScenes() {
+    DrawShuffledOrder();
+    WriteShuffledOrder();
+}
+
+void ScenesInGames::DrawShuffledOrder() {
     const std::size_t slots = _shuffledChapters.size();
     if (slots == 0) {
         vz::Log::Error("The shuffled replay has no chapter pattern; no shuffled order is drawn");
@@ -92,7 +167,6 @@ void ScenesInGames::SetShuffledScenes() {
             }
         }
     }
-    WriteShuffledOrder();
     if (_shuffledScenesToPlay.empty() && RoomCount() > 0) {
         vz::Log::Error("The shuffled order is empty (too few rooms for one pass of the pattern); the replay stays off");
         _shuffledScenesOn = false;
@@ -100,17 +174,55 @@ void ScenesInGames::SetShuffledScenes() {
 }
 
 void ScenesInGames::WriteShuffledOrder() {
-    vz::Platform::Files().WriteText(ChaptersFile::FileName, ChaptersFile::Format(_shuffledScenesToPlay));
+    if (!_orderFileKept) vz::Platform::Files().WriteText(ChaptersFile::FileName, ChaptersFile::Format(_shuffledScenesToPlay));
+}
+
+void ScenesInGames::SaveNewOrder(const std::function<void()>& progressWrites) {
+    // The order first, under its own name; then the progress with its checksum, in one
+    // commit (joining the room-advance rule's when inside it); then the rename.
+    // An order file that could not be read is left as it is: this run's order stays in memory.
+    _nextOrderWritten =
+        !_orderFileKept && vz::Platform::Files().WriteText(ChaptersFile::NextFileName, ChaptersFile::Format(_shuffledScenesToPlay));
+    vz::Platform::Prefs().WriteTogether([&] {
+        progressWrites();
+        PlayerData::SetShuffledOrderChecksum(ChaptersFile::Checksum(_shuffledScenesToPlay));
+    });
+    if (!_insideCommit) PutNextOrderInPlace();
+}
+
+void ScenesInGames::CommitTogether(const std::function<void()>& writes) {
+    {
+        struct Inside {
+            bool& flag;
+            ~Inside() { flag = false; }
+        } inside{_insideCommit = true};
+        vz::Platform::Prefs().WriteTogether(writes);
+    }
+    PutNextOrderInPlace();
+}
+
+void ScenesInGames::PutNextOrderInPlace() {
+    if (!_nextOrderWritten) return;
+    _nextOrderWritten = false;
+    if (PlayerData::ShuffledOrderChecksum() != ChaptersFile::Checksum(_shuffledScenesToPlay)) {
+        // The store refused the commit: chapters-next.txt belongs to no saved progress and
+        // the next start drops it.
+        vz::Log::Error("The new shuffled order was not saved with the progress; the next start plays on with the last saved one");
+        return;
+    }
+    if (!vz::Platform::Files().Rename(ChaptersFile::NextFileName, ChaptersFile::FileName))
+        vz::Log::Error("Could not put the new shuffled order in place; the next start does it");
 }
 
 void ScenesInGames::StartNewShuffledPass() {
     _allChaptersForShuffling.clear();
     _shuffledScenesToPlay.clear();
-    PlayerData::SetCurrentShuffledRoom(0);
-    PlayerData::SetNumberOfUnlockedRelics(0);
-    vz::Platform::Files().Delete(ChaptersFile::FileName);
     FillRoomsForShuffling();
-    SetShuffledScenes();
+    DrawShuffledOrder();
+    SaveNewOrder([] {
+        PlayerData::SetCurrentShuffledRoom(0);
+        PlayerData::SetNumberOfUnlockedRelics(0);
+    });
 }
 
 void ScenesInGames::OnAllChaptersPassed() {
@@ -119,6 +231,8 @@ void ScenesInGames::OnAllChaptersPassed() {
         vz::Log::Error("The shuffled order is empty; the replay stays off and the last room is played again");
         return;
     }
+    // The order drawn at this start (chapters.txt already holds it) is the one saved now.
+    PlayerData::SetShuffledOrderChecksum(ChaptersFile::Checksum(_shuffledScenesToPlay));
     _shuffledScenesOn = true;
 }
 
@@ -126,42 +240,26 @@ void ScenesInGames::OnAllShuffledChaptersPassed() { StartNewShuffledPass(); }
 
 void ScenesInGames::OnResetShufle() { _shuffledScenesOn = false; }
 
-const ScenesForSingleGame* ScenesInGames::CurrentRoomRecord() {
+const ScenesForSingleGame* ScenesInGames::CurrentRoomRecord() const {
     int index = CurrentRoomIndex();
     return index < 0 ? nullptr : &_scenesForSingleGame[static_cast<std::size_t>(index)];
 }
 
-int ScenesInGames::CurrentRoomIndex() {
+int ScenesInGames::CurrentRoomIndex() const {
     if (_scenesForSingleGame.empty()) return -1;
+    // Stored values were brought into range at start; one written out of range since (a
+    // script, a developer tool) is read as the nearest one, and nothing is written here.
     if (_shuffledScenesOn && !_shuffledScenesToPlay.empty()) {
-        int position = PlayerData::CurrentShuffledRoom();
-        if (position < 0) {
-            vz::Log::Warning("Stored shuffled position {} is below 0; using 0", position);
-            PlayerData::SetCurrentShuffledRoom(0);
-            position = 0;
-        } else if (position >= static_cast<int>(_shuffledScenesToPlay.size())) {
-            vz::Log::Warning("Stored shuffled position {} is past the end of the order ({} rooms); a new pass begins", position,
-                             _shuffledScenesToPlay.size());
-            StartNewShuffledPass();
-            if (!_shuffledScenesOn || _shuffledScenesToPlay.empty()) return CurrentRoomIndex();
-            position = 0;
-        }
-        return _shuffledScenesToPlay[static_cast<std::size_t>(position)];
+        const int last = static_cast<int>(_shuffledScenesToPlay.size()) - 1;
+        return _shuffledScenesToPlay[static_cast<std::size_t>(std::clamp(PlayerData::CurrentShuffledRoom(), 0, last))];
     }
-    int room = PlayerData::CurrentRoom();
-    if (room < 0 || room >= RoomCount()) {
-        int clamped = room < 0 ? 0 : RoomCount() - 1;
-        vz::Log::Warning("Stored room index {} is outside the room list of {} rooms; using {}", room, RoomCount(), clamped);
-        PlayerData::SetCurrentRoom(clamped);
-        room = clamped;
-    }
-    return room;
+    return std::clamp(PlayerData::CurrentRoom(), 0, RoomCount() - 1);
 }
 
 void ScenesInGames::AdvanceRoom() {
     // The position, the pass count and the new order of a pass's end are one step: a
     // process killed between them would start the next pass without counting this one.
-    vz::Platform::Prefs().WriteTogether([this] { AdvanceRoomWrites(); });
+    CommitTogether([this] { AdvanceRoomWrites(); });
 }
 
 void ScenesInGames::AdvanceRoomWrites() {

@@ -9,7 +9,7 @@
 class Timer {
 public:
     // Raised once per timer per run, in the first frame after its end has passed.
-    static inline vz::Event<const std::string&> OnTimerFinished{"Timer", "OnTimerFinished"};
+    static inline vz::OwnedEvent<Timer, const std::string&> OnTimerFinished{"Timer", "OnTimerFinished"};
 
     Timer(std::string timerTag, vz::LocalDateTime endTime) : _timerTag(std::move(timerTag)), _endTime(endTime) {}
 

@@ -8,23 +8,32 @@
 
 #include <nlohmann/json.hpp>
 
+#include <unordered_set>
+
 void TimerManager::OnCreated() { _duplicate = !ClaimPersistentInstance(Instance, *this); }
 
 void TimerManager::OnBeforeFirstFrame() {
     if (_duplicate) return;
     auto& files = vz::Platform::Files();
-    if (!files.Exists(FileName)) {
+    const vz::TextFile file = files.Read(FileName);
+    if (file.state == vz::FileRead::Missing) {
         _timers.clear();
         Save();
         return;
     }
-    auto text = files.ReadText(FileName);
-    auto timers = text ? Deserialize(*text) : std::nullopt;
+    if (file.state == vz::FileRead::Unreadable) {
+        // The file may hold the wheel's wait: it stays as it is, and this run's timers are
+        // not written over it.
+        vz::Log::Error("timers.txt cannot be read; it is left as it is and the timers of this run are not saved");
+        _timers.clear();
+        _saveRefused = true;
+        return;
+    }
+    auto timers = file.state == vz::FileRead::Read ? Deserialize(file.text) : std::nullopt;
     if (!timers) {
         // Kept for a look, never read again; the game goes on with no timers.
         vz::Log::Error("timers.txt cannot be read as a timer list; it is moved to timers.txt.bad and the timers start empty");
-        files.Delete("timers.txt.bad");
-        files.Rename(FileName, "timers.txt.bad");
+        files.KeepAside(FileName);
         _timers.clear();
         Save();
         return;
@@ -55,13 +64,17 @@ void TimerManager::RemoveTimer(const std::string& timerTag) {
     Save();
 }
 
-Timer* TimerManager::GetTimer(const std::string& timerTag) const {
+Timer* TimerManager::GetTimer(const std::string& timerTag) const { return TimerHandle(timerTag).lock().get(); }
+
+std::weak_ptr<Timer> TimerManager::TimerHandle(const std::string& timerTag) const {
     for (const auto& t : _timers)
-        if (t->TimerTag() == timerTag) return t.get();
-    return nullptr;
+        if (t->TimerTag() == timerTag) return t;
+    return {};
 }
 
-void TimerManager::Save() { vz::Platform::Files().WriteText(FileName, Serialize(_timers)); }
+void TimerManager::Save() {
+    if (!_saveRefused) vz::Platform::Files().WriteText(FileName, Serialize(_timers));
+}
 
 std::string TimerManager::Serialize(const std::vector<std::shared_ptr<Timer>>& timers) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
@@ -81,6 +94,7 @@ std::optional<std::vector<std::shared_ptr<Timer>>> TimerManager::Deserialize(con
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_array()) return std::nullopt;
     std::vector<std::shared_ptr<Timer>> out;
+    std::unordered_set<std::string> tags;   // the first timer of a tag is kept
     for (const auto& e : doc) {
         if (!e.is_object() || !e.contains("TimerTag") || !e["TimerTag"].is_string() || !e.contains("EndTime") ||
             !e["EndTime"].is_string()) {
@@ -93,9 +107,7 @@ std::optional<std::vector<std::shared_ptr<Timer>>> TimerManager::Deserialize(con
             vz::Log::Warning("Timer {} in timers.txt has a bad end time \"{}\"; it is dropped", tag, e["EndTime"].get<std::string>());
             continue;
         }
-        bool duplicate = false;
-        for (const auto& t : out) duplicate = duplicate || t->TimerTag() == tag;
-        if (duplicate) {
+        if (!tags.insert(tag).second) {
             vz::Log::Warning("Timer {} appears twice in timers.txt; the first is kept", tag);
             continue;
         }

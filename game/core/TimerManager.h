@@ -11,13 +11,16 @@ class TimerManager final : public vz::Behaviour {
     VZ_TYPE(TimerManager, vz::Behaviour)
 public:
     static inline vz::Ref<TimerManager> Instance;
-    static inline vz::Event<const std::string&> OnTimerAdded{"TimerManager", "OnTimerAdded"};
+    static inline vz::OwnedEvent<TimerManager, const std::string&> OnTimerAdded{"TimerManager", "OnTimerAdded"};
     static constexpr std::string_view FileName = "timers.txt";
 
     void AddTimer(Timer newTimer);
     void RemoveTimer(const std::string& timerTag);
     // The first timer with that tag, or null. Stays valid while the timer is in the list.
     Timer* GetTimer(const std::string& timerTag) const;
+    // The same timer as a handle that reads as empty once it is removed (for displays that
+    // keep it across frames).
+    std::weak_ptr<Timer> TimerHandle(const std::string& timerTag) const;
     std::size_t Count() const { return _timers.size(); }
 
     // timers.txt as text, and back. Reading drops entries with a bad date (warned) and
@@ -34,4 +37,5 @@ private:
     void Save();
     std::vector<std::shared_ptr<Timer>> _timers;
     bool _duplicate = false;
+    bool _saveRefused = false;   // timers.txt could not be read: it is not written over
 };

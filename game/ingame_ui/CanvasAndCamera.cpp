@@ -5,6 +5,7 @@
 #include "engine/scene/Objects.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/InGameEvents.h"
+#include "game/core/NeededInstance.h"
 #include "game/ingame_ui/InGameUICharacter.h"
 #include "game/ingame_ui/PopupText.h"
 #include "game/ingame_ui/LevelCompletedScreen.h"
@@ -14,6 +15,7 @@ void CanvasAndCamera::Describe(vz::Schema<CanvasAndCamera>& s) {
     s.Field("_camera", &CanvasAndCamera::_camera)
         .Field("_canvas", &CanvasAndCamera::_canvas)
         .Field("_endCharacterPosition", &CanvasAndCamera::_endCharacterPosition)
+        .Field("_endCharacterMarker", &CanvasAndCamera::_endCharacterMarker)
         .Field("_popupTextSC", &CanvasAndCamera::_popupTextSC)
         .Field("_offsetCharacterYPosittionForVillageScreen", &CanvasAndCamera::_offsetCharacterYPosittionForVillageScreen)
         .Method("ShowAndZoomCharecter", &CanvasAndCamera::ShowAndZoomCharecter)
@@ -40,7 +42,7 @@ void CanvasAndCamera::OnBeforeFirstFrame() {
     } else if (canvas && canvas->WorldCamera()) {
         _camera = canvas->WorldCamera();
     }
-    if (EffectCameraControl* effects = EffectCameraControl::Instance.Get()) _characterUI = effects->UICharacter();
+    if (EffectCameraControl* effects = NeededInstance<EffectCameraControl>(*this)) _characterUI = effects->UICharacter();
     if (const vz::Camera* c = _camera.Get()) _aspect = c->Aspect();
     if (InGameUICharacter* model = _characterUI.Get()) _animator = model->GetAnimator();
 }
@@ -56,7 +58,15 @@ void CanvasAndCamera::ShowModel() {
 
 void CanvasAndCamera::ShowAndZoomCharecter() {
     ShowModel();
-    if (InGameUICharacter* model = _characterUI.Get()) model->MoveCharacterToPosition(_endCharacterPosition);
+    InGameUICharacter* model = _characterUI.Get();
+    if (!model) return;
+    if (const vz::SceneObject* marker = _endCharacterMarker.Get()) {
+        const vz::Vec3 at = marker->Position();
+        _endCharacterPosition.x = at.x;
+        _endCharacterPosition.y = at.y;
+        if (const vz::Canvas* canvas = _canvas.Get()) model->FitToInterface(canvas->ScaleFactor());
+    }
+    model->MoveCharacterToPosition(_endCharacterPosition);
 }
 
 void CanvasAndCamera::ShowCharacterForUnlockVillageScreen() {

@@ -2,6 +2,10 @@
 // The result character: the heroine's model that comes into view over a result screen,
 // slides into place and plays its victory, defeat or dance animation. It also carries the
 // pop-up text through which the result and village screens say "Ad not available".
+//
+// The model is drawn in screen pixels; where a screen marks her place with an interface
+// element (`_endCharacterMarker`), she slides to that element and is sized with the
+// interface, so she stands in the same place on every screen size.
 #include "engine/camera/Camera.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Behaviour.h"
@@ -50,6 +54,7 @@ private:
     vz::Ref<vz::Camera> _camera;
     vz::Ref<vz::Canvas> _canvas;
     vz::Vec3 _endCharacterPosition{0.f};
+    vz::ObjectRef _endCharacterMarker;
     vz::Ref<PopupText> _popupTextSC;
     float _offsetCharacterYPosittionForVillageScreen = 0.f;
     float _aspect = 1.f;

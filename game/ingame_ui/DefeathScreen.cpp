@@ -6,6 +6,7 @@
 #include "game/ads/AdRequest.h"
 #include "game/ads/IAdService.h"
 #include "game/audio_quality/MusicAndSoundControl.h"
+#include "game/core/NeededInstance.h"
 #include "game/core/PlayerData.h"
 #include "game/core/SceneLoader.h"
 #include "game/ingame_ui/CanvasAndCamera.h"
@@ -44,7 +45,7 @@ void DefeathScreen::ShowDefetahScreen() {
     IAdService* ads = AdService();
     const bool skipReady = ads && ads->IsAdAvailable(AdKeys::SKIP_ROOM_REWARDED);
     if (vz::SceneObject* cover = _disabledSkipButtonImage.Get()) cover->SetActive(!skipReady);
-    if (CanvasAndCamera* character = CanvasAndCamera::Instance.Get()) character->ShowAndZoomCharecter();
+    if (CanvasAndCamera* character = NeededInstance<CanvasAndCamera>(*this)) character->ShowAndZoomCharecter();
     ShowScreen();
     vz::Graphics::SetFog(false);
     if (vz::Animator* a = _animator.Get()) a->SetBool("DefetahScreenStart", true);
@@ -53,7 +54,7 @@ void DefeathScreen::ShowDefetahScreen() {
 
 vz::Sequence DefeathScreen::Open() {
     co_await vz::Seconds(0.4);
-    if (CanvasAndCamera* character = CanvasAndCamera::Instance.Get()) character->StartDefeathAnimCharacter();
+    if (CanvasAndCamera* character = NeededInstance<CanvasAndCamera>(*this)) character->StartDefeathAnimCharacter();
 }
 
 bool DefeathScreen::SkipCoverShown() const {
@@ -75,29 +76,29 @@ void DefeathScreen::OnTryAgainButtonClick() {
 void DefeathScreen::SetParametersIfTryAgainRewardAdFinished() {
     vz::Ref<DefeathScreen> self = this;
     FadePanel::FadeInThen({
-        [] { if (PlayerController* p = PlayerController::Instance.Get()) p->ResetPlayerHP(); },
-        [] { if (SceneLoader* l = SceneLoader::Instance.Get()) l->LoadCurrentScene(); },
+        [] { if (PlayerController* p = NeededInstance<PlayerController>("DefeathScreen")) p->ResetPlayerHP(); },
+        [] { if (SceneLoader* l = NeededInstance<SceneLoader>("DefeathScreen")) l->LoadCurrentScene(); },
         [self] { if (DefeathScreen* screen = self.Get()) screen->HideScreen(); },
-        [] { if (GameHUD* hud = GameHUD::Instance.Get()) hud->ShowScreen(); },
+        [] { if (GameHUD* hud = NeededInstance<GameHUD>("DefeathScreen")) hud->ShowScreen(); },
         [] { MusicAndSoundControl::WithInstance(&MusicAndSoundControl::StartInGameMusic); },
     });
-    if (CanvasAndCamera* character = CanvasAndCamera::Instance.Get()) character->HideCharecter();
+    if (CanvasAndCamera* character = NeededInstance<CanvasAndCamera>(*this)) character->HideCharecter();
 }
 
 void DefeathScreen::OnSkipButtonClick() {
     AdRequest::ShowRewarded(AdKeys::SKIP_ROOM_REWARDED, [] {
-        if (CanvasAndCamera* character = CanvasAndCamera::Instance.Get()) character->SetAndShowPopupText(std::string(AdRequest::NotAvailableText));
+        if (CanvasAndCamera* character = NeededInstance<CanvasAndCamera>("DefeathScreen")) character->SetAndShowPopupText(std::string(AdRequest::NotAvailableText));
     });
 }
 
 void DefeathScreen::SetParametersIfSkipRoomRewardAdFinished() {
-    SceneLoader* loader = SceneLoader::Instance.Get();
+    SceneLoader* loader = NeededInstance<SceneLoader>(*this);
     if (loader && loader->CurrentScene() < loader->SceneCount()) {
         FadeToNextScene();
         return;
     }
     // The room's last scene: straight to the level-completed screen, the puzzle skipped too.
-    if (CoinManager* coins = CoinManager::Instance.Get()) coins->SetCoinsPerLevel();
+    if (CoinManager* coins = NeededInstance<CoinManager>(*this)) coins->SetCoinsPerLevel();
     LevelCompletedScreen::OpenAfterRoom();
     Start(HideAfterSkip());
 }

@@ -3,6 +3,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/audio_quality/MusicAndSoundControl.h"
+#include "game/core/NeededInstance.h"
 #include "game/core/SceneLoader.h"
 #include "game/ingame_ui/FadePanel.h"
 #include "game/ingame_ui/GameHUD.h"
@@ -42,7 +43,7 @@ void EndScreen::RotateTopRay() {
 void EndScreen::CloseEndScreen() {
     vz::Ref<EndScreen> self = this;
     FadePanel::FadeInThen({
-        [] { if (SceneLoader* loader = SceneLoader::Instance.Get()) loader->LoadMenuScene(); },
+        [] { if (SceneLoader* loader = NeededInstance<SceneLoader>("EndScreen")) loader->LoadMenuScene(); },
         [self] { if (EndScreen* screen = self.Get()) screen->HideScreen(); },
         [] { MusicAndSoundControl::WithInstance(&MusicAndSoundControl::StartMenuMusic); },
     });
@@ -50,10 +51,10 @@ void EndScreen::CloseEndScreen() {
 
 void EndScreen::FadeToNextScene() {
     FadePanel::FadeInThen({
-        [] { if (CoinManager* coins = CoinManager::Instance.Get()) coins->SetCoinsPerLevel(); },
-        [] { if (PlayerController* p = PlayerController::Instance.Get()) p->ResetPlayerHP(); },
-        [] { if (GameHUD* hud = GameHUD::Instance.Get()) hud->SetPlayerHPIcons(); },
-        [] { if (SceneLoader* l = SceneLoader::Instance.Get()) l->LoadScene(); },
+        [] { if (CoinManager* coins = NeededInstance<CoinManager>("EndScreen")) coins->SetCoinsPerLevel(); },
+        [] { if (PlayerController* p = NeededInstance<PlayerController>("EndScreen")) p->ResetPlayerHP(); },
+        [] { if (GameHUD* hud = NeededInstance<GameHUD>("EndScreen")) hud->SetPlayerHPIcons(); },
+        [] { if (SceneLoader* l = NeededInstance<SceneLoader>("EndScreen")) l->LoadScene(); },
         [] { MusicAndSoundControl::WithInstance(&MusicAndSoundControl::StartInGameMusic); },
     });
 }

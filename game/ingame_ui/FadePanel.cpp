@@ -25,16 +25,20 @@ void FadePanel::OnCreated() {
 }
 
 void FadePanel::OnEnabled() {
-    if (!_duplicate) GetRuntime().SceneLoaded.Add<&FadePanel::OnSceneWasLoaded>(this);
-}
-
-void FadePanel::OnDisabled() {
-    if (!_duplicate) GetRuntime().SceneLoaded.Remove<&FadePanel::OnSceneWasLoaded>(this);
+    if (_duplicate) return;
+    _onSceneLoaded = GetRuntime().SceneLoaded.Connect<&FadePanel::OnSceneWasLoaded>(this);
+    _onSceneLoadRefused = GetRuntime().SceneLoadRefused.Connect<&FadePanel::OnSceneLoadRefused>(this);
 }
 
 void FadePanel::OnBeforeFirstFrame() { _fadeDuration = _setFadeDuration; }
 
 void FadePanel::OnSceneWasLoaded(const vz::SceneInfo&, vz::SceneLoadMode) { FadeOut(); }
+
+// The scene the screen darkened for is not coming: the player gets back the screen they
+// were on. A panel already clear stays clear (a refused load without a fade flashes nothing).
+void FadePanel::OnSceneLoadRefused(const std::string&) {
+    if (Alpha() > 0.f || (IsFading() && !_fadingOut)) FadeOut();
+}
 
 float FadePanel::Alpha() const {
     const vz::CanvasGroup* g = _fadePanelCanvasGroup.Get();

@@ -3,7 +3,8 @@
 // touch; the callbacks given with it run once the fade's duration has passed in game time
 // (so a paused game leaves the screen dark and the scene unchanged until it runs again).
 // After every scene load the panel fades out by itself and raises FadeOutFinished at the
-// end, which is when the room camera starts counting. Fades count real time, so they also
+// end, which is when the room camera starts counting; so it does after a load the engine
+// refuses, which leaves the player on the screen they were on. Fades count real time, so they also
 // run while the game is paused.
 //
 //     FadePanel::Instance->FadeIn({[] { SceneLoader::Instance->LoadMenuScene(); }});
@@ -14,6 +15,7 @@
 #include "engine/time/Sequence.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace vz {
@@ -51,11 +53,11 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnBeforeFirstFrame() override;
 
 private:
     void OnSceneWasLoaded(const vz::SceneInfo& scene, vz::SceneLoadMode mode);
+    void OnSceneLoadRefused(const std::string& scene);
     void StartFade(float from, float to);
     vz::Sequence Fade(float from, float to);
     vz::Sequence InvokeAfterFade(std::vector<Callback> callBacks);
@@ -67,4 +69,6 @@ private:
     vz::SequenceHandle _fade;
     bool _fadingOut = false;
     bool _duplicate = false;
+    vz::Connection _onSceneLoaded;
+    vz::Connection _onSceneLoadRefused;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Objects.h"
+#include "engine/scene/WarnOnce.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -9,14 +10,16 @@
 #include "game/ads/AdKeys.h"
 #include "game/ads/AdRequest.h"
 #include "game/core/InGameEvents.h"
+#include "game/core/NeededInstance.h"
 #include "game/core/PlayerData.h"
 #include "game/core/SceneLoader.h"
 #include "game/ingame_ui/FadePanel.h"
 #include "game/ingame_ui/GameHUDButtonControl.h"
-#include "game/menu/CustomScreen.h"
+#include "game/player/CoinManager.h"
 #include "game/services/AnalyticEvents.h"
 #include "game/services/AnalyticsManager.h"
-#include "game/traps/ParticleManager.h"
+#include "game/shared/CustomScreen.h"
+#include "game/shared/ParticleManager.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Transcript.h"
@@ -49,8 +52,12 @@ void GameHUD::OnCreated() {
     Screen();
 }
 
-void GameHUD::OnEnabled() { InGameEvents::PlayerTakeDamage.Add<&GameHUD::ChangeActivePlayerHPIcons>(this); }
-void GameHUD::OnDisabled() { InGameEvents::PlayerTakeDamage.Remove<&GameHUD::ChangeActivePlayerHPIcons>(this); }
+void GameHUD::OnEnabled() {
+    _onPlayerTakeDamage = InGameEvents::PlayerTakeDamage.Connect<&GameHUD::ChangeActivePlayerHPIcons>(this);
+    _onCoinsAmountChanged = CoinManager::CoinsAmountChanged.Connect<&GameHUD::OnCoinsAmountChanged>(this);
+}
+
+void GameHUD::OnCoinsAmountChanged(int coins) { SetCoinText(std::to_string(coins)); }
 
 void GameHUD::OnBeforeFirstFrame() {
     Screen();
@@ -65,7 +72,7 @@ CustomScreen* GameHUD::Screen() {
 }
 
 void GameHUD::OnFrame() {
-    const SceneLoader* loader = SceneLoader::Instance.Get();
+    const SceneLoader* loader = NeededInstance<SceneLoader>(*this);
     if (!loader || loader->CurrentScene() == _previousSceneIndex) return;
     _previousSceneIndex = loader->CurrentScene();
     const std::string text = RoomText();
@@ -81,7 +88,7 @@ void GameHUD::RecordStars() const {
 }
 
 std::string GameHUD::RoomText() const {
-    const SceneLoader* loader = SceneLoader::Instance.Get();
+    const SceneLoader* loader = NeededInstance<SceneLoader>(*this);
     return fmt::format("{} - {}", PlayerData::ProgressRoom() + 1, loader ? loader->CurrentScene() : 0);
 }
 
@@ -95,16 +102,15 @@ void GameHUD::ChangeActivePlayerHPIcons(int playerHP) {
     const int index = playerHP - 1;
     if (index < 0 || index >= StarCount()) {
         // More lives than stars in the scene data (or a hit at no lives): nothing to switch off.
-        if (!_warnedStarIndex)
-            vz::Log::Warning("GameHUD: no star for {} lives (the display has {} stars); the hit is not shown", playerHP, StarCount());
-        _warnedStarIndex = true;
+        vz::WarnOncePerScene(*this, "star index", "GameHUD: no star for {} lives (the display has {} stars); the hit is not shown", playerHP,
+                             StarCount());
         return;
     }
     const vz::Image* star = _playerHPIcons[static_cast<std::size_t>(index)].Get();
     if (!star) return;
     if (vz::Animator* a = StarAnimator(_playerHPIcons[static_cast<std::size_t>(index)])) a->SetBool("Star_OFF", true);
     RecordStars();
-    if (ParticleManager* particles = ParticleManager::Instance.Get()) {
+    if (ParticleManager* particles = NeededInstance<ParticleManager>(*this)) {
         vz::Vec3 at = star->Object().Position();
         at.z = 0.f;
         particles->InstantiateParticleEffect("StarsInGameRoomEffect", at, _effectCanvas.Get(), true);
@@ -145,7 +151,7 @@ vz::Sequence GameHUD::Retry() {
     if (vz::Button* b = _retryButton.Get()) b->SetInteractable(false);
     co_await vz::Seconds(0.2);
     AnalyticsManager::LogEvent(AnalyticEvents::E_retry_in_hud);
-    if (GameHUDButtonControl* control = GameHUDButtonControl::Instance.Get()) control->OnRetryButtonClick();
+    if (GameHUDButtonControl* control = NeededInstance<GameHUDButtonControl>(*this)) control->OnRetryButtonClick();
     co_await vz::Seconds(0.5);
     if (vz::Button* b = _retryButton.Get()) b->SetInteractable(true);
 }
@@ -169,6 +175,6 @@ vz::Sequence GameHUD::BackToMenu() {
 
 void GameHUD::FadeToMenu() {
     FadePanel::FadeInThen({[] {
-        if (GameHUDButtonControl* control = GameHUDButtonControl::Instance.Get()) control->OnBackToMenuButtonClick();
+        if (GameHUDButtonControl* control = NeededInstance<GameHUDButtonControl>("GameHUD")) control->OnBackToMenuButtonClick();
     }});
 }

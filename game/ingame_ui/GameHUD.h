@@ -43,12 +43,13 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnBeforeFirstFrame() override;
     void OnFrame() override;
 
 private:
     CustomScreen* Screen();
+    // The room's count, from the coin manager.
+    void OnCoinsAmountChanged(int coins);
     // The stars shown, in the transcript.
     void RecordStars() const;
     vz::Sequence Retry();
@@ -64,5 +65,6 @@ private:
     vz::Ref<vz::CanvasGroup> _canvasGroup;
     vz::Ref<CustomScreen> _customScreen;
     vz::ObjectRef _effectCanvas;
-    bool _warnedStarIndex = false;
+    vz::Connection _onPlayerTakeDamage;
+    vz::Connection _onCoinsAmountChanged;
 };

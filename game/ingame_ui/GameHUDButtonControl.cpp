@@ -2,6 +2,7 @@
 
 #include "game/audio_quality/MusicAndSoundControl.h"
 #include "game/core/GameConfiguration.h"
+#include "game/core/NeededInstance.h"
 #include "game/core/SceneLoader.h"
 #include "game/ingame_ui/FadePanel.h"
 #include "game/ingame_ui/GameHUD.h"
@@ -15,30 +16,30 @@ void GameHUDButtonControl::OnCreated() {
 }
 
 void GameHUDButtonControl::OnBackToMenuButtonClick() {
-    if (SceneLoader* loader = SceneLoader::Instance.Get()) loader->LoadMenuScene();
+    if (SceneLoader* loader = NeededInstance<SceneLoader>(*this)) loader->LoadMenuScene();
     MusicAndSoundControl::WithInstance(&MusicAndSoundControl::StartMenuMusic);
 }
 
 void GameHUDButtonControl::OnRetryButtonClick() {
     FadePanel::FadeInThen({
-        [] { if (PlayerController* p = PlayerController::Instance.Get()) p->ResetPlayerHP(); },
-        [] { if (GameHUD* hud = GameHUD::Instance.Get()) hud->SetPlayerHPIcons(); },
-        [] { if (SceneLoader* loader = SceneLoader::Instance.Get()) loader->LoadCurrentScene(); },
-        [] { if (CoinManager* coins = CoinManager::Instance.Get()) coins->SetPlayerCoinsPerLevel(); },
+        [] { if (PlayerController* p = NeededInstance<PlayerController>("GameHUDButtonControl")) p->ResetPlayerHP(); },
+        [] { if (GameHUD* hud = NeededInstance<GameHUD>("GameHUDButtonControl")) hud->SetPlayerHPIcons(); },
+        [] { if (SceneLoader* loader = NeededInstance<SceneLoader>("GameHUDButtonControl")) loader->LoadCurrentScene(); },
+        [] { if (CoinManager* coins = NeededInstance<CoinManager>("GameHUDButtonControl")) coins->SetPlayerCoinsPerLevel(); },
         [] { MusicAndSoundControl::WithInstance(&MusicAndSoundControl::StartInGameMusic); },
     });
 }
 
 void GameHUDButtonControl::OnSettingsButtonClick() {
-    if (PopUpManagerInGame* p = PopUpManagerInGame::Instance.Get()) p->PopupActive();
+    if (PopUpManagerInGame* p = NeededInstance<PopUpManagerInGame>(*this)) p->PopupActive();
 }
 
 void GameHUDButtonControl::OnCloseSettingsButtonClick() {
-    if (PopUpManagerInGame* p = PopUpManagerInGame::Instance.Get()) p->PopupInactive();
+    if (PopUpManagerInGame* p = NeededInstance<PopUpManagerInGame>(*this)) p->PopupInactive();
 }
 
 void GameHUDButtonControl::OnCheatPlayerSpeed(float speed) {
-    PlayerController* p = PlayerController::Instance.Get();
+    PlayerController* p = NeededInstance<PlayerController>(*this);
     if (CharacterParameters* parameters = p ? p->GetCharacterParameters() : nullptr) parameters->SetMovementSpeed(speed);
 }
 

@@ -4,9 +4,11 @@
 #include "engine/audio/Audio.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/Objects.h"
+#include "engine/scene/WarnOnce.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/GameConfiguration.h"
 #include "game/core/InGameEvents.h"
+#include "game/core/NeededInstance.h"
 #include "game/core/PersistentInstance.h"
 #include "game/ingame_ui/GameHUD.h"
 #include "game/ingame_ui/PopupText.h"
@@ -32,22 +34,14 @@ void InGameCanvas::OnCreated() { _duplicate = !ClaimPersistentInstance(Instance,
 
 void InGameCanvas::OnEnabled() {
     if (_duplicate) return;
-    GetRuntime().SceneLoaded.Add<&InGameCanvas::OnSceneWasLoaded>(this);
-    InGameEvents::PuzzleOn.Add<&InGameCanvas::OnPuzzleOn>(this);
-    InGameEvents::PuzzleFinish.Add<&InGameCanvas::OnPuzzleFinish>(this);
-}
-
-void InGameCanvas::OnDisabled() {
-    if (_duplicate) return;
-    GetRuntime().SceneLoaded.Remove<&InGameCanvas::OnSceneWasLoaded>(this);
-    InGameEvents::PuzzleOn.Remove<&InGameCanvas::OnPuzzleOn>(this);
-    InGameEvents::PuzzleFinish.Remove<&InGameCanvas::OnPuzzleFinish>(this);
+    _onSceneLoaded = GetRuntime().SceneLoaded.Connect<&InGameCanvas::OnSceneWasLoaded>(this);
+    _onPuzzleOn = InGameEvents::PuzzleOn.Connect<&InGameCanvas::OnPuzzleOn>(this);
+    _onPuzzleFinish = InGameEvents::PuzzleFinish.Connect<&InGameCanvas::OnPuzzleFinish>(this);
 }
 
 void InGameCanvas::InstantiateEndScreen() {
     if (!_endScreens) {
-        if (!_warnedNoEndScreens) vz::Log::Warning("InGameCanvas {}: no result screens to spawn", Name());
-        _warnedNoEndScreens = true;
+        vz::WarnOncePerScene(*this, "no result screens", "InGameCanvas {}: no result screens to spawn", Name());
         return;
     }
     vz::Objects::Spawn(_endScreens);
@@ -71,7 +65,7 @@ void InGameCanvas::OnPuzzleOn() { Start(ShowPuzzle()); }
 vz::Sequence InGameCanvas::ShowPuzzle() {
     co_await vz::Seconds(_delayTimeForPuzzleScreen);
     if (vz::SceneObject* panel = _puzzlePanel.Get()) panel->SetActive(true);
-    if (GameHUD* hud = GameHUD::Instance.Get()) hud->HideScreen();
+    if (GameHUD* hud = NeededInstance<GameHUD>(*this)) hud->HideScreen();
     const bool pipe = GameConfiguration::PuzzleMode() == Enumerations::PuzzleMode::PIPE;
     const vz::TemplateRef& puzzle = pipe ? _pipePuzzle : _lockPuzzle;
     if (!puzzle) {

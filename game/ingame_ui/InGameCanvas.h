@@ -37,7 +37,6 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnAppQuit() override;
 
 private:
@@ -57,5 +56,7 @@ private:
     vz::TemplateRef _endScreens;
     vz::ObjectRef _openPuzzle;
     bool _duplicate = false;
-    bool _warnedNoEndScreens = false;
+    vz::Connection _onSceneLoaded;
+    vz::Connection _onPuzzleOn;
+    vz::Connection _onPuzzleFinish;
 };

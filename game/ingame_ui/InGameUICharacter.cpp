@@ -1,6 +1,7 @@
 #include "game/ingame_ui/InGameUICharacter.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/scene/WarnOnce.h"
 #include "engine/time/Time.h"
 #include "game/ingame_ui/UI_SkinAndPetCanvas.h"
 #include "platform/Log.h"
@@ -16,6 +17,14 @@ void InGameUICharacter::SetCharacterOriginalPosition() {
     _hasSetOriginalPosition = true;
 }
 
+void InGameUICharacter::FitToInterface(float factor) {
+    if (!_hasDesignedScale) {
+        _designedScale = Object().LocalScale();
+        _hasDesignedScale = true;
+    }
+    if (factor > 0.f) Object().SetLocalScale(_designedScale * factor);
+}
+
 void InGameUICharacter::SetPetOriginalPosition() { _originalPosition = Object().Position(); }
 void InGameUICharacter::SetGoldOriginalPosition() { _originalPosition = Object().Position(); }
 
@@ -24,10 +33,9 @@ void InGameUICharacter::MovePetToPosition(vz::Vec3 targetPosition) { StartSlide(
 void InGameUICharacter::MoveGoldToPosition(vz::Vec3 targetPosition) { StartSlide(targetPosition, true); }
 
 void InGameUICharacter::StartSlide(vz::Vec3 target, bool petStartsAfter) {
-    if (!(_moveSpeed > 0.f) && !_warnedSpeed) {
-        vz::Log::Warning("InGameUICharacter {}: slide speed {} is not positive; the model is put at its target at once", Name(), _moveSpeed);
-        _warnedSpeed = true;
-    }
+    if (!(_moveSpeed > 0.f))
+        vz::WarnOncePerScene(*this, "slide speed", "InGameUICharacter {}: slide speed {} is not positive; the model is put at its target at once",
+                             Name(), _moveSpeed);
     Start(Slide(target, petStartsAfter));
 }
 

@@ -25,6 +25,9 @@ public:
     void SetGoldOriginalPosition();
 
     vz::Vec3 OriginalPosition() const { return _originalPosition; }
+    // Sizes the model for a screen whose interface is drawn at `factor` of its reference
+    // size: its scale as designed (read the first time) times the factor.
+    void FitToInterface(float factor);
     // Its own animator, taken on first use.
     vz::Animator* GetAnimator();
 
@@ -33,8 +36,9 @@ private:
     void StartSlide(vz::Vec3 target, bool petStartsAfter);
 
     vz::Vec3 _originalPosition{0.f};
+    vz::Vec3 _designedScale{1.f};
+    bool _hasDesignedScale = false;
     vz::Ref<vz::Animator> _animator;
     float _moveSpeed = 2.f;
     bool _hasSetOriginalPosition = false;
-    bool _warnedSpeed = false;
 };

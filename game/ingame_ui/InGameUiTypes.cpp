@@ -1,9 +1,13 @@
+#include "game/ingame_ui/InGameScreenControl.h"
 #include "game/ingame_ui/InGameUiTypes.h"
 
 #include "engine/core/Register.h"
 #include "game/ingame_ui/CanvasAndCamera.h"
+#include "game/ingame_ui/CoinFlight.h"
+#include "game/ingame_ui/CountingText.h"
 #include "game/ingame_ui/DefeathScreen.h"
 #include "game/ingame_ui/DoubleRewardInVictoryScreen.h"
+#include "game/ingame_ui/EffectCanvasScale.h"
 #include "game/ingame_ui/FadePanel.h"
 #include "game/ingame_ui/GameHUD.h"
 #include "game/ingame_ui/GameHUDButtonControl.h"
@@ -41,6 +45,9 @@ void RegisterInGameUiTypes() {
     r.Add<TutorialFinger>();
     r.Add<CanvasAndCamera>();
     r.Add<InGameUICharacter>();
+    r.Add<EffectCanvasScale>();
+    r.Add<CountingText>();
+    r.Add<CoinFlight>();
     r.Add<UiCharacterEffect>();
     r.Add<UiVictoryFireworksEffect>();
     r.Add<UiDefeatFireworksEffect>();
@@ -53,4 +60,5 @@ void RegisterInGameUiTypes() {
     r.Add<TryAgainAfterAd>();
     r.Add<DoubleRewardInVictoryScreen>();
     r.Add<UI_SkinAndPetCanvas>();
+    r.Add<InGameScreenControl>();
 }

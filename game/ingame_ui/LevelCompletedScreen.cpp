@@ -5,13 +5,16 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdKeys.h"
 #include "game/ads/AdRequest.h"
+#include "game/ads/FocusGameChecker.h"
 #include "game/ads/IAdService.h"
 #include "game/audio_quality/MusicAndSoundControl.h"
 #include "game/core/CoinCounter.h"
-#include "game/core/FocusGameChecker.h"
+#include "game/core/NeededInstance.h"
 #include "game/core/PlayerData.h"
 #include "game/core/ScenesInGames.h"
 #include "game/ingame_ui/CanvasAndCamera.h"
+#include "game/ingame_ui/CoinFlight.h"
+#include "game/ingame_ui/CountingText.h"
 #include "game/ingame_ui/InGameUICharacter.h"
 #include "game/ingame_ui/RelicsIcon.h"
 #include "game/player/CoinManager.h"
@@ -19,6 +22,7 @@
 #include "platform/Log.h"
 #include "platform/Transcript.h"
 
+#include <algorithm>
 #include <limits>
 
 std::string_view AfterRoomName(AfterRoom next) {
@@ -40,6 +44,9 @@ void LevelCompletedScreen::Describe(vz::Schema<LevelCompletedScreen>& s) {
         .Field("_animator", &LevelCompletedScreen::_animator)
         .Field("_relicIconImageRectTransform", &LevelCompletedScreen::_relicIconImageRectTransform)
         .Field("_skinAndPetCanvas", &LevelCompletedScreen::_skinAndPetCanvas)
+        .Field("_walletCoinsText", &LevelCompletedScreen::_walletCoinsText)
+        .Field("_coinFlight", &LevelCompletedScreen::_coinFlight)
+        .Field("_coinsCountTime", &LevelCompletedScreen::_coinsCountTime)
         .Method("Show", &LevelCompletedScreen::Show)
         .Method("StartLevelCompletedAnimation", &LevelCompletedScreen::StartLevelCompletedAnimation)
         .Method("OnAnimEventDoubleReward", &LevelCompletedScreen::OnAnimEventDoubleReward)
@@ -77,7 +84,7 @@ void LevelCompletedScreen::OnBeforeFirstFrame() { Prepare(); }
 void LevelCompletedScreen::Prepare() {
     if (_prepared) return;
     _prepared = true;
-    if (RelicsIcon* icon = RelicsIcon::Instance.Get()) icon->InstantiateRelics(_relicIconImageRectTransform.Get());
+    if (RelicsIcon* icon = NeededInstance<RelicsIcon>(*this)) icon->InstantiateRelics(_relicIconImageRectTransform.Get());
     // The room just completed: the progress counter is raised only when the screen shows.
     if (vz::Text* level = _currentLevelText.Get()) level->SetText(std::to_string(PlayerData::ProgressRoom() + 1));
 }
@@ -101,20 +108,24 @@ vz::Sequence LevelCompletedScreen::Open() {
     // However often the screen is opened, the room counts once.
     if (!_roomAdvanced) {
         _roomAdvanced = true;
-        if (ScenesInGames* rooms = ScenesInGames::Instance.Get()) rooms->AdvanceRoom();
+        if (ScenesInGames* rooms = NeededInstance<ScenesInGames>(*this)) rooms->AdvanceRoom();
         else vz::Log::Error("LevelCompletedScreen {}: no room list; the progress is not advanced", Name());
     }
     if (FocusGameChecker* focus = FocusGameChecker::Instance.Get()) focus->ShowAdPlacehoder();
-    if (CanvasAndCamera* character = CanvasAndCamera::Instance.Get()) character->HideCharecter();
+    if (CanvasAndCamera* character = NeededInstance<CanvasAndCamera>(*this)) character->HideCharecter();
     co_await vz::Seconds(0.1);
     // Without a coin manager the count given through CoinsToEndScreen stays.
-    if (const CoinManager* coins = CoinManager::Instance.Get()) CoinsToEndScreen(coins->CoinsThisRoom());
-    SetCoinsText();
+    if (const CoinManager* coins = NeededInstance<CoinManager>(*this)) CoinsToEndScreen(coins->CoinsThisRoom());
+    if (CountingText* wallet = _walletCoinsText.Get()) wallet->ShowValue(PlayerData::Coins());
+    SetCoinsText(_coinsCountTime);
     ShowScreen();
 }
 
-void LevelCompletedScreen::SetCoinsText() {
-    if (vz::Text* text = _colectedCoinsText.Get()) text->SetText("X" + std::to_string(_colectedCoins));
+void LevelCompletedScreen::SetCoinsText(float seconds) {
+    vz::Text* text = _colectedCoinsText.Get();
+    if (!text) return;
+    if (CountingText* counter = text->Object().GetComponent<CountingText>()) counter->CountTo(_colectedCoins, seconds);
+    else text->SetText("X" + std::to_string(_colectedCoins));
 }
 
 void LevelCompletedScreen::StartLevelCompletedAnimation() {
@@ -122,7 +133,7 @@ void LevelCompletedScreen::StartLevelCompletedAnimation() {
 }
 
 void LevelCompletedScreen::OnAnimEventStartRelicImageScale() {
-    if (RelicsIcon* icon = RelicsIcon::Instance.Get()) icon->StartRelicScaleAnimation();
+    if (RelicsIcon* icon = NeededInstance<RelicsIcon>(*this)) icon->StartRelicScaleAnimation();
 }
 
 void LevelCompletedScreen::SetButtonsInteractable(bool on) {
@@ -132,7 +143,7 @@ void LevelCompletedScreen::SetButtonsInteractable(bool on) {
 
 void LevelCompletedScreen::OnDoubleRewardButtonClick() {
     const AdRequest::Outcome outcome = AdRequest::ShowRewarded(AdKeys::DOUBLE_GOLD_REWARDED, [] {
-        if (CanvasAndCamera* character = CanvasAndCamera::Instance.Get()) character->SetAndShowPopupText(std::string(AdRequest::NotAvailableText));
+        if (CanvasAndCamera* character = NeededInstance<CanvasAndCamera>("LevelCompletedScreen")) character->SetAndShowPopupText(std::string(AdRequest::NotAvailableText));
     });
     if (outcome != AdRequest::Outcome::Shown) return;
     if (vz::Button* b = _doubleRewardButton.Get()) b->Object().SetActive(false);
@@ -165,8 +176,12 @@ void LevelCompletedScreen::OnAnimEventDoubleReward() {
         const std::int64_t doubled = static_cast<std::int64_t>(_colectedCoins) * 2;
         _colectedCoins = static_cast<std::int32_t>(std::min<std::int64_t>(doubled, std::numeric_limits<std::int32_t>::max()));
     }
-    SetCoinsText();
+    SetCoinsText(_doubleRewardClicked ? _coinsCountTime * 0.5f : 0.f);
     CoinCounter::Instance().CoinsColected(_colectedCoins);
+    // The coins fly into the wallet's counter, which counts up as they land.
+    float flight = 0.f;
+    if (CoinFlight* coins = _coinFlight.Get()) flight = coins->Fly(_colectedCoins, PlayerData::Coins());
+    else if (CountingText* wallet = _walletCoinsText.Get()) wallet->ShowValue(PlayerData::Coins());
     const AfterRoom next = ChooseNext(PlayerData::ProgressRoom(), mustBeBuiltFinished);
     if (vz::Transcript::Enabled())
         vz::Transcript::Record("ui", {{"screen", Object().PathName()}, {"coins_paid", _colectedCoins}, {"doubled", _doubleRewardClicked},
@@ -175,12 +190,13 @@ void LevelCompletedScreen::OnAnimEventDoubleReward() {
     // The gift screen, the village-unlock presentation and the village are not in the game
     // yet; until they are, those rooms end at the menu like every other.
     if (next != AfterRoom::Menu) vz::Log::Info("The {} is not part of this build yet; back to the menu", AfterRoomName(next));
-    Start(ToMenu());
+    // The coins land first.
+    Start(ToMenu(std::max(MenuWait, flight + MenuWait * 0.5f)));
 }
 
-vz::Sequence LevelCompletedScreen::ToMenu() {
-    co_await vz::Seconds(0.5);
-    if (CanvasAndCamera* character = CanvasAndCamera::Instance.Get()) character->HideCharecter();
+vz::Sequence LevelCompletedScreen::ToMenu(float wait) {
+    co_await vz::Seconds(wait);
+    if (CanvasAndCamera* character = NeededInstance<CanvasAndCamera>(*this)) character->HideCharecter();
     CloseEndScreen();
 }
 

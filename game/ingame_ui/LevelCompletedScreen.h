@@ -5,6 +5,11 @@
 // and decides what follows: a gift after the 2nd room, the village-unlock presentation
 // after the 3rd, the village after the 6th, 9th, … while the buildings that must be built
 // are unfinished, the menu otherwise.
+//
+// The room's coins count up when the screen opens (and again to twice as many when the
+// double reward pays); at the payout they fly into the wallet's counter, which counts up
+// as they land, and the screen moves on once the last has landed (0.5 s at the least).
+// Without a counting text or a flight the figures are simply written.
 #include "engine/core/DataRefs.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Ref.h"
@@ -24,10 +29,15 @@ class Text;
 enum class AfterRoom { Gift, VillageUnlock, Village, Menu };
 std::string_view AfterRoomName(AfterRoom next);
 
+class CoinFlight;
+class CountingText;
+
 class LevelCompletedScreen final : public EndScreen {
     VZ_TYPE(LevelCompletedScreen, EndScreen)
 public:
     static inline vz::Ref<LevelCompletedScreen> Instance;
+    // The least wait between the payout and the way to the menu.
+    static constexpr float MenuWait = 0.5f;
 
     static void Describe(vz::Schema<LevelCompletedScreen>& s);
 
@@ -64,8 +74,9 @@ protected:
 private:
     void Prepare();
     vz::Sequence Open();
-    vz::Sequence ToMenu();
-    void SetCoinsText();
+    vz::Sequence ToMenu(float wait);
+    // "X" and the room's coins; counted up over `seconds` where the text counts.
+    void SetCoinsText(float seconds = 0.f);
     void SetButtonsInteractable(bool on);
 
     vz::Ref<vz::Text> _colectedCoinsText;
@@ -75,6 +86,9 @@ private:
     vz::ObjectRef _disabledDoubleGoldButton;
     vz::Ref<vz::Animator> _animator;
     vz::ObjectRef _relicIconImageRectTransform;
+    vz::Ref<CountingText> _walletCoinsText;
+    vz::Ref<CoinFlight> _coinFlight;
+    float _coinsCountTime = 0.8f;
     std::int32_t _colectedCoins = 0;
     vz::TemplateRef _skinAndPetCanvas;
     bool _doubleRewardClicked = false;

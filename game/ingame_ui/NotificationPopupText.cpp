@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/ui/Text.h"
-#include "game/menu/CustomScreen.h"
+#include "game/shared/CustomScreen.h"
 
 void NotificationPopupText::Describe(vz::Schema<NotificationPopupText>& s) {
     s.Field("_notificationText", &NotificationPopupText::_notificationText)

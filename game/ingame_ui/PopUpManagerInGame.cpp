@@ -1,6 +1,7 @@
 #include "game/ingame_ui/PopUpManagerInGame.h"
 
-#include "game/menu/CustomScreen.h"
+#include "game/core/GameControl.h"
+#include "game/shared/CustomScreen.h"
 
 void PopUpManagerInGame::OnCreated() {
     if (!Instance) Instance = this;
@@ -18,6 +19,15 @@ bool PopUpManagerInGame::IsShown() const {
 }
 
 vz::Sequence PopUpManagerInGame::SwitchLater(bool shown) {
-    co_await vz::Seconds(0.2);
+    co_await vz::RealSeconds(0.2);
     if (CustomScreen* s = _customScreen.Get()) shown ? s->Show() : s->Hide();
+    GameControl* room = GameControl::Instance.Get();
+    if (!room) co_return;
+    if (shown && !_pausedTheRoom && room->GamePaused() == Enumerations::GamePaused::NO) {
+        _pausedTheRoom = true;
+        room->ChangeGamePauseState(Enumerations::GamePaused::YES);
+    } else if (!shown && _pausedTheRoom) {
+        _pausedTheRoom = false;
+        if (room->GamePaused() == Enumerations::GamePaused::YES) room->ChangeGamePauseState(Enumerations::GamePaused::NO);
+    }
 }

@@ -3,12 +3,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Objects.h"
 #include "engine/ui/Image.h"
+#include "game/core/NeededInstance.h"
 #include "game/core/PlayerData.h"
 #include "game/core/ScenesInGames.h"
 #include "game/ingame_ui/ProgresBarImage.h"
 #include "game/services/AnalyticEvents.h"
 #include "game/services/AnalyticsManager.h"
-#include "game/traps/ParticleManager.h"
+#include "game/shared/ParticleManager.h"
 #include "platform/Log.h"
 
 void ProgresBar::Describe(vz::Schema<ProgresBar>& s) {
@@ -113,7 +114,7 @@ void ProgresBar::FillSlot(int i, const ScenesForSingleGame* room, bool passed) {
 
 void ProgresBar::PlayEffect(const char* name, int slot) {
     const vz::Image* icon = At(_imagesForProgresBar, slot);
-    ParticleManager* particles = ParticleManager::Instance.Get();
+    ParticleManager* particles = NeededInstance<ParticleManager>(*this);
     if (!icon || !particles) return;
     vz::Vec3 at = icon->Object().Position();
     at.z = 0.f;

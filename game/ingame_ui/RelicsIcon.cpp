@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Objects.h"
+#include "engine/scene/WarnOnce.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "game/core/ScenesInGames.h"
@@ -25,10 +26,8 @@ const RelicsElement* RelicsIcon::CurrentRelic() {
     if (!room) return nullptr;
     for (const RelicsElement& relic : RelicsSprites)
         if (relic.ProgresBarImage == room->ProgresBarImage) return &relic;
-    if (!_warnedNoRelic)
-        vz::Log::Warning("RelicsIcon {}: no relic for the room's kind {}; its pieces stay faded and no model is shown", Name(),
+    vz::WarnOncePerScene(*this, "no relic", "RelicsIcon {}: no relic for the room's kind {}; its pieces stay faded and no model is shown", Name(),
                          vz::EnumName(room->ProgresBarImage));
-    _warnedNoRelic = true;
     return nullptr;
 }
 

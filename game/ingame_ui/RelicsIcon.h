@@ -49,5 +49,4 @@ private:
     vz::Ref<vz::Animator> _animator;
     vz::ObjectRef _model;
     std::vector<std::pair<vz::ObjectRef, vz::Vec3>> _parts;   // each direct child and its own scale
-    bool _warnedNoRelic = false;
 };

@@ -15,6 +15,9 @@ public:
     }
     void FadeOut();
     void DestroyGameObject_AnimEvent();
+    // Places the finger on the screen just above `target`'s head, as the room camera shows
+    // it (the finger stays where it is when no camera or canvas can tell).
+    void PointAt(const vz::SceneObject& target);
 
 protected:
     void OnCreated() override;

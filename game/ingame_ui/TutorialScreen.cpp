@@ -3,16 +3,19 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Objects.h"
+#include "engine/scene/WarnOnce.h"
 #include "engine/ui/Text.h"
 #include "game/core/GamePause.h"
 #include "game/core/InGameEvents.h"
+#include "game/core/NeededInstance.h"
 #include "game/core/PlayerData.h"
 #include "game/core/ScenesInGames.h"
 #include "game/ingame_ui/GameHUD.h"
 #include "game/ingame_ui/RectEdges.h"
 #include "game/ingame_ui/TutorialFinger.h"
 #include "game/ingame_ui/TutorialTextToExplainMove.h"
-#include "game/menu/CustomScreen.h"
+#include "game/shared/CustomScreen.h"
+#include "game/player/PlayerController.h"
 #include "platform/Log.h"
 #include "platform/Transcript.h"
 
@@ -32,7 +35,7 @@ void TutorialScreen::Describe(vz::Schema<TutorialScreen>& s) {
 
 namespace {
 void ShowHud(bool shown) {
-    if (GameHUD* hud = GameHUD::Instance.Get()) shown ? hud->ShowScreen() : hud->HideScreen();
+    if (GameHUD* hud = NeededInstance<GameHUD>("TutorialScreen")) shown ? hud->ShowScreen() : hud->HideScreen();
 }
 } // namespace
 
@@ -42,15 +45,12 @@ void TutorialScreen::OnCreated() {
 }
 
 void TutorialScreen::OnEnabled() {
-    GetRuntime().SceneLoaded.Add<&TutorialScreen::OnSceneWasLoaded>(this);
-    InGameEvents::ShowTutorial.Add<&TutorialScreen::OnShowTutorial>(this);
-    InGameEvents::PlayerMovedFromStartPosition.Add<&TutorialScreen::OnPlayerMovedFromStartPosition>(this);
-}
-
-void TutorialScreen::OnDisabled() {
-    GetRuntime().SceneLoaded.Remove<&TutorialScreen::OnSceneWasLoaded>(this);
-    InGameEvents::ShowTutorial.Remove<&TutorialScreen::OnShowTutorial>(this);
-    InGameEvents::PlayerMovedFromStartPosition.Remove<&TutorialScreen::OnPlayerMovedFromStartPosition>(this);
+    _onSceneLoaded = GetRuntime().SceneLoaded.Connect<&TutorialScreen::OnSceneWasLoaded>(this);
+    _onShowTutorial = InGameEvents::ShowTutorial.Connect<&TutorialScreen::OnShowTutorial>(this);
+    _onPlayerMovedFromStartPosition = InGameEvents::PlayerMovedFromStartPosition.Connect<&TutorialScreen::OnPlayerMovedFromStartPosition>(this);
+    _onReachNextlevel = InGameEvents::ReachNextlevel.Connect<&TutorialScreen::HideReminder>(this);
+    _onPlayerDie = InGameEvents::PlayerDie.Connect<&TutorialScreen::HideReminder>(this);
+    _onPuzzleOn = InGameEvents::PuzzleOn.Connect<&TutorialScreen::HideReminder>(this);
 }
 
 void TutorialScreen::OnBeforeFirstFrame() {
@@ -74,7 +74,7 @@ bool TutorialScreen::IsShown() const {
 
 bool TutorialScreen::IsTutorialScene(const TutorialData& entry) const {
     if (entry.SceneName() != vz::Scenes::Active().name) return false;
-    const ScenesInGames* scenes = ScenesInGames::Instance.Get();
+    const ScenesInGames* scenes = NeededInstance<ScenesInGames>(*this);
     if (!scenes || scenes->RoomCount() == 0) return false;
     const int room = std::clamp(PlayerData::CurrentRoom(), 0, scenes->RoomCount() - 1);
     return scenes->ScenesSingleGame()[static_cast<std::size_t>(room)].ConfigurationPathType ==
@@ -126,9 +126,8 @@ void TutorialScreen::SetTutorialText() {
         const auto& texts = _movement == Movement::checkpoint ? entry.DescriptionTextIfCheckpoint() : entry.DescriptionText();
         int r = entry.ReappearanceInScene();
         if (r < 1) {
-            if (!_warnedReappearance)
-                vz::Log::Warning("Tutorial of {}: text number {} is below 1; starting from the first text", entry.SceneName(), r);
-            _warnedReappearance = true;
+            vz::WarnOncePerScene(*this, "text number of " + entry.SceneName(), "Tutorial of {}: text number {} is below 1; starting from the first text",
+                                 entry.SceneName(), r);
             r = 1;
         }
         const int count = static_cast<int>(texts.size());
@@ -164,9 +163,23 @@ void TutorialScreen::HideTutorialScreen() {
     // The display went away with the pause; it comes back with the room.
     ShowHud(true);
     SetObjectActive(_tutorialPanelToExplainMove, true);
-    if (TutorialTextToExplainMove* reminder = TutorialTextToExplainMove::Instance.Get()) reminder->SetText(_indexForText);
+    if (TutorialTextToExplainMove* reminder = NeededInstance<TutorialTextToExplainMove>(*this)) reminder->SetText(_indexForText);
     SetObjectActive(_fingerImage, true);
+    if (vz::SceneObject* finger = _fingerImage.Get())
+        if (TutorialFinger* f = finger->GetComponent<TutorialFinger>())
+            if (PlayerController* heroine = PlayerController::Instance.Get()) f->PointAt(heroine->Object());
     if (_fingerImage && vz::Transcript::Enabled()) vz::Transcript::Record("ui", {{"finger", "shown"}});
+}
+
+void TutorialScreen::HideReminder() {
+    // The scene is over (its exit, a defeat or the puzzle): the reminder and the finger
+    // have nothing more to say over the screens that come.
+    vz::SceneObject* panel = _tutorialPanelToExplainMove.Get();
+    vz::SceneObject* finger = _fingerImage.Get();
+    const bool shown = (panel && panel->ActiveSelf()) || (finger && finger->ActiveSelf());
+    SetObjectActive(_tutorialPanelToExplainMove, false);
+    SetObjectActive(_fingerImage, false);
+    if (shown && vz::Transcript::Enabled()) vz::Transcript::Record("ui", {{"object", Object().PathName()}, {"reminder", "hidden"}});
 }
 
 void TutorialScreen::OnPlayerMovedFromStartPosition() {

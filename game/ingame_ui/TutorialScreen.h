@@ -5,6 +5,9 @@
 // moves. A scene is a tutorial scene when an entry names it and the room being played
 // (PlayerData.CurrentRoom) has the layout PATH_0, so replayed rooms never stop for it.
 //
+// The reminder and the finger go away when the scene ends: at its exit (ReachNextlevel), at
+// a defeat (PlayerDie) and when the room's puzzle opens (PuzzleOn).
+//
 // At every scene load it also shows the heads-up display again for each entry it passes
 // that does not match, which is what brings the display back after a victory: every room's
 // interface carries this screen with at least one entry.
@@ -43,13 +46,13 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnBeforeFirstFrame() override;
 
 private:
     void OnSceneWasLoaded(const vz::SceneInfo& scene, vz::SceneLoadMode mode);
     void OnShowTutorial();
     void OnPlayerMovedFromStartPosition();
+    void HideReminder();
     void SetTutorialText();
     vz::Sequence NextTextAfterTap();
     void CheckMovement();
@@ -66,5 +69,10 @@ private:
     bool _endTutorial = false;
     int _indexForText = 0;
     Movement _movement = Movement::grid;
-    bool _warnedReappearance = false;
+    vz::Connection _onSceneLoaded;
+    vz::Connection _onShowTutorial;
+    vz::Connection _onPlayerMovedFromStartPosition;
+    vz::Connection _onReachNextlevel;
+    vz::Connection _onPlayerDie;
+    vz::Connection _onPuzzleOn;
 };

@@ -1,5 +1,6 @@
 #include "game/ingame_ui/TutorialTextToExplainMove.h"
 
+#include "engine/scene/WarnOnce.h"
 #include "engine/ui/Text.h"
 #include "platform/Log.h"
 #include "platform/Transcript.h"
@@ -22,9 +23,8 @@ void TutorialTextToExplainMove::SetText(int index) {
     if (index >= 0 && index < static_cast<int>(lines.size())) {
         line = lines[static_cast<std::size_t>(index)];
     } else {
-        if (!_warnedIndex)
-            vz::Log::Warning("TutorialTextToExplainMove: no reminder number {} (there are {}); the line stays empty", index, lines.size());
-        _warnedIndex = true;
+        vz::WarnOncePerScene(*this, "reminder number", "TutorialTextToExplainMove: no reminder number {} (there are {}); the line stays empty",
+                             index, lines.size());
     }
     if (vz::Transcript::Enabled()) vz::Transcript::Record("ui", {{"object", Object().PathName()}, {"reminder", line}});
     if (vz::Text* t = _tutorialTextForMove.Get()) t->SetText(std::move(line));

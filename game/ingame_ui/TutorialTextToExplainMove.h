@@ -33,5 +33,4 @@ private:
     std::vector<std::string> _textWhenMovingCheckpoint;
     vz::Ref<vz::Text> _tutorialTextForMove;
     Movement _movement = Movement::grid;
-    bool _warnedIndex = false;
 };

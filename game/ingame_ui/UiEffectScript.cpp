@@ -2,12 +2,14 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Objects.h"
+#include "game/core/NeededInstance.h"
 #include "game/ingame_ui/DefeathScreen.h"
 #include "game/ingame_ui/LevelCompletedScreen.h"
 #include "game/ingame_ui/VictoryScreen.h"
 #include "game/player/CharacterParameters.h"
 #include "game/player/PlayerController.h"
-#include "game/traps/ParticleManager.h"
+#include "game/shared/ParticleManager.h"
+#include "platform/Transcript.h"
 
 namespace {
 // Whether the screen kind's instance is in the first part of its opening (`flag` true).
@@ -22,12 +24,13 @@ void UiEffectScript::OnBeforeFirstFrame() { _effectCanvas = vz::Objects::FindWit
 
 void UiEffectScript::PlayParticle() {
     _effectCanvas = vz::Objects::FindWithTag("3DCanvas");
-    ParticleManager* particles = ParticleManager::Instance.Get();
+    ParticleManager* particles = NeededInstance<ParticleManager>(*this);
     const vz::SceneObject* at = _spawnPosition.Get();
     if (!particles || !at) return;
     vz::Vec3 position = at->Position();
     position.z = 0.f;
     particles->InstantiateParticleEffect(_effectName, position, _effectCanvas.Get(), true);
+    if (vz::Transcript::Enabled()) vz::Transcript::Record("ui", {{"object", Object().PathName()}, {"effect", _effectName}});
 }
 
 void UiEffectScript::PlayOnceWhen(bool started, bool play) {
@@ -37,7 +40,7 @@ void UiEffectScript::PlayOnceWhen(bool started, bool play) {
 }
 
 int UiEffectScript::HeroineHp() {
-    const PlayerController* p = PlayerController::Instance.Get();
+    const PlayerController* p = NeededInstance<PlayerController>("UiEffectScript");
     const CharacterParameters* parameters = p ? p->GetCharacterParameters() : nullptr;
     return parameters ? parameters->CurrentHp() : 0;
 }

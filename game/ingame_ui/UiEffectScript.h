@@ -15,6 +15,8 @@ public:
         s.Field("_spawnPosition", &UiEffectScript::_spawnPosition).Field("_effectName", &UiEffectScript::_effectName);
     }
     bool DoParticleOnce = false;
+    const std::string& EffectName() const { return _effectName; }
+    const vz::SceneObject* SpawnPosition() const { return _spawnPosition.Get(); }
     // The effect at the spawn point (z 0), on the interface's effect canvas.
     virtual void PlayParticle();
 

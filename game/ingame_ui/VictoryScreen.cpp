@@ -9,6 +9,7 @@
 #include "game/ads/AdRequest.h"
 #include "game/audio_quality/MusicAndSoundControl.h"
 #include "game/core/GameConfiguration.h"
+#include "game/core/NeededInstance.h"
 #include "game/core/PlayerData.h"
 #include "game/core/SceneLoader.h"
 #include "game/ingame_ui/CanvasAndCamera.h"
@@ -24,7 +25,7 @@
 #include "game/player/PlayerController.h"
 #include "game/services/AnalyticEvents.h"
 #include "game/services/AnalyticsManager.h"
-#include "game/traps/ParticleManager.h"
+#include "game/shared/ParticleManager.h"
 #include "platform/Transcript.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ void VictoryScreen::OnBeforeFirstFrame() {
 
 void VictoryScreen::PreparePieces() {
     if (vz::SceneObject* ray = _rayImageGameObject.Get()) ray->SetActive(false);
-    RelicsIcon* icon = RelicsIcon::Instance.Get();
+    RelicsIcon* icon = NeededInstance<RelicsIcon>(*this);
     const RelicsElement* relic = icon ? icon->CurrentRelic() : nullptr;
     const std::size_t sprites = relic ? relic->RelicsElements.size() : 0;
     for (std::size_t j = 0; j < _relicIconImage.size(); ++j) {
@@ -91,13 +92,13 @@ void VictoryScreen::ShowVictoryScreen() { Start(Open()); }
 
 vz::Sequence VictoryScreen::Open() {
     co_await vz::Seconds(0.05);
-    if (CanvasAndCamera* character = CanvasAndCamera::Instance.Get()) character->ShowAndZoomCharecter();
+    if (CanvasAndCamera* character = NeededInstance<CanvasAndCamera>(*this)) character->ShowAndZoomCharecter();
     ShowScreen();
     vz::Graphics::SetFog(false);
     if (vz::Animator* a = _animator.Get()) a->SetBool("VictoryScreenStart", true);
     co_await vz::Seconds(0.4);
     MusicAndSoundControl::WithInstance(&MusicAndSoundControl::StartRoomVictoryMusic);
-    if (CanvasAndCamera* character = CanvasAndCamera::Instance.Get()) character->StartVictoryAnimCharacter();
+    if (CanvasAndCamera* character = NeededInstance<CanvasAndCamera>(*this)) character->StartVictoryAnimCharacter();
 }
 
 void VictoryScreen::OnAnimEventVictoryScreen() {
@@ -105,7 +106,7 @@ void VictoryScreen::OnAnimEventVictoryScreen() {
 }
 
 void VictoryScreen::OnAnimEventSetStartsIcon() {
-    const PlayerController* player = PlayerController::Instance.Get();
+    const PlayerController* player = NeededInstance<PlayerController>(*this);
     const CharacterParameters* parameters = player ? player->GetCharacterParameters() : nullptr;
     Start(ShowStars(parameters ? parameters->CurrentHp() : 0));
 }
@@ -120,7 +121,7 @@ vz::Sequence VictoryScreen::ShowStars(int count) {
         star->SetActive(true);
         vz::Vec3 at = star->Position();
         at.z = 0.f;
-        if (ParticleManager* effects = ParticleManager::Instance.Get())
+        if (ParticleManager* effects = NeededInstance<ParticleManager>(*this))
             effects->InstantiateParticleEffect("StarsInVictoryRoomEffect", at, _effectCanvas.Get(), true);
     }
     if (vz::Transcript::Enabled()) vz::Transcript::Record("ui", {{"screen", Object().PathName()}, {"stars", StarsShown()}});
@@ -134,12 +135,12 @@ int VictoryScreen::StarsShown() const {
 }
 
 void VictoryScreen::OnAnimEventSetRelicIcon() {
-    const SceneLoader* loader = SceneLoader::Instance.Get();
+    const SceneLoader* loader = NeededInstance<SceneLoader>(*this);
     Start(ShowPieces(loader ? loader->CurrentScene() : 0));
 }
 
 vz::Sequence VictoryScreen::ShowPieces(int scenesPlayed) {
-    RelicsIcon* icon = RelicsIcon::Instance.Get();
+    RelicsIcon* icon = NeededInstance<RelicsIcon>(*this);
     const RelicsElement* relic = icon ? icon->CurrentRelic() : nullptr;
     const std::size_t sprites = relic ? relic->RelicsElements.size() : 0;
     const int images = static_cast<int>(_relicIconImage.size());
@@ -184,7 +185,7 @@ void VictoryScreen::OnContinueButtonClick() {
 vz::Sequence VictoryScreen::Continue() {
     co_await vz::Seconds(0.2);
     AnalyticsManager::LogEvent(AnalyticEvents::E_battle_continue_victory_screen);
-    SceneLoader* loader = SceneLoader::Instance.Get();
+    SceneLoader* loader = NeededInstance<SceneLoader>(*this);
     if (loader && loader->CurrentScene() < loader->SceneCount()) {
         FadeToNextScene();
         co_return;
@@ -200,12 +201,12 @@ void VictoryScreen::CompleteRoom() {
     if (_adOn % 2 == 0 && !GameConfiguration::AdsOff() && PlayerData::CurrentRoom() > 0)
         AdRequest::ShowInterstitial(AdKeys::BEFORE_VICTORY_INTERSTITIAL, AdRequest::Fallback::ClearFocus);
     ++_adOn;
-    if (CoinManager* coins = CoinManager::Instance.Get()) coins->SetCoinsPerLevel();
+    if (CoinManager* coins = NeededInstance<CoinManager>("VictoryScreen")) coins->SetCoinsPerLevel();
     LevelCompletedScreen::OpenAfterRoom();
 }
 
 void VictoryScreen::OnTapToContinueButtonClick() {
-    if (CanvasAndCamera* character = CanvasAndCamera::Instance.Get()) character->HideCharecter();
+    if (CanvasAndCamera* character = NeededInstance<CanvasAndCamera>(*this)) character->HideCharecter();
     CloseEndScreen();
 }
 

@@ -5,6 +5,7 @@
 #include "game/ads/IAdService.h"
 #include "game/audio_quality/MusicAndSoundControl.h"
 #include "game/core/InGameEvents.h"
+#include "game/core/NeededInstance.h"
 #include "game/core/PlayerData.h"
 #include "game/core/SceneLoader.h"
 #include "game/core/ScenesInGames.h"
@@ -86,7 +87,7 @@ vz::Sequence ButtonControl::VillageAfterPress() {
     co_await vz::Seconds(0.2);
     FadeThen([] {
         // The menu's pet slot is emptied here once the character display exists.
-        if (SceneLoader* loader = SceneLoader::Instance.Get()) loader->LoadBuildingScene();
+        if (SceneLoader* loader = NeededInstance<SceneLoader>("ButtonControl")) loader->LoadBuildingScene();
     });
 }
 
@@ -103,13 +104,13 @@ void ButtonControl::OnSpinButtonClick() { NotBuiltYet("spinning wheel"); }
 void ButtonControl::OnCloseSpinButtonClick() { NotBuiltYet("spinning wheel"); }
 
 void ButtonControl::OnSettingsButtonClick() {
-    if (PopupManager* backdrop = PopupManager::Instance.Get()) backdrop->PopupActive();
-    if (SettingsPopup* settings = SettingsPopup::Instance.Get()) settings->Show();
+    if (PopupManager* backdrop = NeededInstance<PopupManager>(*this)) backdrop->PopupActive();
+    if (SettingsPopup* settings = NeededInstance<SettingsPopup>(*this)) settings->Show();
 }
 
 void ButtonControl::OnCloseSettingsButtonClick() {
-    if (SettingsPopup* settings = SettingsPopup::Instance.Get()) settings->Hide();
-    if (PopupManager* backdrop = PopupManager::Instance.Get()) backdrop->PopupInactive();
+    if (SettingsPopup* settings = NeededInstance<SettingsPopup>(*this)) settings->Hide();
+    if (PopupManager* backdrop = NeededInstance<PopupManager>(*this)) backdrop->PopupInactive();
 }
 
 void ButtonControl::OnTermsOfServiceButtonClick() { vz::Device::OpenWebAddress(Settings().termsOfServiceAddress); }
@@ -123,9 +124,9 @@ void ButtonControl::OnBackToMenuButtonClick() {
 
 void ButtonControl::OnRetryButtonClick() {
     FadeThen([] {
-        if (PlayerController* player = PlayerController::Instance.Get()) player->ResetPlayerHP();
-        if (GameHUD* hud = GameHUD::Instance.Get()) hud->SetPlayerHPIcons();
-        if (SceneLoader* loader = SceneLoader::Instance.Get()) loader->LoadCurrentScene();
+        if (PlayerController* player = NeededInstance<PlayerController>("ButtonControl")) player->ResetPlayerHP();
+        if (GameHUD* hud = NeededInstance<GameHUD>("ButtonControl")) hud->SetPlayerHPIcons();
+        if (SceneLoader* loader = NeededInstance<SceneLoader>("ButtonControl")) loader->LoadCurrentScene();
         MusicAndSoundControl::WithInstance(&MusicAndSoundControl::StartInGameMusic);
     });
 }

@@ -19,6 +19,8 @@ void GlowImageMove::OnBeforeFirstFrame() {
     }
     glow->SetPosition(start->Position());
     _resetTimer = _timer;
+    if (!(_speedMove > 0.f))
+        vz::Log::Warning("{}: a sweep speed of {} would never arrive; the glow jumps to its end at once", Object().PathName(), _speedMove);
 }
 
 void GlowImageMove::OnFrame() {
@@ -28,7 +30,8 @@ void GlowImageMove::OnFrame() {
     if (!glow || !start || !end) return;
     float dt = vz::Time::DeltaTime();
     if (glow->Position() != end->Position()) {
-        glow->SetPosition(vz::MoveTowards(glow->Position(), end->Position(), _speedMove * dt));
+        // A speed of 0 or less would stand still or move away.
+        glow->SetPosition(_speedMove > 0.f ? vz::MoveTowards(glow->Position(), end->Position(), _speedMove * dt) : end->Position());
         return;
     }
     _timer -= dt;

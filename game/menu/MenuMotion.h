@@ -1,6 +1,7 @@
 #pragma once
 // The menu's idle motion: a spinning loading icon, a glow that sweeps across a button and
-// rests, and a background that scrolls. The icon and the background run on real time, so
+// rests (jumping to its end, with one warning, when its speed is 0 or less), and a
+// background that scrolls. The icon and the background run on real time, so
 // they keep moving while the game is paused.
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"

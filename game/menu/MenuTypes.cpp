@@ -3,11 +3,12 @@
 #include "engine/core/Register.h"
 #include "game/menu/ButtonControl.h"
 #include "game/menu/ButtonFeedback.h"
-#include "game/menu/CustomScreen.h"
+#include "game/menu/LockedButton.h"
 #include "game/menu/MenuMotion.h"
 #include "game/menu/PopupManager.h"
 #include "game/menu/ScreenManager.h"
 #include "game/menu/ScriptableAnimations.h"
+#include "game/menu/SetLoadingFlow.h"
 #include "game/menu/SettingsPopup.h"
 #include "game/menu/SubscribeScreen.h"
 #include "game/menu/TermsOfServicePopup.h"
@@ -22,10 +23,10 @@
 
 void RegisterMenuTypes() {
     auto& r = vz::TypeRegistry::Instance();
-    r.Add<CustomScreen>();
     r.Add<ScreenManager>();
     r.Add<PopupManager>();
     r.Add<ButtonControl>();
+    r.Add<LockedButton>();
     r.Add<SmallBigButtonAnim>();
     r.Add<DisableButton>();
     r.Add<ComingSoon>();
@@ -45,6 +46,7 @@ void RegisterMenuTypes() {
     r.Add<RelicsButton>();
     r.Add<RelicsScreen>();
     r.Add<RelicGroup>();
+    r.Add<SetLoadingFlow>();
     // Analytics reads the menu's active screen and pop-up through these.
     ScreenManager::InstallAnalyticsHooks();
 }

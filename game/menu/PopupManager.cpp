@@ -1,6 +1,6 @@
 #include "game/menu/PopupManager.h"
 
-#include "game/menu/CustomScreen.h"
+#include "game/shared/CustomScreen.h"
 #include "platform/Log.h"
 
 void PopupManager::OnCreated() {

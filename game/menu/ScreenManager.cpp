@@ -2,9 +2,9 @@
 
 #include "engine/scene/Objects.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/menu/CustomScreen.h"
 #include "game/services/AnalyticEvents.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/shared/CustomScreen.h"
 
 #include <algorithm>
 

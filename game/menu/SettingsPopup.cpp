@@ -2,10 +2,11 @@
 
 #include "engine/ui/Text.h"
 #include "game/audio_quality/VideoQualitySettings.h"
-#include "game/menu/CustomScreen.h"
+#include "game/core/NeededInstance.h"
 #include "game/menu/ScreenManager.h"
 #include "game/services/AnalyticEvents.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/shared/CustomScreen.h"
 #include "platform/Log.h"
 
 void SettingsPopup::OnCreated() {
@@ -14,7 +15,7 @@ void SettingsPopup::OnCreated() {
 }
 
 void SettingsPopup::OnBeforeFirstFrame() {
-    if (VideoQualitySettings* quality = VideoQualitySettings::Instance.Get()) _videoQualityValue = quality->QualityValue();
+    if (VideoQualitySettings* quality = NeededInstance<VideoQualitySettings>(*this)) _videoQualityValue = quality->QualityValue();
     else vz::Log::Warning("The settings pop-up finds no quality settings; it shows the first preset");
     SetButtonText();
 }
@@ -38,7 +39,7 @@ void SettingsPopup::SetButtonText() {
 
 void SettingsPopup::Apply(int index) {
     _videoQualityValue = index;
-    if (VideoQualitySettings* quality = VideoQualitySettings::Instance.Get()) quality->SetGameQuality(index);
+    if (VideoQualitySettings* quality = NeededInstance<VideoQualitySettings>(*this)) quality->SetGameQuality(index);
     else vz::Log::Error("There are no quality settings to apply preset {} to", index);
     SetButtonText();
 }
@@ -51,14 +52,14 @@ void SettingsPopup::Hide() { Start(HideLater()); }
 
 vz::Sequence SettingsPopup::ShowLater() {
     co_await vz::Seconds(Delay);
-    if (ScreenManager* screens = ScreenManager::Instance.Get()) screens->ShowScreen(Name());
+    if (ScreenManager* screens = NeededInstance<ScreenManager>(*this)) screens->ShowScreen(Name());
     else if (CustomScreen* own = _customScreen.Get()) own->Show();
     AnalyticsManager::LogEvent(AnalyticEvents::E_game_screen, AnalyticEvents::P_screen_name, "settings_screen");
 }
 
 vz::Sequence SettingsPopup::HideLater() {
     co_await vz::Seconds(Delay);
-    if (ScreenManager* screens = ScreenManager::Instance.Get()) screens->HideScreen(Name());
+    if (ScreenManager* screens = NeededInstance<ScreenManager>(*this)) screens->HideScreen(Name());
     else if (CustomScreen* own = _customScreen.Get()) own->Hide();
 }
 

@@ -3,7 +3,7 @@
 // arrows, the sound and music toggles, the terms and privacy links, and a hidden door to
 // the developer panel.
 #include "engine/ui/Text.h"
-#include "game/menu/CustomScreen.h"
+#include "game/shared/CustomScreen.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/time/Sequence.h"
 

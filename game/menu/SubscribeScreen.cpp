@@ -2,8 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "game/core/PlayerData.h"
-#include "game/menu/CustomScreen.h"
 #include "game/menu/WhiteCircleMove.h"
+#include "game/shared/CustomScreen.h"
 
 namespace {
 void SetShown(const vz::ObjectRef& object, bool shown) {

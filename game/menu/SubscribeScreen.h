@@ -2,7 +2,7 @@
 // The subscription offer: a few pages the player steps through with a Next button, a dot
 // showing the page, shown in the menu until the player has closed it once.
 #include "engine/animation/Animator.h"
-#include "game/menu/CustomScreen.h"
+#include "game/shared/CustomScreen.h"
 #include "game/menu/WhiteCircleMove.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/time/Sequence.h"

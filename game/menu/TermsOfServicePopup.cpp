@@ -2,11 +2,11 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/scene/Objects.h"
-#include "game/menu/CustomScreen.h"
 #include "game/services/AnalyticEvents.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/ISettingsService.h"
 #include "game/services/ServiceLocator.h"
+#include "game/shared/CustomScreen.h"
 #include "platform/Device.h"
 
 void TermsOfServicePopup::OnCreated() {

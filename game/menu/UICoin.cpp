@@ -13,13 +13,8 @@
 void UICoin::OnBeforeFirstFrame() { SetCoinText(PlayerData::Coins()); }
 
 void UICoin::OnEnabled() {
-    AllTimeEvents::ChangingAmountOfCoins.Add<&UICoin::SetCoinText>(this);
-    InGameEvents::ItemAdFinished.Add<&UICoin::OnItemAdFinished>(this);
-}
-
-void UICoin::OnDisabled() {
-    AllTimeEvents::ChangingAmountOfCoins.Remove<&UICoin::SetCoinText>(this);
-    InGameEvents::ItemAdFinished.Remove<&UICoin::OnItemAdFinished>(this);
+    _onChangingAmountOfCoins = AllTimeEvents::ChangingAmountOfCoins.Connect<&UICoin::SetCoinText>(this);
+    _onItemAdFinished = InGameEvents::ItemAdFinished.Connect<&UICoin::OnItemAdFinished>(this);
 }
 
 void UICoin::SetCoinText(int) {

@@ -30,11 +30,12 @@ public:
 protected:
     void OnBeforeFirstFrame() override;
     void OnEnabled() override;
-    void OnDisabled() override;
 
 private:
     vz::Sequence PlayLater();
     vz::Ref<vz::Text> _coinsText;
     vz::Ref<vz::Animator> _animator;
     int _coins = 0;
+    vz::Connection _onChangingAmountOfCoins;
+    vz::Connection _onItemAdFinished;
 };

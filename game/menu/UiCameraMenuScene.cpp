@@ -2,8 +2,7 @@
 
 #include "engine/scene/Objects.h"
 
-void UiCameraMenuScene::OnEnabled() { vz::Scenes::Loaded().Add<&UiCameraMenuScene::OnSceneLoaded>(this); }
-void UiCameraMenuScene::OnDisabled() { vz::Scenes::Loaded().Remove<&UiCameraMenuScene::OnSceneLoaded>(this); }
+void UiCameraMenuScene::OnEnabled() { _onSceneLoaded = vz::Scenes::Loaded().Connect<&UiCameraMenuScene::OnSceneLoaded>(this); }
 
 void UiCameraMenuScene::OnSceneLoaded(const vz::SceneInfo&, vz::SceneLoadMode) {
     // The scene's camera-stack controller takes the camera here once the room cameras

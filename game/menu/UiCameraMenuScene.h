@@ -13,8 +13,8 @@ public:
 
 protected:
     void OnEnabled() override;
-    void OnDisabled() override;
 
 private:
     int _cameraOrder = 0;
+    vz::Connection _onSceneLoaded;
 };

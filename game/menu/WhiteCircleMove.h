@@ -1,6 +1,6 @@
 #pragma once
 // The subscribe screen's page indicator: a white dot that glides from one point to the
-// next, one point per page.
+// next, one point per page (at once, with one warning, when its speed is 0 or less).
 #include "engine/scene/Behaviour.h"
 
 #include <vector>
@@ -19,6 +19,7 @@ public:
     bool Moving() const { return _startMove; }
 
 protected:
+    void OnCreated() override;
     void OnFrame() override;
 
 private:

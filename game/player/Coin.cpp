@@ -4,11 +4,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Objects.h"
 #include "engine/time/Time.h"
+#include "game/core/NeededInstance.h"
 #include "game/core/PoolManager.h"
 #include "game/player/CoinCluster.h"
 #include "game/player/CoinManager.h"
 #include "game/player/RotateCoin.h"
-#include "game/traps/ParticleManager.h"
+#include "game/shared/ParticleManager.h"
 #include "platform/Transcript.h"
 
 namespace {
@@ -18,7 +19,7 @@ bool PickUp(bool& taken, vz::SceneObject& self, int value) {
     taken = true;
     vz::Audio::Play("ColectCoin");
     int total = -1;
-    if (CoinManager* coins = CoinManager::Instance.Get()) {
+    if (CoinManager* coins = NeededInstance<CoinManager>("Coin")) {
         if (value == CoinManager::ClusterValue) coins->ColectedCoinCluster();
         else coins->ColectedCoin();
         total = coins->CoinsAmount();
@@ -37,7 +38,7 @@ void Coin::OnTriggerEnter(vz::Collider& other) {
     if (other.Object().Tag() != "Player") return;
     if (!PickUp(_taken, Object(), CoinManager::CoinValue)) return;
     const vz::Vec3 above = Object().Position() + vz::Vec3(0.f, 0.5f, 0.f);
-    if (PoolManager* pools = PoolManager::Instance.Get()) pools->SpawnFromPool("PuffEffect", above, vz::kIdentity);
+    if (PoolManager* pools = NeededInstance<PoolManager>(*this)) pools->SpawnFromPool("PuffEffect", above, vz::kIdentity);
     vz::Objects::Destroy(&Object());
 }
 
@@ -45,7 +46,7 @@ void CoinCluster::OnTriggerEnter(vz::Collider& other) {
     if (other.Object().Tag() != "Pet") return;
     if (!PickUp(_taken, Object(), CoinManager::ClusterValue)) return;
     const vz::Vec3 above = Object().Position() + vz::Vec3(0.f, 0.5f, 0.f);
-    if (ParticleManager* effects = ParticleManager::Instance.Get()) effects->InstantiateParticleEffect("CoinClusterCollectedEffect", above);
+    if (ParticleManager* effects = NeededInstance<ParticleManager>(*this)) effects->InstantiateParticleEffect("CoinClusterCollectedEffect", above);
     vz::Objects::Destroy(&Object());
 }
 

@@ -5,7 +5,6 @@
 #include "game/core/InGameEvents.h"
 #include "game/core/PersistentInstance.h"
 #include "game/core/PlayerData.h"
-#include "game/ingame_ui/GameHUD.h"
 #include "game/player/CoinsOnScene.h"
 #include "game/player/PathOrdering.h"
 #include "platform/Log.h"
@@ -20,8 +19,7 @@ void CoinManager::OnCreated() {
     _sceneMaxCoinsOnScene = _maxCoinsOnScene;
 }
 
-void CoinManager::OnEnabled() { GetRuntime().SceneLoaded.Add<&CoinManager::OnSceneWasLoaded>(this); }
-void CoinManager::OnDisabled() { GetRuntime().SceneLoaded.Remove<&CoinManager::OnSceneWasLoaded>(this); }
+void CoinManager::OnEnabled() { _onSceneLoaded = GetRuntime().SceneLoaded.Connect<&CoinManager::OnSceneWasLoaded>(this); }
 void CoinManager::OnBeforeFirstFrame() { _coinsFromPreviousLevel = _coinsAmount; }
 
 void CoinManager::SetPlayerCoinsPerLevel() {
@@ -39,9 +37,7 @@ void CoinManager::ColectedCoinCluster() {
     ShowCount();
 }
 
-void CoinManager::ShowCount() const {
-    if (GameHUD* hud = GameHUD::Instance.Get()) hud->SetCoinText(std::to_string(_coinsAmount));
-}
+void CoinManager::ShowCount() const { CoinsAmountChanged.Raise(_coinsAmount); }
 
 int CoinManager::DrawRun() const { return vz::Random::Range(_minCoins, _maxCoins); }
 int CoinManager::DrawGap() const { return vz::Random::Range(_cantSetCoinsMin, _cantSetCoinsMax); }

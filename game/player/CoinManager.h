@@ -5,6 +5,7 @@
 // again. With a pet on, coin clusters go beside the checkpoints for the pet to fetch.
 // It keeps the room's count: a won scene keeps what was picked up, a lost one gives it back.
 #include "engine/core/DataRefs.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Behaviour.h"
 
 #include <string>
@@ -14,6 +15,9 @@ class CoinManager final : public vz::Behaviour {
     VZ_TYPE(CoinManager, vz::Behaviour)
 public:
     static inline vz::Ref<CoinManager> Instance;
+    // The room's count, each time it changes and after each scene load (the heads-up
+    // display shows it).
+    static inline vz::OwnedEvent<CoinManager, int> CoinsAmountChanged{"CoinManager", "CoinsAmountChanged"};
     static constexpr int CoinValue = 10;
     static constexpr int ClusterValue = 40;
 
@@ -54,7 +58,6 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnBeforeFirstFrame() override;
 
 private:
@@ -66,7 +69,7 @@ private:
     void SpawnCoins(const std::vector<vz::Vec3>& positions);
     void PlaceClusters();
     int DrawRun() const;
-    // The heads-up display shows the room's count.
+    // Tells whoever shows the room's count (CoinsAmountChanged).
     void ShowCount() const;
     int DrawGap() const;
 
@@ -102,4 +105,5 @@ private:
     bool _cantSetCoins = false;
     int _sceneMinCoinsOnScene = 10;
     int _sceneMaxCoinsOnScene = 16;
+    vz::Connection _onSceneLoaded;
 };

@@ -23,14 +23,8 @@ constexpr float kStandingAtPoint = 0.05f;
 
 void MoveOnCheckpoint::OnEnabled() {
     MoveOnPath::OnEnabled();
-    InGameEvents::AdFinished.Add<&MoveOnCheckpoint::OnAdFinished>(this);
-    InternetChecker::OnInternetConnectionChanged.Add<&MoveOnCheckpoint::OnInternetConnectionChanged>(this);
-}
-
-void MoveOnCheckpoint::OnDisabled() {
-    MoveOnPath::OnDisabled();
-    InGameEvents::AdFinished.Remove<&MoveOnCheckpoint::OnAdFinished>(this);
-    InternetChecker::OnInternetConnectionChanged.Remove<&MoveOnCheckpoint::OnInternetConnectionChanged>(this);
+    _onAdFinished = InGameEvents::AdFinished.Connect<&MoveOnCheckpoint::OnAdFinished>(this);
+    _onInternetConnectionChanged = InternetChecker::OnInternetConnectionChanged.Connect<&MoveOnCheckpoint::OnInternetConnectionChanged>(this);
 }
 
 void MoveOnCheckpoint::OnSceneWasLoaded(const vz::SceneInfo& scene, vz::SceneLoadMode mode) {

@@ -25,7 +25,6 @@ public:
 protected:
     void OnBeforeFirstFrame() override {}
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnFrame() override;
     void OnAfterAnimation(const vz::RootMotion& motion) override;
 
@@ -49,4 +48,6 @@ private:
     bool _walkSequenceRunning = false;
     int _indexInCheckpoint = 0;
     vz::SequenceHandle _walk;
+    vz::Connection _onAdFinished;
+    vz::Connection _onInternetConnectionChanged;
 };

@@ -1,6 +1,7 @@
 #include "game/player/MoveOnPath.h"
 
 #include "engine/scene/Objects.h"
+#include "engine/scene/WarnOnce.h"
 #include "engine/time/Time.h"
 #include "game/core/CheckPointsManager.h"
 #include "game/core/GameControl.h"
@@ -38,17 +39,10 @@ CheckPointsManager* MoveOnPath::CheckpointManagerSC() {
 }
 
 void MoveOnPath::OnEnabled() {
-    InGameEvents::OnGamePauseChanged.Add<&MoveOnPath::GamePauseChanged>(this);
-    InGameEvents::PlayerDie.Add<&MoveOnPath::OnPlayerDie>(this);
-    InGameEvents::PlayerTakeDamage.Add<&MoveOnPath::OnPlayerTakeDamage>(this);
-    GetRuntime().SceneLoaded.Add<&MoveOnPath::OnSceneWasLoaded>(this);
-}
-
-void MoveOnPath::OnDisabled() {
-    InGameEvents::OnGamePauseChanged.Remove<&MoveOnPath::GamePauseChanged>(this);
-    InGameEvents::PlayerDie.Remove<&MoveOnPath::OnPlayerDie>(this);
-    InGameEvents::PlayerTakeDamage.Remove<&MoveOnPath::OnPlayerTakeDamage>(this);
-    GetRuntime().SceneLoaded.Remove<&MoveOnPath::OnSceneWasLoaded>(this);
+    _onGamePauseChanged = InGameEvents::OnGamePauseChanged.Connect<&MoveOnPath::GamePauseChanged>(this);
+    _onPlayerDie = InGameEvents::PlayerDie.Connect<&MoveOnPath::OnPlayerDie>(this);
+    _onPlayerTakeDamage = InGameEvents::PlayerTakeDamage.Connect<&MoveOnPath::OnPlayerTakeDamage>(this);
+    _onSceneLoaded = GetRuntime().SceneLoaded.Connect<&MoveOnPath::OnSceneWasLoaded>(this);
 }
 
 // ---- scene load
@@ -221,10 +215,7 @@ void MoveOnPath::ChoosePushBackTarget(vz::Vec3 target) {
 bool MoveOnPath::MoveBack() {
     vz::SceneObject& self = Object();
     if (!(_moveBackSpeed > 0.f)) {
-        if (!_warnedMoveBackSpeed) {
-            _warnedMoveBackSpeed = true;
-            vz::Log::Warning("The push-back speed {} never arrives; the heroine is put back at once", _moveBackSpeed);
-        }
+        vz::WarnOnce("The push-back speed {} never arrives; the heroine is put back at once", _moveBackSpeed);
         self.SetPosition(_positionToMoveIfHit);
         return true;
     }

@@ -44,7 +44,6 @@ protected:
 
     void OnBeforeFirstFrame() override {}
     void OnEnabled() override;
-    void OnDisabled() override;
 
     virtual void OnPlayerDie();
     virtual void OnSceneWasLoaded(const vz::SceneInfo& scene, vz::SceneLoadMode mode);
@@ -100,5 +99,8 @@ private:
 
     vz::Ref<PathManager> _pathManager;
     vz::Ref<CheckPointsManager> _checkPointManager;
-    bool _warnedMoveBackSpeed = false;
+    vz::Connection _onGamePauseChanged;
+    vz::Connection _onPlayerDie;
+    vz::Connection _onPlayerTakeDamage;
+    vz::Connection _onSceneLoaded;
 };

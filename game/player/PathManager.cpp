@@ -6,8 +6,7 @@
 
 void PathManager::OnBeforeFirstFrame() { vz::Objects::MakePersistent(&Object()); }
 
-void PathManager::OnEnabled() { GetRuntime().SceneLoaded.Add<&PathManager::OnSceneWasLoaded>(this); }
-void PathManager::OnDisabled() { GetRuntime().SceneLoaded.Remove<&PathManager::OnSceneWasLoaded>(this); }
+void PathManager::OnEnabled() { _onSceneLoaded = GetRuntime().SceneLoaded.Connect<&PathManager::OnSceneWasLoaded>(this); }
 
 void PathManager::OnSceneWasLoaded(const vz::SceneInfo& scene, vz::SceneLoadMode) {
     _paths.clear();

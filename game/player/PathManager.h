@@ -16,7 +16,6 @@ public:
 
 protected:
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnBeforeFirstFrame() override;
 
 private:
@@ -25,4 +24,5 @@ private:
     std::vector<vz::Vec3> _pathToMove;
     std::vector<vz::ObjectRef> _paths;
     vz::ObjectRef _startPathGo;
+    vz::Connection _onSceneLoaded;
 };

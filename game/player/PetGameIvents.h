@@ -3,7 +3,10 @@
 #include "engine/core/Event.h"
 
 class PetGameIvents {
+    // Subscribe-only outside the hub: its On… operations raise them.
+    template <class... A> using Event = vz::OwnedEvent<PetGameIvents, A...>;
+
 public:
-    static inline vz::Event<> ResetIndexForBirdFlyPositions{"PetGameIvents", "ResetIndexForBirdFlyPositions"};
+    static inline Event<> ResetIndexForBirdFlyPositions{"PetGameIvents", "ResetIndexForBirdFlyPositions"};
     static void OnResetIndexForBirdFlyPositions() { ResetIndexForBirdFlyPositions.Raise(); }
 };

@@ -4,13 +4,15 @@
 #include "engine/audio/Audio.h"
 #include "engine/effects/ParticleEffect.h"
 #include "engine/scene/Objects.h"
+#include "engine/scene/WarnOnce.h"
 #include "engine/time/Time.h"
 #include "game/core/InGameEvents.h"
+#include "game/core/NeededInstance.h"
 #include "game/core/PoolManager.h"
 #include "game/core/Utility.h"
 #include "game/player/DamageControl.h"
 #include "game/player/MoveCharacter.h"
-#include "game/traps/ParticleManager.h"
+#include "game/shared/ParticleManager.h"
 #include "platform/Log.h"
 
 #include <cmath>
@@ -31,13 +33,8 @@ void PlayerController::OnCreated() {
 }
 
 void PlayerController::OnEnabled() {
-    GetRuntime().SceneLoaded.Add<&PlayerController::OnSceneWasLoaded>(this);
-    InGameEvents::ReachNextlevel.Add<&PlayerController::OnReachNextlevel>(this);
-}
-
-void PlayerController::OnDisabled() {
-    GetRuntime().SceneLoaded.Remove<&PlayerController::OnSceneWasLoaded>(this);
-    InGameEvents::ReachNextlevel.Remove<&PlayerController::OnReachNextlevel>(this);
+    _onSceneLoaded = GetRuntime().SceneLoaded.Connect<&PlayerController::OnSceneWasLoaded>(this);
+    _onReachNextlevel = InGameEvents::ReachNextlevel.Connect<&PlayerController::OnReachNextlevel>(this);
 }
 
 vz::Animator* PlayerController::AnimationController() {
@@ -91,7 +88,7 @@ void PlayerController::OnTakeDamage(std::unique_ptr<Damage> damage, EntityContro
     }
     if (livesBefore > 0) {
         vz::Audio::Play("PlayerHit");
-        if (ParticleManager* effects = ParticleManager::Instance.Get())
+        if (ParticleManager* effects = NeededInstance<ParticleManager>(*this))
             effects->InstantiateParticleEffect("PlayerHit", Object().Position() + vz::Vec3(0.f, kHitEffectHeight, 0.f));
         InGameEvents::OnPlayerTakeDamage(livesBefore);
     }
@@ -108,10 +105,7 @@ vz::Sequence PlayerController::ChangeSpeedTo(float target) {
         CharacterParameters* parameters = GetCharacterParameters();
         if (!parameters) co_return;
         if (!(_speedChangeFactor > 0.f)) {
-            if (!_warnedSpeedChange) {
-                _warnedSpeedChange = true;
-                vz::Log::Warning("The slow-down rate {} never arrives; the heroine's speed changes at once", _speedChangeFactor);
-            }
+            vz::WarnOnce("The slow-down rate {} never arrives; the heroine's speed changes at once", _speedChangeFactor);
             parameters->SetMovementSpeed(target);
             co_return;
         }
@@ -135,7 +129,7 @@ void PlayerController::OnAnimEventPlayerMoveSoundAndEffect() {
     _footstepOffset.z = -_footstepOffset.z;
     vz::SceneObject& self = Object();
     vz::SceneObject* mark = nullptr;
-    if (PoolManager* pools = PoolManager::Instance.Get())
+    if (PoolManager* pools = NeededInstance<PoolManager>(*this))
         mark = pools->SpawnFromPool("Footstep", self.Position() + _footstepOffset, self.Rotation());
     if (mark && mark->ChildCount() > 0)
         if (auto* particles = mark->Child(0)->GetComponent<vz::ParticleEffect>())

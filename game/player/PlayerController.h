@@ -48,7 +48,6 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnFrame() override;
 
 private:
@@ -67,6 +66,7 @@ private:
     vz::ObjectRef _flyPetPosition;
     bool _leftlegh = true;
     bool _isDoOnDeathExecuted = false;
-    bool _warnedSpeedChange = false;
     vz::Ref<vz::Animator> _animationController;
+    vz::Connection _onSceneLoaded;
+    vz::Connection _onReachNextlevel;
 };

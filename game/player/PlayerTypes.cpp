@@ -1,3 +1,4 @@
+#include "game/player/NextLevel.h"
 #include "game/player/PlayerTypes.h"
 
 #include "engine/core/Register.h"
@@ -6,6 +7,7 @@
 #include "game/player/CoinManager.h"
 #include "game/player/CoinsOnScene.h"
 #include "game/player/DamageControl.h"
+#include "game/player/DamageFeedback.h"
 #include "game/player/MoveOnCheckpoint.h"
 #include "game/player/MoveOnGrid.h"
 #include "game/player/MoveOnTap.h"
@@ -21,6 +23,7 @@ void RegisterPlayerTypes() {
     r.Add<PlayerParameters>();
     r.Add<PlayerController>();
     r.Add<DamageControl>();
+    r.Add<DamageFeedback>();
     r.Add<PlayerControlManager>();
     r.Add<MoveOnGrid>();
     r.Add<MoveOnTap>();
@@ -33,4 +36,5 @@ void RegisterPlayerTypes() {
     r.Add<Coin>();
     r.Add<CoinCluster>();
     r.Add<RotateCoin>();
+    r.Add<NextLevel>();
 }

@@ -1,6 +1,7 @@
 #include "game/services/AnalyticsManager.h"
 
 #include "engine/scene/Runtime.h"
+#include "game/core/GameControl.h"
 #include "game/core/PlayerData.h"
 #include "game/core/SceneLoader.h"
 #include "game/services/IAnalyticsService.h"
@@ -63,7 +64,7 @@ std::string AnalyticsManager::GetGamePopup() {
 }
 
 int AnalyticsManager::GetBattleRoom() {
-    if (!_roomControlExists || !_roomControlExists()) return -1;
+    if (!GameControl::Instance) return -1;   // a room is played while a room control exists
     const SceneLoader* loader = SceneLoader::Instance.Get();
     return loader ? loader->CurrentScene() : -1;
 }
@@ -73,4 +74,3 @@ void AnalyticsManager::SetMenuScreenSource(ScreenNameSource activeScreen, Screen
     _activePopup = activePopup;
 }
 
-void AnalyticsManager::SetRoomControlSource(RoomControlSource roomControlExists) { _roomControlExists = roomControlExists; }

@@ -5,11 +5,10 @@
 // most one parameter, and hand the event to the analytics service. Without a service the
 // event is dropped.
 //
-// The menu and the rooms tell the properties what they need through two hooks, so these
-// services never depend on menu or room code: the menu's screen manager installs
-// `SetMenuScreenSource` (its active screen and pop-up names, nothing while there is no
-// screen manager), the room control installs `SetRoomControlSource` (whether a room's
-// control exists). Without a hook the property reads "not_set" or -1.
+// The menu tells the properties what they need through a hook, so these services never
+// depend on menu code: the menu's screen manager installs `SetMenuScreenSource` (its active
+// screen and pop-up names, nothing while there is no screen manager); without it they read
+// "not_set". The room is -1 while no room control (GameControl) exists.
 #include "game/services/AnalyticsParameters.h"
 
 #include <optional>
@@ -20,7 +19,6 @@ class AnalyticsManager {
 public:
     // The active screen's or pop-up's name; nothing when no screen manager exists.
     using ScreenNameSource = std::optional<std::string> (*)();
-    using RoomControlSource = bool (*)();
 
     static void LogEvent(std::string_view eventName);
     static void LogEvent(std::string_view eventName, std::string_view parameterName, int parameterValue);
@@ -40,12 +38,10 @@ public:
     static int GetBattleRoom();
 
     static void SetMenuScreenSource(ScreenNameSource activeScreen, ScreenNameSource activePopup);
-    static void SetRoomControlSource(RoomControlSource roomControlExists);
 
 private:
     static void Send(std::string_view eventName, const AnalyticsParameters& parameters);
 
     static inline ScreenNameSource _activeScreen = nullptr;
     static inline ScreenNameSource _activePopup = nullptr;
-    static inline RoomControlSource _roomControlExists = nullptr;
 };

@@ -3,12 +3,12 @@
 #include "engine/async/Delay.h"
 #include "engine/scene/Objects.h"
 #include "engine/ui/Button.h"
-#include "game/menu/CustomScreen.h"
 #include "game/services/ISettingsService.h"
 #include "game/services/InternetChecker.h"
 #include "game/services/ServiceLocator.h"
 #include "game/services/ServicesCanvas.h"
 #include "game/services/VersionNumber.h"
+#include "game/shared/CustomScreen.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -41,11 +41,7 @@ std::string StatusName(const vz::Task<void>& task) { return std::string(vz::Enum
 } // namespace
 
 void AppVersionChecker::OnEnabled() {
-    InternetChecker::OnInternetConnectionChanged.Add<&AppVersionChecker::OnInternetConnectionChanged>(this);
-}
-
-void AppVersionChecker::OnDisabled() {
-    InternetChecker::OnInternetConnectionChanged.Remove<&AppVersionChecker::OnInternetConnectionChanged>(this);
+    _onInternetConnectionChanged = InternetChecker::OnInternetConnectionChanged.Connect<&AppVersionChecker::OnInternetConnectionChanged>(this);
 }
 
 void AppVersionChecker::OnBeforeFirstFrame() {
@@ -148,7 +144,10 @@ void AppVersionChecker::ShowUpdatePopup() {
         vz::Log::Error("An update is required but there is no update pop-up");
         return;
     }
-    if (auto* button = popup->GetComponentInChildren<vz::Button>(true)) button->OnClick().Add<&AppVersionChecker::GoToStore>(this);
+    // One listener however often the pop-up is shown, and it goes with this checker: the
+    // pop-up may live on a canvas that stays across scenes.
+    if (auto* button = popup->GetComponentInChildren<vz::Button>(true))
+        _onStoreButton = button->OnClick().Connect<&AppVersionChecker::GoToStore>(this);
     popup->Show();
 }
 

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/menu/CustomScreen.h"
+#include "game/shared/CustomScreen.h"
 
 class AppVersionChecker final : public vz::Behaviour {
     VZ_TYPE(AppVersionChecker, vz::Behaviour)
@@ -39,7 +39,6 @@ public:
 
 protected:
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnBeforeFirstFrame() override;
 
 private:
@@ -55,4 +54,6 @@ private:
     vz::Ref<CustomScreen> _updatePopup;
     bool _waitingForConnection = false;
     bool _leaving = false;
+    vz::Connection _onInternetConnectionChanged;
+    vz::Connection _onStoreButton;
 };

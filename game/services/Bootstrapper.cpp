@@ -10,11 +10,9 @@
 #include "game/services/SettingsService.h"
 #include "platform/Log.h"
 #include "platform/sdk/MediationSdk.h"
-#include "platform/sdk/StandIns.h"
 
 void Bootstrapper::InitNecessary() {
     _initialised = false;
-    vz::sdk::StandIns::Configure();
     vz::sdk::MediationSdk::Instance().Configure();
     ServiceLocator::Initiailze();
     ServiceLocator& locator = *ServiceLocator::Instance();

@@ -103,11 +103,14 @@ vz::Task<void> FirebaseService::InitFirebase() {
         auto self = weak.lock();
         if (!self) return vz::Task<void>::FromCanceled();
         if (!dependencies.IsCompleted()) {
-            vz::Log::Error("Firebase not available, retrying: {}", dependencies.Error());
+            // The pause this failure waited for: at the cap the failure is told again.
+            if (self->_failedChecks++ == 0 || self->_retrySeconds >= kLongestRetrySeconds)
+                vz::Log::Error("Firebase not available, retrying: {}", dependencies.Error());
             self->_retrySeconds = std::min(self->_retrySeconds * 2.0, kLongestRetrySeconds);
             return self->InitFirebase();
         }
         self->_retrySeconds = kFirstRetrySeconds;
+        self->_failedChecks = 0;
         return self->SignIn().Then([weak] {
             auto s = weak.lock();
             if (!s || s->_listening) return;

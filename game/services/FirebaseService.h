@@ -6,7 +6,9 @@
 // task that continues on the main thread.
 //
 // A failed dependency check is tried again after a pause that starts at 1 s and doubles
-// up to 60 s, so a device without the SDK's parts does not spend the run retrying.
+// up to 5 minutes, so a device without the SDK's parts does not spend the run retrying.
+// The first failure of a run of them is logged as an error; the later ones only once the
+// pause has reached its cap (one line every 5 minutes at the most).
 #include "engine/async/Task.h"
 #include "game/services/IAnalytics.h"
 #include "game/services/IAnalyticsService.h"
@@ -28,7 +30,7 @@ public:
     static constexpr std::string_view ServiceName = "FirebaseService";
     static constexpr int kMaxParameters = 25;
     static constexpr double kFirstRetrySeconds = 1.0;
-    static constexpr double kLongestRetrySeconds = 60.0;
+    static constexpr double kLongestRetrySeconds = 300.0;
 
     FirebaseService(std::shared_ptr<IAnalyticsService> analyticsService, std::shared_ptr<ISettingsService> settingsService,
                     std::shared_ptr<INetService> internetService);
@@ -59,5 +61,6 @@ private:
     std::shared_ptr<INetService> _internetService;
     std::string _userID;
     double _retrySeconds = kFirstRetrySeconds;
+    int _failedChecks = 0;   // since the last check that passed
     bool _listening = false;
 };

@@ -4,11 +4,7 @@
 #include "game/services/InternetChecker.h"
 
 void InternetCheckLoadNextScene::OnEnabled() {
-    InternetChecker::OnInternetConnectionChanged.Add<&InternetCheckLoadNextScene::OnInternetConnectionChanged>(this);
-}
-
-void InternetCheckLoadNextScene::OnDisabled() {
-    InternetChecker::OnInternetConnectionChanged.Remove<&InternetCheckLoadNextScene::OnInternetConnectionChanged>(this);
+    _onInternetConnectionChanged = InternetChecker::OnInternetConnectionChanged.Connect<&InternetCheckLoadNextScene::OnInternetConnectionChanged>(this);
 }
 
 void InternetCheckLoadNextScene::OnBeforeFirstFrame() {

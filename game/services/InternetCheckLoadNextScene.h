@@ -10,11 +10,11 @@ class InternetCheckLoadNextScene final : public vz::Behaviour {
     VZ_TYPE(InternetCheckLoadNextScene, vz::Behaviour)
 protected:
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnBeforeFirstFrame() override;
 
 private:
     void OnInternetConnectionChanged(InternetStatus status);
     void LoadNextScene();
     bool _loading = false;
+    vz::Connection _onInternetConnectionChanged;
 };

@@ -2,8 +2,8 @@
 
 #include "engine/scene/Objects.h"
 #include "engine/time/Time.h"
-#include "game/menu/CustomScreen.h"
 #include "game/services/NetService.h"
+#include "game/shared/CustomScreen.h"
 #include "platform/Log.h"
 
 #include <cmath>

@@ -8,15 +8,16 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/time/Sequence.h"
+#include "game/core/ConnectionEvents.h"
 #include "game/core/Enumerations.h"
 
-#include "game/menu/CustomScreen.h"
 #include "game/services/NetService.h"
+#include "game/shared/CustomScreen.h"
 
 class InternetChecker final : public vz::Behaviour {
     VZ_TYPE(InternetChecker, vz::Behaviour)
 public:
-    using InternetConnectionChanged = vz::Event<InternetStatus>;
+    using InternetConnectionChanged = ::InternetConnectionChanged;
     static constexpr double kProbeTimeoutSeconds = 10.0;
 
     static void Describe(vz::Schema<InternetChecker>& s) {
@@ -25,7 +26,7 @@ public:
     }
 
     static inline bool HasInternet = false;
-    static inline InternetConnectionChanged OnInternetConnectionChanged{"InternetChecker", "OnInternetConnectionChanged"};
+    static inline InternetConnectionChanged& OnInternetConnectionChanged = ConnectionEvents::OnInternetConnectionChanged;
     static inline vz::Ref<InternetChecker> Instance;
 
     // The probing sequence, started before the first frame.

@@ -1,7 +1,7 @@
 #include "game/services/ServicesCanvas.h"
 
 #include "engine/scene/Objects.h"
-#include "game/menu/CustomScreen.h"
+#include "game/shared/CustomScreen.h"
 
 void ServicesCanvas::OnCreated() {
     if (Instance && Instance.Get() != this) {

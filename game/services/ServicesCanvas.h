@@ -5,7 +5,7 @@
 // scenes entered again) removes itself.
 #include "engine/scene/Behaviour.h"
 
-#include "game/menu/CustomScreen.h"
+#include "game/shared/CustomScreen.h"
 
 class ServicesCanvas final : public vz::Behaviour {
     VZ_TYPE(ServicesCanvas, vz::Behaviour)

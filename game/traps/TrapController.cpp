@@ -3,25 +3,37 @@
 #include "engine/physics/Collider.h"
 #include "game/core/GameConfiguration.h"
 #include "game/core/InGameEvents.h"
+#include "game/core/NeededInstance.h"
 #include "game/player/PlayerController.h"
+#include "platform/Transcript.h"
 
 void TrapController::HurtPlayerOnContact(vz::Collider& other, int damage, EntityController& dealer) {
     if (!other.Object().CompareTag("Player")) return;
     if (GameConfiguration::Invincibility()) return;
-    if (PlayerController* player = PlayerController::Instance.Get()) player->OnTakeDamage(std::make_unique<InstantDamage>(damage), dealer);
+    if (PlayerController* player = NeededInstance<PlayerController>(dealer)) player->OnTakeDamage(std::make_unique<InstantDamage>(damage), dealer);
 }
 
 void TrapController::OnEnabled() {
-    InGameEvents::PlayerDie.Add<&TrapController::DisableTrap>(this);
-    InGameEvents::PuzzleOn.Add<&TrapController::DisableTrap>(this);
-}
-
-void TrapController::OnDisabled() {
-    InGameEvents::PlayerDie.Remove<&TrapController::DisableTrap>(this);
-    InGameEvents::PuzzleOn.Remove<&TrapController::DisableTrap>(this);
+    _onPlayerDie = InGameEvents::PlayerDie.Connect<&TrapController::DisableTrap>(this);
+    _onPuzzleOn = InGameEvents::PuzzleOn.Connect<&TrapController::DisableTrap>(this);
 }
 
 void TrapController::DisableTrap() {
     SetEnabled(false);
     StopAllSequences();
+}
+
+void TrapController::SetPhase(TrapPhase phase) {
+    if (TrapZone* zone = _zone.Get()) zone->Show(phase);
+    if (phase == _phase) return;
+    _phase = phase;
+    if (vz::Transcript::Enabled()) vz::Transcript::Record("trap", {{"object", Object().Name()}, {"phase", std::string(vz::EnumName(phase))}});
+}
+
+void TrapController::Warn() {
+    if (_phase != TrapPhase::DANGEROUS) SetPhase(TrapPhase::WARNING);
+}
+
+void TrapController::CollectReachColliders(std::vector<const vz::Collider*>& out) const {
+    for (const vz::Collider* c : Object().GetComponentsInChildren<vz::Collider>(true)) out.push_back(c);
 }

@@ -5,6 +5,8 @@
 
 #include "engine/core/Math.h"
 
+#include <functional>
+
 class TrapMotion {
 public:
     // A part counts as arrived when this near its target; it is then set exactly there.
@@ -14,6 +16,8 @@ public:
     // position towards it by at most `speed` × frame time (and turns it about its own
     // vertical axis by `spinDegreesPerSecond` × frame time), then waits for the next
     // frame; once near, sets it exactly on the target and ends at once, without a frame's
-    // wait. Ends at once when the part is gone.
-    static vz::Sequence MoveLocalTo(vz::ObjectRef part, vz::Vec3 target, float speed, float spinDegreesPerSecond = 0.f);
+    // wait. Ends at once when the part is gone. `afterStep`, when given, runs after every
+    // change of the part's position (a spear's shafts follow its heads with it).
+    static vz::Sequence MoveLocalTo(vz::ObjectRef part, vz::Vec3 target, float speed, float spinDegreesPerSecond = 0.f,
+                                    std::function<void()> afterStep = {});
 };

@@ -6,8 +6,10 @@ void TrapNonShooting::OnTriggerEnter(vz::Collider& other) { HurtPlayerOnContact(
 
 void TrapNonShooting::TurnColliderOn() {
     if (vz::Collider* c = _collider.Get()) c->SetEnabled(true);
+    SetPhase(TrapPhase::DANGEROUS);
 }
 
 void TrapNonShooting::TurnColliderOff() {
     if (vz::Collider* c = _collider.Get()) c->SetEnabled(false);
+    SetPhase(TrapPhase::SAFE);
 }

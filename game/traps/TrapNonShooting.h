@@ -1,6 +1,7 @@
 #pragma once
 // A trap that hurts by contact: every entry of the heroine into its trigger is one hit
-// while its collider is on (the kinds switch it during their cycles). No cool-down.
+// while its collider is on (the kinds switch it during their cycles). No cool-down. Its
+// marking shows it dangerous exactly while the collider is on, and safe when it goes off.
 #include "engine/physics/Collider.h"
 #include "game/traps/TrapController.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "game/traps/TrapMotion.h"
 
 void TrapSpear::OnCreated() {
@@ -14,11 +15,38 @@ void TrapSpear::OnBeforeFirstFrame() {
     TurnColliderOff();
     if (vz::SceneObject* down = _spearDown.Get()) _spearDownStartPos = down->LocalPosition();
     if (vz::SceneObject* up = _spearUp.Get()) _spearUpStartPos = up->LocalPosition();
+    StretchShafts(_spearDown, _spearDownShafts);
+    StretchShafts(_spearUp, _spearUpShafts);
     Start(StartSequence());
 }
 
 void TrapSpear::SetShake(const vz::Ref<vz::Animator>& animator, const char* parameter, bool on) {
     if (vz::Animator* a = animator.Get()) a->SetBool(parameter, on);
+}
+
+void TrapSpear::StretchShafts(const vz::ObjectRef& set, const vz::ObjectRef& shafts) const {
+    const vz::SceneObject* s = set.Get();
+    const vz::SceneObject* holder = shafts.Get();
+    if (!s || !holder) return;
+    // Below a hair's length a shaft is still inside the mount.
+    constexpr float kShortest = 0.01f;
+    const float length = s->LocalPosition().z - _mountFace;
+    const bool out = length >= kShortest;
+    for (vz::Behaviour* b : holder->Behaviours()) {
+        auto* shaft = dynamic_cast<vz::MeshRenderer*>(b);
+        if (!shaft) continue;
+        if (shaft->Enabled() != out) shaft->SetEnabled(out);
+        if (!out) continue;
+        const vz::Vec3 size = shaft->Size(), centre = shaft->Center();
+        shaft->SetSize({size.x, size.y, length});
+        shaft->SetCenter({centre.x, centre.y, -length * 0.5f});
+    }
+}
+
+vz::Sequence TrapSpear::MoveSet(vz::ObjectRef set, vz::Vec3 target, bool down) {
+    const vz::ObjectRef& shafts = down ? _spearDownShafts : _spearUpShafts;
+    if (!shafts) co_await TrapMotion::MoveLocalTo(set, target, _moveSpeed);
+    else co_await TrapMotion::MoveLocalTo(set, target, _moveSpeed, 0.f, [this, set, &shafts] { StretchShafts(set, shafts); });
 }
 
 vz::Vec3 TrapSpear::ThrustTarget(const vz::ObjectRef& set) const {
@@ -36,18 +64,19 @@ vz::Sequence TrapSpear::StartSequence() {
 vz::Sequence TrapSpear::DownThrust() {
     co_await vz::Seconds(_stayDuration);
     SetShake(_spearDownAnimator, "ShakeDown", true);
+    Warn();
     vz::Audio::Play("SpearUp");
     co_await vz::Seconds(_prepareTime);
     SetShake(_spearDownAnimator, "ShakeDown", false);
     TurnColliderOn();
-    co_await TrapMotion::MoveLocalTo(_spearDown, ThrustTarget(_spearDown), _moveSpeed);
+    co_await MoveSet(_spearDown, ThrustTarget(_spearDown), true);
     Start(DownRetract());
 }
 
 vz::Sequence TrapSpear::DownRetract() {
     co_await vz::Seconds(_stayDuration);
     vz::Audio::Play("SpearDown");
-    co_await TrapMotion::MoveLocalTo(_spearDown, _spearDownStartPos, _moveSpeed);
+    co_await MoveSet(_spearDown, _spearDownStartPos, true);
     Start(DownThrust());
 }
 
@@ -62,13 +91,13 @@ vz::Sequence TrapSpear::UpThrust() {
     SetShake(_spearUpAnimator, "ShakeUp", true);
     co_await vz::Seconds(_prepareTime);
     SetShake(_spearUpAnimator, "ShakeUp", false);
-    co_await TrapMotion::MoveLocalTo(_spearUp, ThrustTarget(_spearUp), _moveSpeed);
+    co_await MoveSet(_spearUp, ThrustTarget(_spearUp), false);
     Start(UpRetract());
 }
 
 vz::Sequence TrapSpear::UpRetract() {
     co_await vz::Seconds(_stayDuration);
     TurnColliderOff();
-    co_await TrapMotion::MoveLocalTo(_spearUp, _spearUpStartPos, _moveSpeed);
+    co_await MoveSet(_spearUp, _spearUpStartPos, false);
     Start(UpThrust());
 }

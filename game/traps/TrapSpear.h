@@ -1,7 +1,9 @@
 #pragma once
-// Two sets of spears that thrust out and pull back, one after the other, each after a
-// shake warning. The one trap collider goes on when the "down" set starts to thrust and
-// off when the "up" set starts to pull back.
+// Two sets of spears that thrust out of their mount and pull back, one after the other,
+// each after a shake warning. The one trap collider goes on when the "down" set starts to
+// thrust and off when the "up" set starts to pull back. Each set moves its spearheads; the
+// renderers of its shafts' object stretch from the mount's face (local z `_mountFace`) to
+// them, so the spears grow out of the mount instead of sliding over the path.
 #include "engine/animation/Animator.h"
 #include "engine/time/Sequence.h"
 #include "game/traps/TrapNonShooting.h"
@@ -19,7 +21,10 @@ public:
             .Field("_delayForUpSpear", &TrapSpear::_delayForUpSpear)
             .Field("_prepareTime", &TrapSpear::_prepareTime)
             .Field("_spearDownAnimator", &TrapSpear::_spearDownAnimator)
-            .Field("_spearUpAnimator", &TrapSpear::_spearUpAnimator);
+            .Field("_spearUpAnimator", &TrapSpear::_spearUpAnimator)
+            .Field("_mountFace", &TrapSpear::_mountFace)
+            .Field("_spearDownShafts", &TrapSpear::_spearDownShafts)
+            .Field("_spearUpShafts", &TrapSpear::_spearUpShafts);
     }
 
     vz::Vec3 SpearDownStartPos() const { return _spearDownStartPos; }
@@ -37,6 +42,9 @@ private:
     vz::Sequence UpThrust();
     vz::Sequence UpRetract();
     void SetShake(const vz::Ref<vz::Animator>& animator, const char* parameter, bool on);
+    vz::Sequence MoveSet(vz::ObjectRef set, vz::Vec3 target, bool down);
+    // Stretches a set's shafts from the mount's face to the set.
+    void StretchShafts(const vz::ObjectRef& set, const vz::ObjectRef& shafts) const;
     // A set's current local x and y with the thrust's local z.
     vz::Vec3 ThrustTarget(const vz::ObjectRef& set) const;
 
@@ -49,6 +57,9 @@ private:
     float _prepareTime = 0.5f;
     vz::Ref<vz::Animator> _spearDownAnimator;
     vz::Ref<vz::Animator> _spearUpAnimator;
+    float _mountFace = 0.f;
+    vz::ObjectRef _spearDownShafts;
+    vz::ObjectRef _spearUpShafts;
     vz::Vec3 _spearDownStartPos{0.f};
     vz::Vec3 _spearUpStartPos{0.f};
 };

@@ -30,6 +30,8 @@ void TrapSpike::SetShake(bool on) {
 
 vz::Sequence TrapSpike::Rise() {
     co_await vz::Seconds(_stayDuration);
+    // From the first stage on the bed shows: the marking warns until the spikes hurt.
+    Warn();
     vz::Audio::Play("Spikes_Up");
     co_await TrapMotion::MoveLocalTo(_spikes, _spikesMiddlePos, _showSpeed);
     SetShake(true);

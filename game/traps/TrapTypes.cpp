@@ -1,11 +1,11 @@
 #include "game/traps/TrapTypes.h"
 
 #include "engine/core/Register.h"
-#include "game/traps/ParticleManager.h"
 #include "game/traps/TrapInstantAttack.h"
 #include "game/traps/TrapOnTimeAttack.h"
 #include "game/traps/TrapSpear.h"
 #include "game/traps/TrapSpike.h"
+#include "game/traps/TrapZone.h"
 
 void RegisterTrapTypes() {
     auto& r = vz::TypeRegistry::Instance();
@@ -16,5 +16,5 @@ void RegisterTrapTypes() {
     r.Add<TrapOnTimeAttack>();
     r.Add<TrapSpear>();
     r.Add<TrapSpike>();
-    r.Add<ParticleManager>();
+    r.Add<TrapZone>();
 }

@@ -9,21 +9,24 @@ class SceneObject;
 }
 
 class BuildingGameEvents {
+    // Subscribe-only outside the hub: its On… operations raise them.
+    template <class... A> using Event = vz::OwnedEvent<BuildingGameEvents, A...>;
+
 public:
-    static inline vz::Event<> ShowSecundaryButtonGroup{"BuildingGameEvents", "ShowSecundaryButtonGroup"};
-    static inline vz::Event<> HideSecundaryButtonGroup{"BuildingGameEvents", "HideSecundaryButtonGroup"};
-    static inline vz::Event<> MoveScroll{"BuildingGameEvents", "MoveScroll"};
-    static inline vz::Event<> SecundaryButtonGroupOn{"BuildingGameEvents", "SecundaryButtonGroupOn"};
-    static inline vz::Event<int> BuildOn{"BuildingGameEvents", "BuildOn"};
-    static inline vz::Event<int, vz::SceneObject*> BuildingToShow{"BuildingGameEvents", "BuildingToShow"};
-    static inline vz::Event<bool, int, vz::SceneObject*> BuildingBuilded{"BuildingGameEvents", "BuildingBuilded"};
-    static inline vz::Event<int> ResetButtonsNew{"BuildingGameEvents", "ResetButtonsNew"};
-    static inline vz::Event<int> ResetSecondaryButtonsNew{"BuildingGameEvents", "ResetSecondaryButtonsNew"};
-    static inline vz::Event<int, vz::Vec3, vz::Vec3> ShowBuildingNew{"BuildingGameEvents", "ShowBuildingNew"};
-    static inline vz::Event<int, vz::Vec3, vz::Vec3> BuildingBuildedNew{"BuildingGameEvents", "BuildingBuildedNew"};
-    static inline vz::Event<> BuildingAdFinished{"BuildingGameEvents", "BuildingAdFinished"};
-    static inline vz::Event<> TurnOffCollidersForBuildings{"BuildingGameEvents", "TurnOffCollidersForBuildings"};
-    static inline vz::Event<> TurnOnCollidersForBuildings{"BuildingGameEvents", "TurnOnCollidersForBuildings"};
+    static inline Event<> ShowSecundaryButtonGroup{"BuildingGameEvents", "ShowSecundaryButtonGroup"};
+    static inline Event<> HideSecundaryButtonGroup{"BuildingGameEvents", "HideSecundaryButtonGroup"};
+    static inline Event<> MoveScroll{"BuildingGameEvents", "MoveScroll"};
+    static inline Event<> SecundaryButtonGroupOn{"BuildingGameEvents", "SecundaryButtonGroupOn"};
+    static inline Event<int> BuildOn{"BuildingGameEvents", "BuildOn"};
+    static inline Event<int, vz::SceneObject*> BuildingToShow{"BuildingGameEvents", "BuildingToShow"};
+    static inline Event<bool, int, vz::SceneObject*> BuildingBuilded{"BuildingGameEvents", "BuildingBuilded"};
+    static inline Event<int> ResetButtonsNew{"BuildingGameEvents", "ResetButtonsNew"};
+    static inline Event<int> ResetSecondaryButtonsNew{"BuildingGameEvents", "ResetSecondaryButtonsNew"};
+    static inline Event<int, vz::Vec3, vz::Vec3> ShowBuildingNew{"BuildingGameEvents", "ShowBuildingNew"};
+    static inline Event<int, vz::Vec3, vz::Vec3> BuildingBuildedNew{"BuildingGameEvents", "BuildingBuildedNew"};
+    static inline Event<> BuildingAdFinished{"BuildingGameEvents", "BuildingAdFinished"};
+    static inline Event<> TurnOffCollidersForBuildings{"BuildingGameEvents", "TurnOffCollidersForBuildings"};
+    static inline Event<> TurnOnCollidersForBuildings{"BuildingGameEvents", "TurnOnCollidersForBuildings"};
 
     static void OnShowSecundaryButtonGroup() { ShowSecundaryButtonGroup.Raise(); }
     static void OnHideSecundaryButtonGroup() { HideSecundaryButtonGroup.Raise(); }

@@ -185,7 +185,8 @@ void MediationSdk::ShowAd(AdFormat format, const std::string& adUnitId, const st
     Later(0, [this, serial] {
         if (!_showing || _showing->serial != serial) return;
         const AdInfo ad = _showing->ad;
-        Record({{"callback", "displayed"}, {"format", AdFormatName(ad.format)}, {"ad_unit", ad.adUnitId}, {"placement", ad.placement}});
+        Record({{"callback", "displayed"}, {"format", AdFormatName(ad.format)}, {"ad_unit", ad.adUnitId}, {"placement", ad.placement},
+                {"network", ad.networkName}});
         OnAppFocusEvent.Raise(false);
         Callbacks(ad.format).OnAdDisplayedEvent.Raise(ad.adUnitId, ad);
     });

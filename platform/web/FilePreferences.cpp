@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <ctime>
+#include <set>
 
 namespace vz {
 namespace {
@@ -134,9 +135,24 @@ std::string UtcStamp() {
     return text;
 }
 
+// The cache (`_values`) holds what the game wrote. Every save writes the whole store, so a
+// write the folder refuses stays in memory, its key waiting (`_waiting`), and goes with the
+// next save that the folder takes; the game reads what it wrote for the whole run. The player
+// is told once, and told again when saving works once more (as the desktop's store does).
 class FilePreferences final : public CachedPreferences {
 public:
-    explicit FilePreferences(std::unique_ptr<IDataFolder> folder) : _folder(std::move(folder)) { Load(); }
+    explicit FilePreferences(std::unique_ptr<IDataFolder> folder)
+        : _folder(std::move(folder)), _where(_folder->Path() + "/" + kFileName) {
+        Load();
+    }
+
+    ~FilePreferences() override {
+        if (UnsavedChanges() == 0) return;
+        Save();
+        if (const int unsaved = UnsavedChanges(); unsaved > 0)
+            Log::Error("Preferences: {} change{} of this run could not be saved to {}: {}; the next start will not see {}", unsaved,
+                       unsaved == 1 ? "" : "s", _where, _trouble, unsaved == 1 ? "it" : "them");
+    }
 
     void SetInt(std::string_view key, int value) override { Write(key, value); }
     void SetFloat(std::string_view key, float value) override {
@@ -145,80 +161,118 @@ public:
     void SetString(std::string_view key, std::string_view value) override { Write(key, std::string(value)); }
     void DeleteKey(std::string_view key) override {
         if (!_values.Has(key)) return;
-        Change(key, [&] { _values.Erase(key); });
+        _values.Erase(key);
+        Changed(key);
     }
-    void DeleteAll() override { Change("(every key)", [&] { _values.Clear(); }); }
+    void DeleteAll() override {
+        _values.Clear();
+        _waiting.clear();
+        _clearWaiting = true;
+        if (_together == 0) Save("every key");
+    }
 
+    // One save of the whole store at the outermost end: the file holds all of the writes or
+    // none. A body that throws still saves what it changed (the reads show it), and the
+    // exception goes on to the caller.
     void WriteTogether(const std::function<void()>& writes) override {
-        if (_depth > 0) {
-            writes();
-            return;
-        }
-        const PreferenceValues before = _values;
-        ++_depth;
-        _dirty = false;
+        if (_together > 0) return writes();
+        ++_together;
         try {
             writes();
         } catch (...) {
-            --_depth;
-            Finish(before, "a combined write");
+            --_together;
+            Save();
             throw;
         }
-        --_depth;
-        Finish(before, "a combined write");
+        --_together;
+        Save();
     }
+
+    int UnsavedChanges() const override { return static_cast<int>(_waiting.size()) + (_clearWaiting ? 1 : 0); }
 
 private:
     void Write(std::string_view key, PreferenceValue value) {
         if (_values.Holds(key, value)) return;
-        Change(key, [&] { _values.Set(key, std::move(value)); });
+        _values.Set(key, std::move(value));
+        Changed(key);
     }
 
-    // Applies a change in memory, then (outside a combined write) writes the file; a refused
-    // write undoes it.
-    template <class F> void Change(std::string_view what, F&& apply) {
-        if (_depth > 0) {
-            apply();
-            _dirty = true;
-            return;
+    void Changed(std::string_view key) {
+        _waiting.emplace(key);
+        if (_together == 0) Save("\"" + std::string(key) + "\"");
+    }
+
+    // Everything that waits, as one atomic write of the file.
+    void Save(const std::string& what = {}) {
+        const int waiting = UnsavedChanges();
+        if (waiting == 0 || _memoryOnly) return;
+        if (!_folder->WriteText(kFileName, Encode(_values.All()).dump())) {
+            return Refused(!what.empty() ? what : waiting == 1 ? "a change" : std::to_string(waiting) + " changes");
         }
-        const PreferenceValues before = _values;
-        apply();
-        _dirty = true;
-        Finish(before, what);
+        _waiting.clear();
+        _clearWaiting = false;
+        if (_told) SavedAgain(waiting);
     }
 
-    void Finish(const PreferenceValues& before, std::string_view what) {
-        if (!_dirty) return;
-        _dirty = false;
-        if (_memoryOnly) return;
-        if (_folder->WriteText(kFileName, Encode(_values.All()).dump())) return;
-        Log::Error("Preferences: the write of \"{}\" was refused; the store keeps what it had", what);
-        _values = before;
+    void Refused(const std::string& what) {
+        if (_told) return;
+        _told = true;
+        _trouble = "the data folder refused the write";
+        Log::Error("Preferences: your progress cannot be saved right now: {} could not be written to {}; the game plays on "
+                   "with what it wrote and tries again at the next save",
+                   what, _where);
+    }
+
+    void SavedAgain(int changes) {
+        _told = false;
+        Log::Info("Preferences: progress is saved again ({} waiting change{} reached {})", changes, changes == 1 ? "" : "s", _where);
+    }
+
+    // Plays on from what it holds, in memory: nothing of this run reaches the file, and every
+    // change counts as unsaved.
+    void KeepInMemory(const std::string& why) {
+        _memoryOnly = true;
+        _told = true;
+        _trouble = why;
     }
 
     void Load() {
-        auto text = _folder->ReadText(kFileName);
-        if (!text) return;   // a first start (an unreadable file is logged by the folder)
+        TextFile file = _folder->Read(kFileName);
         std::string error;
-        if (auto values = Decode(*text, error)) {
-            for (auto& [key, value] : *values) _values.Set(key, std::move(value));
-            return;
+        switch (file.state) {
+        case FileRead::Missing: return;   // a first start
+        case FileRead::Unreadable:
+            // It may hold the player's progress: left as it is, and never written over.
+            Log::Error("Preferences: your progress cannot be saved in this run: {} cannot be read; it is kept as it is and the "
+                       "game plays on from a fresh start",
+                       _where);
+            return KeepInMemory(std::string(kFileName) + " cannot be read");
+        case FileRead::TooLarge: error = "larger than any store the game writes"; break;
+        case FileRead::Read:
+            if (auto values = Decode(file.text, error)) {
+                for (auto& [key, value] : *values) _values.Set(key, std::move(value));
+                return;
+            }
+            break;
         }
+        // Damaged: kept aside for a look later, and a fresh store takes its place.
         std::string aside = std::string(kFileName) + ".corrupt-" + UtcStamp();
         for (int n = 2; _folder->Exists(aside) && n < 100; ++n) aside = std::string(kFileName) + ".corrupt-" + UtcStamp() + "-" + std::to_string(n);
         if (!_folder->Rename(kFileName, aside)) {
-            Log::Error("Preferences: {} is corrupt or unreadable ({}); keeping preferences in memory", kFileName, error);
-            _memoryOnly = true;   // the file stays as it is for whoever can read it
-            return;
+            Log::Error("Preferences: {} is damaged ({}) and could not be moved aside; keeping preferences in memory", _where, error);
+            return KeepInMemory("it is damaged and could not be moved aside");
         }
-        Log::Error("Preferences: {} is corrupt or unreadable ({}); moved it aside to {} and started a fresh store", kFileName, error, aside);
+        Log::Error("Preferences: {} is damaged ({}); moved it aside to {} and started a fresh store", _where, error, aside);
     }
 
     std::unique_ptr<IDataFolder> _folder;
-    int _depth = 0;
-    bool _dirty = false;
-    bool _memoryOnly = false;
+    std::string _where;                               // the file, for the messages
+    std::set<std::string, std::less<>> _waiting;      // keys whose value in memory is not in the file yet
+    bool _clearWaiting = false;                       // a DeleteAll that has not reached the file
+    int _together = 0;                                // depth of WriteTogether calls
+    bool _memoryOnly = false;                         // nothing reaches the file in this run
+    bool _told = false;                               // the player knows that progress is not being saved
+    std::string _trouble;                             // why, in words a player understands
 };
 
 } // namespace

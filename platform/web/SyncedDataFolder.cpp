@@ -10,8 +10,7 @@ public:
 
     const std::string& Path() const override { return _folder->Path(); }
     bool Exists(std::string_view name) const override { return _folder->Exists(name); }
-    std::optional<std::string> ReadText(std::string_view name) const override { return _folder->ReadText(name); }
-    std::optional<std::vector<std::string>> ReadLines(std::string_view name) const override { return _folder->ReadLines(name); }
+    TextFile Read(std::string_view name) const override { return _folder->Read(name); }
     bool WriteText(std::string_view name, std::string_view content) override { return Told(_folder->WriteText(name, content)); }
     bool Delete(std::string_view name) override {
         const bool was = _folder->Exists(name);

@@ -8,6 +8,7 @@ namespace vz::test {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 class AdServiceTest : public AdsFixture {};
 
@@ -73,6 +74,7 @@ TEST_F(AdServiceTest, DisplayIfAvailableOnAPlacementThatIsNotReadyDoesNothing) {
     const auto loads = Sdk().LoadRequests().size();
     const int shows = Sdk().ShowRequests();
     service->DisplayAd("before_victory");   // the last displayed is now another placement
+    runtime->RunFrames(2);                  // once its display has started
     EXPECT_FALSE(service->DisplayAdIfAvailable("double_gold"));
     EXPECT_EQ(service->GetLastPlayedAd(), "before_victory");
     EXPECT_EQ(Sdk().ShowRequests(), shows + 1);
@@ -83,17 +85,21 @@ TEST_F(AdServiceTest, TheLastPlayedAdIsEmptyFirstThenTheSecondOfTwoDisplaysAlsoA
     StartAdsLoaded();
     EXPECT_EQ(service->GetLastPlayedAd(), "");
     ASSERT_TRUE(service->DisplayAdIfAvailable("before_victory"));
+    EXPECT_EQ(service->GetLastPlayedAd(), "");   // asked for, not yet on show
+    runtime->RunFrames(2);
     EXPECT_EQ(service->GetLastPlayedAd(), "before_victory");
     RunUntilHidden();
     ASSERT_TRUE(service->DisplayAdIfAvailable("double_gold"));
+    runtime->RunFrames(2);
     EXPECT_EQ(service->GetLastPlayedAd(), "double_gold");
     RunUntilHidden();
     EXPECT_FALSE(Sdk().ShowingAd());
     EXPECT_EQ(service->GetLastPlayedAd(), "double_gold");
 }
 
-// Every callback of a display already sees it as the last displayed placement.
-TEST_F(AdServiceTest, TheDisplayIsRecordedBeforeTheNetworkIsAskedToShow) {
+// A display is recorded as it starts: every callback of it, the displayed one first, sees
+// it as the last displayed placement.
+TEST_F(AdServiceTest, TheDisplayIsRecordedAsItStartsSoEveryCallbackOfItSeesIt) {
     StartAdsLoaded();
     std::vector<std::string> seen;
     struct Probe {
@@ -106,6 +112,30 @@ TEST_F(AdServiceTest, TheDisplayIsRecordedBeforeTheNetworkIsAskedToShow) {
     RunUntilHidden();
     MaxCallbackListener::OnAdDisplayed.Remove<&Probe::OnDisplayed>(&probe);
     EXPECT_THAT(seen, ElementsAre("before_victory"));
+}
+
+// The SDK refuses a show while another ad is up: the ad on show keeps its placement, so its
+// reward and its revenue event go where they belong (die, no fill, skip, then try again).
+TEST_F(AdServiceTest, ADisplayTheSdkRefusesLeavesTheAdOnShowItsRewardAndRevenue) {
+    StartAdsLoaded();
+    ASSERT_TRUE(service->DisplayAdIfAvailable("double_gold"));
+    runtime->RunFrames(2);
+    ASSERT_TRUE(Sdk().ShowingAd());
+    service->DisplayAd("try_again");   // another ad is up: display failed (-23)
+    runtime->RunFrames(2);
+    EXPECT_EQ(service->GetLastPlayedAd(), "double_gold");
+    RunUntilHidden();
+    EXPECT_THAT(Journal::With("reward"), ElementsAre("reward Giver"));
+    EXPECT_EQ(recorder->Named("iaa_double_gold").size(), 1u);
+    EXPECT_THAT(recorder->Named("iaa_try_again"), IsEmpty());
+    EXPECT_EQ(service->GetLastPlayedAd(), "double_gold");
+    // The next one shows and is recorded as usual.
+    runtime->RunFor(1);
+    ASSERT_TRUE(service->DisplayAdIfAvailable("try_again"));
+    runtime->RunFrames(2);
+    EXPECT_EQ(service->GetLastPlayedAd(), "try_again");
+    RunUntilHidden();
+    EXPECT_EQ(recorder->Named("iaa_try_again").size(), 1u);
 }
 
 TEST_F(AdServiceTest, AFailedStartUpLeavesEveryButtonOnItsNotAvailablePath) {

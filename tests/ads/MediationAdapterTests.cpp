@@ -160,6 +160,7 @@ TEST_F(MediationAdapter, RewardsFollowTheLastDisplayedPlacementOncePerDisplay) {
 
     // An interstitial shown last: a rewarded display owes a reward, but no rewarded placement is the last one.
     service->DisplayAd("before_victory");
+    runtime->RunFrames(2);   // its display has started
     listener->OnAdDisplayedEvent("unit-wheel", rewardedInfo);
     listener->OnRewardedAdReceviedRewardedEvent("unit-wheel", reward, rewardedInfo);
     EXPECT_THAT(Journal::Entries(), ElementsAre("reward Giver"));

@@ -30,6 +30,7 @@ TEST_F(RequestPattern, AReadyAdIsShownAfterFocusAfterAdsIsSetAndGrantsNothingByI
         EXPECT_EQ(AdRequest::Offer("double_gold", f, [&] { told = true; }), Outcome::Shown);
         EXPECT_TRUE(GameConfiguration::FocusAfterAds());
         EXPECT_FALSE(told);
+        runtime->RunFrames(2);   // on show
         EXPECT_EQ(service->GetLastPlayedAd(), "double_gold");
         EXPECT_THAT(Journal::Entries(), IsEmpty());   // the reward comes with the SDK's report only
         RunUntilHidden();

@@ -75,6 +75,20 @@ TEST_F(Runner, TheSameSeedScriptAndContentGiveTheSameTranscript) {
     EXPECT_NE(a.find("\"kind\":\"input\""), std::string::npos);
 }
 
+// The runner applies the content's "sdk_standins" resource: the cloud stand-in answers the
+// start-up's dependency check as it says.
+TEST_F(Runner, TheStandInsAnswerAsTheContentsResourceSays) {
+    const fs::path content = dir / "content";
+    fs::copy(VZ_TEST_CONTENT_DIR, content, fs::copy_options::recursive);
+    std::ofstream(content / "resources" / "sdk_standins.json") << R"({"cloudDependencyStatus": "UnavailableMissing"})";
+    const std::string args = "--headless --until 3 --content " + content.string() + " --data-dir " + (dir / "d").string() +
+                             " --transcript " + (dir / "t.jsonl").string();
+    ASSERT_EQ(RunVezer(args), 0) << args;
+    const std::string transcript = ReadAll(dir / "t.jsonl");
+    EXPECT_NE(transcript.find(R"("call":"check_dependencies","status":"UnavailableMissing")"), std::string::npos);
+    EXPECT_EQ(transcript.find(R"("call":"check_dependencies","status":"Available")"), std::string::npos);
+}
+
 } // namespace
 
 namespace {

@@ -19,6 +19,7 @@ struct CameraSpec {
     float moveBackSpeed = 3.f;
     float rotBackSpeed = 3.f;
     float hold = 1.f;
+    float nearest = 0.f;
 };
 
 std::string CameraJson(const CameraSpec& c) {
@@ -26,8 +27,8 @@ std::string CameraJson(const CameraSpec& c) {
         {{"type": "Camera"}},
         {{"type": "CameraFollow", "_distanceToStartFollow": 7, "_smoothSpeed": 4, "_offsetY": 2, "_offsetXZ": 3, "_rotationX": 20,
           "_moveBackSpeed": {}, "_rotBackSpeed": {}, "_timeToStartMovingBackOnPosition": {}, "_startingZDistanceFromPlayer": 7,
-          "_isPerspective": {}, "_closeUpOnFirstScene": {}}}]}})",
-                       c.moveBackSpeed, c.rotBackSpeed, c.hold, c.perspective, c.closeUp);
+          "_isPerspective": {}, "_closeUpOnFirstScene": {}, "_nearestZDistance": {}}}]}})",
+                       c.moveBackSpeed, c.rotBackSpeed, c.hold, c.perspective, c.closeUp, c.nearest);
 }
 
 class Follow : public InGameUiFixture {
@@ -88,6 +89,57 @@ TEST_F(Follow, ThePerspectiveCameraStartsBehindHerAndFollowsHerAlongAndSideways)
     EXPECT_NEAR(Cam().Position().z, her.z - 7.f, 0.2f);
     EXPECT_NEAR(Cam().Position().y, 9.f, 1e-4f);
 }
+
+// A hit pushes her back towards the camera: with a nearest distance it backs away (the
+// rooms' camera keeps her in view), without one it holds its depth as it always did.
+class FollowPushedBack : public Follow, public ::testing::WithParamInterface<float> {};
+
+TEST_P(FollowPushedBack, BacksAwayWhenSheComesNearerThanTheNearestDistanceElseHoldsItsDepth) {
+    const float nearest = GetParam();
+    Enter({.nearest = nearest});
+    Down();
+    Seconds(5.0);
+    Up();
+    Seconds(2.0);
+    const float z = Cam().Position().z;
+    ASSERT_GT(Position().z, 5.f);
+    Her().SetPosition({0.f, 0.f, 0.f});   // as far back as a push-back takes her
+    Seconds(3.0);
+    if (nearest > 0.f) {
+        EXPECT_NEAR(Cam().Position().z, -nearest, 0.1f);
+    } else {
+        EXPECT_EQ(Cam().Position().z, z);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Nearest, FollowPushedBack, ::testing::Values(0.f, 6.f));
+
+// A hit's shake moves the camera a little for a moment, then leaves it where the follow
+// puts it; an orthographic camera shakes only up and down.
+class FollowShaken : public Follow, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FollowShaken, TheShakeDiesAwayAndLeavesTheCameraWhereTheFollowPutsIt) {
+    const bool perspective = GetParam();
+    Enter({.perspective = perspective});
+    Seconds(1.0);
+    const Vec3 still = Cam().Position();
+    Follower().Shake(0.2f, 0.3f);
+    float farthest = 0.f;
+    for (int i = 0; i < 10; ++i) {
+        runtime->Frame();
+        farthest = std::max(farthest, glm::distance(Cam().Position(), still));
+        if (!perspective) {
+            EXPECT_EQ(Cam().Position().x, still.x);
+        }
+        EXPECT_LE(glm::distance(Cam().Position(), still), 0.2f + 1e-4f) << i;
+    }
+    EXPECT_GT(farthest, 0.02f);
+    Seconds(0.5);
+    EXPECT_FALSE(Follower().Shaking());
+    EXPECT_NEAR(glm::distance(Cam().Position(), still), 0.f, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Projections, FollowShaken, ::testing::Values(true, false));
 
 TEST_F(Follow, AnOrthographicCameraNeverMovesSideways) {
     Enter({.perspective = false});

@@ -168,6 +168,26 @@ INSTANTIATE_TEST_SUITE_P(Screens, Fitting,
                                            FitCase{"TwiceAsTall", {1000.f, 2000.f}, 60.f * 2.f / 1.7777778f, 80.f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Rig, TheViewIsFittedAgainAfterEveryResizeFromTheViewAsDesigned) {
+    Scene(R"({"name": "Cam", "components": [{"type": "Camera", "fieldOfView": 60}, {"type": "SetCameraSize"}]})");
+    const auto fieldOfView = [&] { return Find("Cam").GetComponent<Camera>()->FieldOfView(); };
+    struct Step {
+        Vec2 screen;
+        float fieldOfView;
+    };
+    // A room started in a tall portrait window, turned to landscape, then back: the view
+    // follows each shape and ends as it started (no zoom left behind, nothing compounded).
+    for (const Step& step : {Step{{1080.f, 2340.f}, 60.f * (2340.f / 1080.f) / 1.7777778f},
+                             Step{{1920.f, 1080.f}, 60.f * (1080.f / 1920.f) / 1.7777778f},
+                             Step{{1920.f, 1080.f}, 60.f * (1080.f / 1920.f) / 1.7777778f},
+                             Step{{1080.f, 2340.f}, 60.f * (2340.f / 1080.f) / 1.7777778f},
+                             Step{{540.f, 960.f}, 60.f}}) {
+        runtime->GetInput().SetScreenSize(step.screen);
+        runtime->Frame();
+        EXPECT_NEAR(fieldOfView(), step.fieldOfView, 0.01f) << step.screen.x << " x " << step.screen.y;
+    }
+}
+
 TEST_F(Rig, TheDragBoxIsASquareAroundTheGroundAsHighAsTheCamera) {
     Scene(R"({"name": "Ground", "components": [{"type": "MeshRenderer", "primitive": "Plane", "size": [20, 0, 10]},
                 {"type": "BoxCollider", "size": [20, 0.1, 10]}]},

@@ -5,8 +5,8 @@
 #include "game/core/PlayerData.h"
 #include "game/core/SceneLoader.h"
 #include "game/core/ScenesInGames.h"
-#include "game/menu/CustomScreen.h"
 #include "game/menu/TermsOfServicePopup.h"
+#include "game/shared/CustomScreen.h"
 #include "support/RuntimeFixture.h"
 
 namespace vz::test {

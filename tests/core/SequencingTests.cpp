@@ -4,6 +4,8 @@
 #include "game/core/InGameEvents.h"
 #include "game/core/PlayerData.h"
 #include "game/core/ScenesInGames.h"
+#include "platform/DataFolder.h"
+#include "platform/Preferences.h"
 #include "support/RuntimeFixture.h"
 
 #include <gmock/gmock.h>
@@ -128,20 +130,38 @@ TEST_F(Sequencing, WinningTheLastShuffledRoomDrawsANewOrder) {
     EXPECT_EQ(static_cast<int>(s.ShuffledScenesToPlay().size()), length);
 }
 
-// chapters.txt that cannot be trusted is replaced whole, and the position starts over.
-TEST_F(Sequencing, ADamagedChaptersFileIsDiscardedWhole) {
-    const char* const bad[] = {"3\n\n5\n", "3\nx\n", "0\n2\n", "3\n99\n", "", "-2\n", "+3\n", "3 \n"};
-    for (const char* text : bad) {
+// chapters.txt that cannot be trusted is kept aside whole (chapters.txt.bad) and a new order
+// drawn, and the position starts over. A file beyond the bound of the data folder is not
+// even read (a 50 MB file of blank lines took gigabytes of memory).
+TEST_F(Sequencing, ADamagedChaptersFileIsKeptAsideWhole) {
+    const std::string bad[] = {"3\n\n5\n", "3\nx\n", "0\n2\n", "3\n99\n", "", "-2\n", "+3\n", "3 \n",
+                               std::string(kMaxDataFileBytes + 1, '\n')};
+    for (const std::string& text : bad) {
+        const std::string shown = text.substr(0, 12);
         PlayerData::SetShuffledRoomsOn(1);
         Platform::Files().WriteText(ChaptersFile::FileName, text);
         PlayerData::SetCurrentShuffledRoom(1);
         log.Clear();
         ScenesInGames& s = Boot({2, 2, 2});
-        EXPECT_TRUE(log.Contains("chapters.txt cannot be trusted")) << text;
-        EXPECT_EQ(PlayerData::CurrentShuffledRoom(), 0) << text;
-        EXPECT_EQ(FileOrder(), s.ShuffledScenesToPlay()) << text;
+        EXPECT_TRUE(log.Contains("chapters.txt cannot be trusted")) << shown;
+        EXPECT_EQ(PlayerData::CurrentShuffledRoom(), 0) << shown;
+        EXPECT_EQ(FileOrder(), s.ShuffledScenesToPlay()) << shown;
+        const TextFile aside = Platform::Files().Read("chapters.txt.bad");
+        if (text.size() > kMaxDataFileBytes) {
+            EXPECT_TRUE(log.Contains("chapters.txt cannot be trusted (it is far too large)"));
+            EXPECT_EQ(aside.state, FileRead::TooLarge);
+        } else {
+            EXPECT_EQ(aside.text, text) << "the damaged file is not kept whole";
+        }
     }
-    // A final empty line and CR LF endings are fine.
+    // At the bound a file is read: one that long is no order either, so it is kept aside too.
+    Platform::Files().WriteText(ChaptersFile::FileName, std::string(kMaxDataFileBytes, '\n'));
+    log.Clear();
+    Boot({2, 2, 2});
+    EXPECT_TRUE(log.Contains("chapters.txt cannot be trusted (line 1 is not a room index)"));
+    // A final empty line and CR LF endings are fine (progress saved before the order had
+    // a checksum takes the file as it is).
+    Platform::Prefs().DeleteKey("ShuffledOrderChecksum");
     Platform::Files().WriteText(ChaptersFile::FileName, "3\r\n5\r\n6\r\n");
     PlayerData::SetCurrentShuffledRoom(1);
     log.Clear();
@@ -173,25 +193,166 @@ TEST_F(Sequencing, TooFewRoomsLeaveTheReplayOffAndTheLastRoomPlays) {
     EXPECT_TRUE(log.Contains("the replay stays off"));
 }
 
-TEST_F(Sequencing, StoredIndicesOutOfRangeAreBroughtBack) {
-    ScenesInGames& s = Boot({2, 2, 2});
+// Stored values out of range are settled once, at start; the getters only read.
+TEST_F(Sequencing, StoredIndicesOutOfRangeAreSettledAtStartAndTheGetterOnlyReads) {
     struct Case { int stored; int used; };
     for (Case c : {Case{-3, 0}, Case{7, 6}, Case{100, 6}, Case{4, 4}}) {
+        SCOPED_TRACE(c.stored);
         PlayerData::SetCurrentRoom(c.stored);
         log.Clear();
+        ScenesInGames& s = Boot({2, 2, 2});
+        EXPECT_EQ(log.Contains("Stored room index " + std::to_string(c.stored) + " is outside the room list of 7 rooms"), c.stored != c.used);
+        EXPECT_EQ(PlayerData::CurrentRoom(), c.used);
         EXPECT_EQ(s.CurrentRoomIndex(), c.used);
-        EXPECT_EQ(log.Contains("outside the room list"), c.stored != c.used);
     }
+    ScenesInGames& s = Boot({2, 2, 2});
+    PlayerData::SetCurrentRoom(100);   // written out of range after the start
+    log.Clear();
+    EXPECT_EQ(s.CurrentRoomIndex(), 6);
+    EXPECT_EQ(PlayerData::CurrentRoom(), 100);
+    EXPECT_TRUE(log.Lines().empty());
     // Far past the end, the advance rule still finds the end of the list.
     PlayerData::SetCurrentRoom(9);
     s.AdvanceRoom();
     EXPECT_EQ(PlayerData::CurrentRoom(), 6);
     EXPECT_TRUE(s.ShuffledScenesOn());
-    // A shuffled position past the end of the order ends the pass.
+}
+
+// A shuffled position past the end of the order is a pass that was won: counted once at
+// start, with the new pass drawn and saved; reading the current room never writes.
+TEST_F(Sequencing, AShuffledPositionPastTheEndCountsThePassOnceAtStart) {
+    PlayerData::SetShuffledRoomsOn(1);
+    const std::vector<int> first = Boot({2, 2, 2}).ShuffledScenesToPlay();
     PlayerData::SetCurrentShuffledRoom(50);
-    int room = s.CurrentRoomIndex();
+    PlayerData::SetNumberOfTimesAllChaptersPassed(3);
+    PlayerData::SetNumberOfUnlockedRelics(4);
+    log.Clear();
+    ScenesInGames& s = Boot({2, 2, 2});
+    EXPECT_TRUE(log.Contains(fmt::format("Stored shuffled position 50 is past the end of the order ({} rooms); the pass is counted and a "
+                                         "new one begins",
+                                         first.size())));
+    EXPECT_EQ(PlayerData::NumberOfTimesAllChaptersPassed(), 4);
     EXPECT_EQ(PlayerData::CurrentShuffledRoom(), 0);
-    EXPECT_EQ(room, s.ShuffledScenesToPlay()[0]);
+    EXPECT_EQ(PlayerData::NumberOfUnlockedRelics(), 0);
+    EXPECT_EQ(FileOrder(), s.ShuffledScenesToPlay());
+    EXPECT_EQ(PlayerData::ShuffledOrderChecksum(), ChaptersFile::Checksum(s.ShuffledScenesToPlay()));
+    EXPECT_FALSE(Platform::Files().Exists(ChaptersFile::NextFileName));
+    EXPECT_EQ(s.CurrentRoomIndex(), s.ShuffledScenesToPlay()[0]);
+    // Once settled, a restart changes nothing; a position written past the end later is
+    // read as the last one and left for the next start.
+    const std::vector<int> settled = s.ShuffledScenesToPlay();   // Boot ends this run's manager
+    EXPECT_EQ(Boot({2, 2, 2}).ShuffledScenesToPlay(), settled);
+    EXPECT_EQ(PlayerData::NumberOfTimesAllChaptersPassed(), 4);
+    ScenesInGames& again = *ScenesInGames::Instance;
+    PlayerData::SetCurrentShuffledRoom(9);
+    EXPECT_EQ(again.CurrentRoomIndex(), again.ShuffledScenesToPlay().back());
+    EXPECT_EQ(PlayerData::CurrentShuffledRoom(), 9);
+    EXPECT_EQ(PlayerData::NumberOfTimesAllChaptersPassed(), 4);
+}
+
+// What the data folder and the store hold at one moment: what a kill then leaves.
+struct SavedState {
+    std::map<std::string, std::string> files;
+    std::map<std::string, int> ints;
+};
+
+const char* const kPassKeys[] = {"SinglePlayerCurrentRoom", "SinglePlayerShuffledRoom", "SinglePlayerShuffledRoomsOn", "ProgressRoom",
+                                 "NumberOfTimesAllChaptersPassed", "NumberOfUnlockedRelics", "ShuffledOrderChecksum"};
+
+SavedState SaveNow() {
+    SavedState s;
+    for (std::string_view name : {ChaptersFile::FileName, ChaptersFile::NextFileName})
+        if (auto text = Platform::Files().ReadText(name)) s.files[std::string(name)] = *text;
+    for (const char* key : kPassKeys)
+        if (Platform::Prefs().HasKey(key)) s.ints[key] = Platform::Prefs().GetInt(key);
+    return s;
+}
+
+void Restore(const SavedState& s) {
+    Platform::SetFiles(MakeMemoryDataFolder());
+    Platform::SetPrefs(MakeMemoryPreferences());
+    for (const auto& [name, text] : s.files) Platform::Files().WriteText(name, text);
+    for (const auto& [key, value] : s.ints) Platform::Prefs().SetInt(key, value);
+}
+
+// The memory folder, noting the state at the two moments inside a pass's end where a kill
+// matters: the new order written beside the old one (the progress not yet committed: the
+// store's part of that moment is what it held before), and the progress committed (the new
+// order not yet renamed into place).
+class KillPointsFolder final : public IDataFolder {
+public:
+    explicit KillPointsFolder(std::vector<SavedState>& states) : _states(states), _inner(MakeMemoryDataFolder()) {}
+    const std::string& Path() const override { return _inner->Path(); }
+    bool Exists(std::string_view n) const override { return _inner->Exists(n); }
+    TextFile Read(std::string_view n) const override { return _inner->Read(n); }
+    bool WriteText(std::string_view n, std::string_view text) override {
+        const bool ok = _inner->WriteText(n, text);
+        if (n == ChaptersFile::NextFileName) _states.push_back(SaveNow());
+        return ok;
+    }
+    bool Delete(std::string_view n) override { return _inner->Delete(n); }
+    bool Rename(std::string_view from, std::string_view to) override {
+        if (from == ChaptersFile::NextFileName) _states.push_back(SaveNow());
+        return _inner->Rename(from, to);
+    }
+
+private:
+    std::vector<SavedState>& _states;
+    std::unique_ptr<IDataFolder> _inner;
+};
+
+// A kill anywhere in a pass's end leaves an order that belongs to the saved position: the
+// old order with the pass's last room still to win, or the new one from its first room.
+TEST_F(Sequencing, APassEndKilledAnywhereLeavesTheOrderThatBelongsToTheSavedPosition) {
+    PlayerData::SetShuffledRoomsOn(1);
+    PlayerData::SetCurrentRoom(6);
+    const std::vector<int> old = Boot({3, 3, 3}).ShuffledScenesToPlay();
+    ASSERT_FALSE(old.empty());
+    PlayerData::SetCurrentShuffledRoom(static_cast<int>(old.size()) - 1);
+    const SavedState before = SaveNow();
+    std::vector<SavedState> killed;
+    Platform::SetFiles(std::make_unique<KillPointsFolder>(killed));
+    for (const auto& [name, text] : before.files) Platform::Files().WriteText(name, text);
+    ScenesInGames& s = Boot({3, 3, 3});
+    ASSERT_EQ(s.ShuffledScenesToPlay(), old);
+    s.AdvanceRoom();
+    const std::vector<int> next = s.ShuffledScenesToPlay();
+    ASSERT_EQ(killed.size(), 2u) << "the new order written, then the progress committed";
+    struct Case {
+        const char* moment;
+        std::vector<int> order;
+        int position, passes;
+    };
+    const Case cases[] = {
+        {"the new order written, the progress not yet", old, static_cast<int>(old.size()) - 1, 1},
+        {"the progress committed, the new order not yet in place", next, 0, 2},
+    };
+    killed[0].ints = before.ints;   // nothing of the pass's end was committed yet
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.moment);
+        Restore(killed[i]);
+        ScenesInGames& after = Boot({3, 3, 3});
+        EXPECT_EQ(after.ShuffledScenesToPlay(), c.order);
+        EXPECT_EQ(FileOrder(), c.order);
+        EXPECT_FALSE(Platform::Files().Exists(ChaptersFile::NextFileName));
+        EXPECT_EQ(PlayerData::CurrentShuffledRoom(), c.position);
+        EXPECT_EQ(PlayerData::NumberOfTimesAllChaptersPassed(), c.passes);
+        EXPECT_EQ(PlayerData::ShuffledOrderChecksum(), ChaptersFile::Checksum(c.order));
+        EXPECT_EQ(after.CurrentRoomIndex(), c.order[static_cast<std::size_t>(c.position)]);
+    }
+    // The end as it was written before: the new order in chapters.txt with the old
+    // position. It is seen (the order is not the one saved) and the replay starts over
+    // from a fresh order rather than at the old position of another order.
+    SavedState torn = before;
+    torn.files[std::string(ChaptersFile::FileName)] = ChaptersFile::Format(next);
+    Restore(torn);
+    log.Clear();
+    ScenesInGames& after = Boot({3, 3, 3});
+    EXPECT_TRUE(log.Contains("chapters.txt is not the order the progress was saved with; drawing a new shuffled order"));
+    EXPECT_EQ(PlayerData::CurrentShuffledRoom(), 0);
+    EXPECT_EQ(PlayerData::ShuffledOrderChecksum(), ChaptersFile::Checksum(after.ShuffledScenesToPlay()));
+    EXPECT_EQ(FileOrder(), after.ShuffledScenesToPlay());
 }
 
 TEST_F(Sequencing, ResetShuffleTurnsTheReplayOffForThisRunOnly) {

@@ -1,5 +1,7 @@
 // Wall-clock timers and timers.txt.
 #include "game/GameTypes.h"
+#include "engine/ui/Text.h"
+#include "game/core/TimerDisplayText.h"
 #include "game/core/TimerManager.h"
 #include "platform/DateTime.h"
 #include "support/RuntimeFixture.h"
@@ -103,6 +105,42 @@ TEST_F(Timers, TheFileKeepsItsFormatAcrossRestarts) {
     EXPECT_EQ(again.GetTimer("SpinningWheel")->EndTime(), end);
 }
 
+// A display shows its timer's time left, nothing once it has finished, and picks up a
+// timer of its tag added after it started; others' timers leave it alone.
+TEST_F(Timers, ADisplayShowsItsTimerAndTakesUpOneAddedLater) {
+    Platform::Files().WriteText("timers.txt", R"([{"TimerTag":"Early","EndTime":"2026-01-01T13:05:09.5000000+00:00"}])");
+    runtime.reset();
+    TimerManager::Instance = nullptr;
+    content = std::make_unique<Content>();
+    content->AddScene("Boot", R"({"objects": [{"name": "Timers", "components": [{"type": "TimerManager"}]},
+        {"name": "Early", "components": [{"type": "Text", "text": "?"}, {"type": "TimerDisplayText", "timerTag": "Early", "_displayText": "/Early:Text"}]},
+        {"name": "Wheel", "components": [{"type": "Text", "text": "?"}, {"type": "TimerDisplayText", "timerTag": "SpinningWheel", "_displayText": "/Wheel:Text"}]}]})");
+    Start();
+    LoadNow("Boot");
+    runtime->RunFrames(2);
+    auto shown = [&](const char* display) { return runtime->FindByPath(display)->GetComponent<Text>()->GetText(); };
+    EXPECT_EQ(shown("Early"), "01:05:09");   // the timer read from the file before the first frame
+    EXPECT_EQ(shown("Wheel"), "?");          // no timer yet: the text stays
+    TimerManager::Instance->AddTimer(Timer("Other", In(60)));
+    runtime->RunFrames(2);
+    EXPECT_EQ(shown("Wheel"), "?");
+    TimerManager::Instance->AddTimer(Timer("SpinningWheel", In(59 * 60 + 59.5)));
+    runtime->RunFrames(2);
+    EXPECT_EQ(shown("Wheel"), "59:59");
+    // The wheel's free spin: the timer removed and added again at once.
+    TimerManager::Instance->RemoveTimer("SpinningWheel");
+    TimerManager::Instance->AddTimer(Timer("SpinningWheel", In(2 * 3600 + 0.5)));
+    runtime->RunFrames(2);
+    EXPECT_EQ(shown("Wheel"), "02:00:00");
+    Platform::WallClock().Shift(2 * 3600 + 10);
+    runtime->RunFrames(2);
+    EXPECT_EQ(shown("Wheel"), "");
+    // Removed for good: the display keeps what it showed and holds no timer.
+    TimerManager::Instance->RemoveTimer("Early");
+    runtime->RunFrames(2);
+    EXPECT_EQ(runtime->FindByPath("Early")->GetComponent<TimerDisplayText>()->ShownTimer(), nullptr);
+}
+
 TEST_F(Timers, ADamagedFileIsMovedAsideAndBadEntriesAreDropped) {
     Platform::Files().WriteText("timers.txt", "{not json");
     EXPECT_EQ(Boot().Count(), 0u);
@@ -117,6 +155,34 @@ TEST_F(Timers, ADamagedFileIsMovedAsideAndBadEntriesAreDropped) {
     EXPECT_EQ(FormatIso8601(m.GetTimer("B")->EndTime()), "2027-01-01T00:00:00.0000000-05:00");
     EXPECT_TRUE(log.Contains("Timer A in timers.txt has a bad end time"));
     EXPECT_TRUE(log.Contains("Timer B appears twice"));
+}
+
+// Every timer of a file that stays inside the data folder's bound is read, however many there
+// are (each tag once: the duplicate check is a set, it was quadratic); a file beyond the bound
+// is kept aside unread and the timers start empty.
+TEST_F(Timers, AFileInsideTheBoundIsReadWholeAndOneBeyondItIsKeptAsideUnread) {
+    // As many timers as fit: one takes about a hundred bytes.
+    const std::size_t each = TimerManager::Serialize({std::make_shared<Timer>("T100000", In(3600))}).size();
+    std::vector<std::shared_ptr<Timer>> many;
+    for (std::size_t i = 0; i < kMaxDataFileBytes / each; ++i) {
+        const std::string number = std::to_string(100000 + i);   // every tag as long as the measured one
+        many.push_back(std::make_shared<Timer>("T" + number, In(3600)));
+    }
+    std::string text = TimerManager::Serialize(many);
+    ASSERT_LE(text.size(), kMaxDataFileBytes);
+    ASSERT_GT(text.size(), kMaxDataFileBytes * 99 / 100);   // at the bound, near enough
+    ASSERT_GT(many.size(), 5000u);
+    Platform::Files().WriteText("timers.txt", text);
+    EXPECT_EQ(Boot().Count(), many.size());
+    EXPECT_FALSE(log.Contains("appears twice"));
+
+    Platform::Files().WriteText("timers.txt", text + std::string(kMaxDataFileBytes - text.size() + 1, ' '));
+    log.Clear();
+    EXPECT_EQ(Boot().Count(), 0u);
+    EXPECT_TRUE(log.Contains("timers.txt holds 1048577 bytes, more than the game ever writes there"));
+    EXPECT_TRUE(log.Contains("it is moved to timers.txt.bad and the timers start empty"));
+    EXPECT_EQ(Platform::Files().Read("timers.txt.bad").state, FileRead::TooLarge);
+    EXPECT_EQ(*Platform::Files().ReadText("timers.txt"), "[]");
 }
 
 } // namespace

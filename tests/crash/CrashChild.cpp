@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,7 +24,8 @@ std::string Vezer() { return std::string(VZ_TEST_BIN_DIR) + "/vezer"; }
 // run wins kRoomsPerRun rooms; a probe runs until the bot has started the next room.
 std::vector<std::string> ChildCommand(const ChildRun& run) {
     std::vector<std::string> args = {Vezer(), "--headless", "--autoplay", "--quiet", "--seed", std::to_string(run.seed),
-                                     "--data-dir", run.dataDir, "--transcript", run.transcript};
+                                     "--data-dir", run.dataDir};
+    if (!run.transcript.empty()) args.insert(args.end(), {"--transcript", run.transcript});
     if (run.purpose == ChildPurpose::Probe) args.insert(args.end(), {"--rooms", "1", "--until", "15"});
     else args.insert(args.end(), {"--rooms", std::to_string(kRoomsPerRun)});
     return args;
@@ -34,6 +36,25 @@ Child::Child(const ChildRun& run) {
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    if (run.fileSizeLimit) {
+        // The limit must be set in the child before it runs the game: fork, limit, exec.
+        const pid_t pid = fork();
+        if (pid < 0) throw std::runtime_error("cannot start " + args[0]);
+        if (pid == 0) {
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
+            signal(SIGXFSZ, SIG_IGN);   // kept through exec: a write past the limit fails, as on a full disk
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = static_cast<rlim_t>(*run.fileSizeLimit);
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        _pid = pid;
+        return;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     // The child's console goes nowhere: the transcript tells what it did.

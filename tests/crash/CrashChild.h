@@ -4,6 +4,7 @@
 // says what the child runs.
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,11 @@ enum class ChildPurpose { Play, Probe };
 
 struct ChildRun {
     std::string dataDir;
-    std::string transcript;   // file the child writes its transcript to
+    std::string transcript;   // file the child writes its transcript to (none when empty)
     std::uint64_t seed = 7;
     ChildPurpose purpose = ChildPurpose::Play;
+    // No file of the child may grow past this many bytes: a full disk, without mounting one.
+    std::optional<std::uint64_t> fileSizeLimit;
 };
 
 // The child's arguments (argv[0] is the vezer executable).
@@ -27,6 +30,7 @@ std::vector<std::string> ChildCommand(const ChildRun& run);
 inline constexpr int kRoomsPerRun = 3;
 inline constexpr int kBotWon = 0;
 inline constexpr int kBotOutOfTime = 3;
+inline constexpr int kProgressNotSaved = 1;   // rooms won on the screen, but the store could not save
 
 class Child {
 public:

@@ -5,9 +5,12 @@
 // next start plays.
 #include "crash/CrashChild.h"
 #include "crash/DataFolderState.h"
+#include "game/core/ChaptersFile.h"
+#include "platform/Preferences.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -109,9 +112,11 @@ protected:
         EXPECT_TRUE(probe.ExitCode() == kBotWon || probe.ExitCode() == kBotOutOfTime) << probe.ExitCode();
         const Transcript t = ReadTranscript(r.transcript, rooms);
         errors = t.errors;
-        for (const auto& e : fs::directory_iterator(copy))
-            EXPECT_EQ(e.path().filename().string().rfind("prefs.sqlite3.corrupt-", 0), std::string::npos)
-                << "the next start found the store corrupt";
+        for (const auto& e : fs::directory_iterator(copy)) {
+            const std::string name = e.path().filename().string();
+            EXPECT_EQ(name.rfind("prefs.sqlite3.corrupt-", 0), std::string::npos) << "the next start found the store corrupt";
+            EXPECT_EQ(name.rfind("prefs.sqlite3.unwritable-", 0), std::string::npos) << "the next start found the store unwritable";
+        }
         return t.firstRoom;
     }
 
@@ -133,8 +138,8 @@ long long Position(const DataFolderState& s) {
 // Whether the stored shuffled position is past the end of the stored order: the pass was
 // done, and a kill cut its bookkeeping short (the next start begins a new pass).
 bool PassCutShort(const DataFolderState& s) {
-    return s.Int("SinglePlayerShuffledRoomsOn") > 0 && s.shuffledOrder &&
-           s.Int("SinglePlayerShuffledRoom") >= static_cast<long long>(s.shuffledOrder->size());
+    const auto& order = OrderInForce(s);
+    return s.Int("SinglePlayerShuffledRoomsOn") > 0 && order && s.Int("SinglePlayerShuffledRoom") >= static_cast<long long>(order->size());
 }
 
 std::vector<std::string> WentBack(const DataFolderState& before, const DataFolderState& after, int roomCount) {
@@ -246,6 +251,61 @@ TEST_F(CrashConsistency, KilledAtRandomMomentsTheGameLosesNothingAndPlaysOnWhere
               << runTime.count() / 1000 << " ms; " << passesCutShort << " shuffled passes cut short between their last room and their count\n";
 }
 
+// The disk fills up: the game, killed at random moments while it cannot write a byte (no
+// file may grow, as on a full disk), loses none of what it had saved before, moves nothing
+// aside, never claims a room it could not save, and — room on the disk again — plays on
+// from where it stood.
+TEST_F(CrashConsistency, KilledWhileTheDiskIsFullTheGameKeepsWhatItHadSavedAndPlaysOnWhereItStood) {
+    const fs::path data = work / "data";
+    const auto started = std::chrono::steady_clock::now();
+    {
+        Child child(Run(data, ChildPurpose::Play));
+        ASSERT_TRUE(child.WaitFor(120s));
+        ASSERT_EQ(child.ExitCode(), kBotWon);
+    }
+    const auto runTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    const DataFolderState saved = ReadDataFolder(data.string(), (work / "copy").string(), roomCount);
+    ASSERT_TRUE(saved.problems.empty()) << saved.problems.front();
+    ASSERT_EQ(saved.Int("ProgressRoom"), kRoomsPerRun);
+
+    std::mt19937_64 moments(MomentSeed());
+    int kills = 0;
+    const int runs = std::max(4, RunsWanted() / 4);
+    for (int run = 1; run <= runs; ++run) {
+        SCOPED_TRACE("run on a full disk " + std::to_string(run));
+        const std::chrono::microseconds delay(std::uniform_int_distribution<long long>(0, runTime.count())(moments));
+        {
+            ChildRun full = Run(data, ChildPurpose::Play);
+            full.transcript.clear();   // it could not be written either
+            full.fileSizeLimit = 0;
+            Child child(full);
+            const bool killed = child.KillAfter(delay);
+            kills += killed;
+            if (!killed) {
+                EXPECT_EQ(child.ExitCode(), kProgressNotSaved) << "a run that saved nothing claimed its rooms";
+            }
+        }
+        const DataFolderState now = ReadDataFolder(data.string(), (work / "copy").string(), roomCount);
+        for (const auto& p : now.problems) ADD_FAILURE() << p << " (killed after " << delay.count() << " µs)";
+        for (const char* key : kProgressKeys) EXPECT_EQ(now.Int(key), saved.Int(key)) << key;
+        EXPECT_EQ(now.Int(kWalletKey), saved.Int(kWalletKey)) << "the wallet changed on a full disk";
+        std::vector<std::string> errors;
+        EXPECT_EQ(Probe(work / "copy", errors), NextRoom(saved, roomCount)) << "the next start plays another room";
+        for (const auto& e : errors) ADD_FAILURE() << "the next start logged an error: " << e;
+    }
+    // Room again: the game plays on from where it stood before the disk filled up.
+    {
+        Child child(Run(data, ChildPurpose::Play));
+        ASSERT_TRUE(child.WaitFor(120s));
+        EXPECT_EQ(child.ExitCode(), kBotWon);
+    }
+    const DataFolderState end = ReadDataFolder(data.string(), (work / "copy").string(), roomCount);
+    for (const auto& p : end.problems) ADD_FAILURE() << p;
+    EXPECT_EQ(end.Int("ProgressRoom"), saved.Int("ProgressRoom") + kRoomsPerRun);
+    EXPECT_GT(end.Int(kWalletKey), saved.Int(kWalletKey));
+    RecordProperty("killed_on_a_full_disk", kills);
+}
+
 // The checks themselves see the faults they are there for.
 TEST(DataFolderChecks, ATornFileACorruptStoreAndAnUnknownFileAreReported) {
     const fs::path dir = fs::temp_directory_path() / ("vz-crash-checks-" + std::to_string(getpid()));
@@ -259,6 +319,24 @@ TEST(DataFolderChecks, ATornFileACorruptStoreAndAnUnknownFileAreReported) {
     EXPECT_TRUE(good.problems.empty()) << good.problems.front();
     ASSERT_TRUE(good.shuffledOrder);
     EXPECT_EQ(*good.shuffledOrder, (std::vector<int>{3, 5}));
+
+    // A first start killed before its store got its table leaves an empty file (with or
+    // without its journal): nothing had been written, the next start takes it for a fresh
+    // store. A database holding something else than the game's table is a fault.
+    write("prefs.sqlite3", "");
+    write("prefs.sqlite3-journal", "");
+    DataFolderState untouched = ReadDataFolder(dir.string(), (dir.string() + "-copy"), 9);
+    EXPECT_TRUE(untouched.problems.empty()) << untouched.problems.front();
+    EXPECT_TRUE(untouched.ints.empty());
+    fs::remove(dir / "prefs.sqlite3-journal");
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open((dir / "prefs.sqlite3").c_str(), &db);
+        sqlite3_exec(db, "CREATE TABLE other (x)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    EXPECT_FALSE(ReadDataFolder(dir.string(), (dir.string() + "-copy"), 9).problems.empty()) << "a store without its table";
+    fs::remove(dir / "prefs.sqlite3");
 
     const std::pair<std::string, std::string> faults[] = {
         {"chapters.txt", "3\n\n5\n"},                   // a line that is no room
@@ -276,6 +354,51 @@ TEST(DataFolderChecks, ATornFileACorruptStoreAndAnUnknownFileAreReported) {
     }
     fs::remove_all(dir);
     fs::remove_all(dir.string() + "-copy");
+}
+
+// A pass's end torn between chapters.txt and the store: the order in force is checked
+// against the checksum the progress was saved with, and a chapters-next.txt counts only
+// when the progress was saved with it.
+TEST(DataFolderChecks, AShuffledOrderThatIsNotTheSavedOneIsReported) {
+    const fs::path dir = fs::temp_directory_path() / ("vz-crash-order-" + std::to_string(getpid()));
+    const std::string copy = dir.string() + "-copy";
+    const std::vector<int> oldOrder{3, 5, 7}, newOrder{5, 7, 3};
+    struct Case {
+        const char* name;
+        std::vector<int> chapters, next;   // next empty: no chapters-next.txt
+        std::vector<int> saved;            // the order whose checksum the store holds
+        int position;
+        bool torn;
+        std::optional<int> nextRoom;
+    };
+    const Case cases[] = {
+        {"the saved order", oldOrder, {}, oldOrder, 2, false, 7},
+        {"the new order beside the old position", newOrder, {}, oldOrder, 2, true, 3},
+        {"the old order beside the new position", oldOrder, {}, newOrder, 0, true, 3},
+        {"the new order written, the progress not yet", oldOrder, newOrder, oldOrder, 2, false, 7},
+        {"the progress saved, the rename not yet", oldOrder, newOrder, newOrder, 0, false, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        {
+            auto prefs = OpenSqlitePreferences(dir.string());
+            prefs->SetInt("SinglePlayerShuffledRoomsOn", 1);
+            prefs->SetInt("SinglePlayerShuffledRoom", c.position);
+            prefs->SetInt(kOrderChecksumKey, ChaptersFile::Checksum(c.saved));
+        }
+        std::ofstream(dir / "chapters.txt", std::ios::binary) << ChaptersFile::Format(c.chapters);
+        if (!c.next.empty()) std::ofstream(dir / "chapters-next.txt", std::ios::binary) << ChaptersFile::Format(c.next);
+        const DataFolderState state = ReadDataFolder(dir.string(), copy, 9);
+        bool torn = false;
+        for (const auto& p : state.problems) torn = torn || p.find("is not the one the progress was saved with") != std::string::npos;
+        EXPECT_EQ(torn, c.torn);
+        EXPECT_EQ(state.problems.size(), c.torn ? 1u : 0u);
+        EXPECT_EQ(NextRoom(state, 9), c.nextRoom);
+    }
+    fs::remove_all(dir);
+    fs::remove_all(copy);
 }
 
 } // namespace

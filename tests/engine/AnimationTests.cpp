@@ -147,6 +147,11 @@ void ExpectNear(Vec3 actual, Vec3 expected) {
     EXPECT_NEAR(actual.z, expected.z, 1e-4f);
 }
 
+// Euler angles agree up to whole turns.
+void ExpectAngles(Vec3 actual, Vec3 expected) {
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(std::remainder(actual[i] - expected[i], 360.f), 0.f, 1e-3f) << "axis " << i;
+}
+
 // ---- events -----------------------------------------------------------------------------
 
 struct EventCase {
@@ -738,6 +743,42 @@ TEST_F(Animation, AClipThatAnimatesNothingKeepsItsTimeAndTellsListenersThatJoinL
     EXPECT_NEAR(Obj("Trap").LocalPosition().y, 2.f, 1e-5f);
 }
 
+// A figure's limbs: the states animate parts of the object by their paths, each part's
+// offsets taken back when another state takes over, and a part the object lacks is told
+// once while the rest plays.
+TEST_F(Animation, PartsOfTheObjectAreAnimatedByTheirPathsAndHandOverBetweenStates) {
+    AddController("Figure", R"("parameters": [{"name": "Run", "kind": "bool"}], "defaultState": "Idle",
+        "states": [
+          {"name": "Idle", "length": 1, "loop": true,
+           "parts": [{"path": "Hips/Leg", "tracks": {"rotation": [{"t": 0, "value": [10, 0, 0]}]}}]},
+          {"name": "Run", "length": 1, "loop": true, "tracks": {"position": [{"t": 0, "value": [0, 0, 0]}, {"t": 1, "value": [0, 1, 0]}]},
+           "parts": [{"path": "Hips/Leg", "tracks": {"rotation": [{"t": 0, "value": [0, 0, 0]}, {"t": 1, "value": [-40, 0, 0]}]}},
+                     {"path": "Hips", "tracks": {"position": [{"t": 0, "value": [0, 0, 0]}, {"t": 1, "value": [0, 0, 2]}]}},
+                     {"path": "Tail", "tracks": {"scale": [{"t": 0, "value": [2, 2, 2]}]}}]}],
+        "transitions": [{"from": "Idle", "to": "Run", "conditions": [{"parameter": "Run", "test": "true"}]},
+                        {"from": "Run", "to": "Idle", "conditions": [{"parameter": "Run", "test": "false"}]}])");
+    _objects = R"({"name": "Hero", "components": [{"type": "Animator", "controller": "Figure"}],
+        "children": [{"name": "Hips", "position": [0, 1, 0], "children": [{"name": "Leg", "rotation": [0, 30, 0]}]}]})";
+    Go();
+    SceneObject& hips = Obj("Hero/Hips");
+    SceneObject& leg = Obj("Hero/Hips/Leg");
+    runtime->Frame();
+    ExpectAngles(leg.LocalEulerAngles(), {10.f, 30.f, 0.f});   // the offset rides on the pose it was given
+    Anim("Hero").SetBool("Run", true);
+    runtime->Frame();   // enters Run at its start
+    runtime->Frame();   // a quarter of the clip
+    ExpectAngles(leg.LocalEulerAngles(), {-10.f, 30.f, 0.f});
+    ExpectNear(hips.LocalPosition(), {0.f, 1.f, 0.5f});
+    ExpectNear(Obj("Hero").LocalPosition(), {0.f, 0.25f, 0.f});
+    EXPECT_EQ(log.Count("animates the part \"Tail\", which Hero does not have"), 1);
+    Anim("Hero").SetBool("Run", false);
+    runtime->Frame();
+    // Idle animates the leg again; the hips keep where Run left them, as any property does.
+    ExpectAngles(leg.LocalEulerAngles(), {10.f, 30.f, 0.f});
+    runtime->RunFrames(3);
+    EXPECT_EQ(log.Count("animates the part \"Tail\""), 1);
+}
+
 TEST_F(Animation, PositionOffsetsRideOnMovementByGameCode) {
     OneState(R"({"name": "Bob", "length": 1, "loop": true,
                  "tracks": {"position": [{"t": 0, "value": [0, 0, 0]}, {"t": 0.5, "value": [0, 1, 0]}, {"t": 1, "value": [0, 0, 0]}]}})",
@@ -857,6 +898,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "the state \"A\" is declared twice; the first is kept", "A"},
         BrokenCase{"event of an unknown state", R"("states": [{"name": "A", "loop": true}], "events": [{"state": "Q", "method": "Step"}])",
                    "an event calling \"Step\" belongs to the unknown state \"Q\"", "A"},
+        BrokenCase{"part without a path", R"("states": [{"name": "A", "loop": true, "parts": [{"tracks": {"scale": [{"t": 0, "value": [2, 2, 2]}]}}]}])",
+                   "a part of the state \"A\" names no path; it is left out", "A"},
+        BrokenCase{"part animated twice", R"("states": [{"name": "A", "loop": true, "parts": [
+                       {"path": "P", "tracks": {"scale": [{"t": 0, "value": [2, 2, 2]}]}}, {"path": "P", "tracks": {"scale": [{"t": 0, "value": [3, 3, 3]}]}}]}])",
+                   "the state \"A\" animates the part \"P\" twice; the first is kept", "A"},
         BrokenCase{"unknown parameter kind", R"("parameters": [{"name": "P", "kind": "double"}], "states": [{"name": "A"}])",
                    "unknown enumeration member \"double\"", "A"}));
 

@@ -137,6 +137,46 @@ TEST_F(Effects, ParticlesLeaveTheEffectAtItsSpeedAndTheMirrorIsReadable) {
     EXPECT_EQ(puff->Flip(), Vec3(1, 0, 0));
 }
 
+TEST_F(Effects, ADelayedPlayWaitsBeforeItsBurstAndStillEndsOnce) {
+    AddEffect("Late", R"("duration": 0.2, "count": 0, "burst": 6, "lifetime": 0.3, "delay": 0.45, "endAction": "Destroy")");
+    Begin();
+    ObjectRef fx(Spawn("Late"));
+    auto* late = fx->GetComponent<ParticleEffect>();
+    std::vector<std::size_t> alive;
+    for (int i = 0; i < 10 && fx; ++i) {
+        alive.push_back(late->Particles().size());
+        late->Advance(0.1f);
+    }
+    // Waiting for 0.45 s (it is alive all along), the burst in the frame that passes it, then
+    // its 0.3 s of life; the object goes with the end of the play.
+    EXPECT_THAT(alive, ElementsAre(0u, 0u, 0u, 0u, 0u, 6u, 6u, 6u, 0u, 0u));
+    runtime->RunFrames(2);
+    EXPECT_FALSE(static_cast<bool>(fx));
+}
+
+TEST_F(Effects, GravityDragAndTheObjectsScaleShapeTheFlight) {
+    AddEffect("Spark", R"("duration": 1, "count": 0, "burst": 1, "lifetime": 5, "speed": 0, "gravity": [0, -10, 0], "size": 4)");
+    AddEffect("Slow", R"("duration": 1, "count": 0, "burst": 8, "lifetime": 5, "speed": 10, "drag": 0.5, "size": 4)");
+    Begin();
+    SceneObject* holder = Objects::Spawn(runtime->GetContent().FindTemplate("Spark"), Vec3(0.f), kIdentity);
+    auto* spark = holder->GetComponent<ParticleEffect>();
+    spark->Advance(0.5f);
+    ASSERT_EQ(spark->Particles().size(), 1u);
+    EXPECT_NEAR(spark->Particles()[0].velocity.y, -5.f, 1e-4f);   // falling at g × t
+    auto* slow = Spawn("Slow")->GetComponent<ParticleEffect>();
+    slow->Advance(1.f);
+    for (const Particle& p : slow->Particles()) EXPECT_NEAR(glm::length(p.velocity), 5.f, 1e-3f);   // half its speed lost in a second
+    // On an interface scaled to half, everything of the effect is half as large.
+    SceneObject* small = Spawn("Slow");
+    small->SetLocalScale(Vec3(0.5f));
+    auto* half = small->GetComponent<ParticleEffect>();
+    half->Clear();
+    half->Stop();
+    half->Play();
+    EXPECT_FLOAT_EQ(half->WorldSize(), 2.f);
+    for (const Particle& p : half->Particles()) EXPECT_NEAR(glm::length(p.velocity), 5.f, 1e-4f);
+}
+
 TEST_F(Effects, ATrailKeepsRecentPositionsAndLetsThemFade) {
     Begin();
     SceneObject* bird = runtime->CreateObject("Bird");

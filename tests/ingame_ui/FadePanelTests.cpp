@@ -66,6 +66,28 @@ TEST_F(Fade, AFadeInThenASceneLoadStartsBlackFadesOutByItselfAndTellsItsEnd) {
     EXPECT_THAT(Journal::With("fade"), ElementsAre("fade out finished"));
 }
 
+// A load the game refuses after the screen went dark: the panel lightens again, lets
+// touches through and tells its end; a refusal while the panel is clear shows nothing.
+TEST_F(Fade, ARefusedLoadFadesBackAndARefusalWithoutAFadeFlashesNothing) {
+    Boot(0.5f);
+    Frames(40);
+    Journal::Clear();
+    Panel().FadeIn({[this] { runtime->LoadScene("Missing"); }});
+    Frames(26);   // the callback has run: the load is refused
+    EXPECT_TRUE(log.Contains("Scene \"Missing\" is not part of the content"));
+    EXPECT_TRUE(Panel().IsFadingOut());
+    EXPECT_FALSE(Group().BlocksRaycasts());
+    ASSERT_TRUE(RunUntil([&] { return !Journal::With("fade").empty(); }, 1.0));
+    EXPECT_FLOAT_EQ(Group().Alpha(), 0.f);
+    EXPECT_EQ(runtime->ActiveScene().name, "FadeBoot");
+    Journal::Clear();
+    runtime->LoadScene("Missing");
+    EXPECT_FALSE(Panel().IsFading());
+    Frames(30);
+    EXPECT_FLOAT_EQ(Group().Alpha(), 0.f);
+    EXPECT_TRUE(Journal::With("fade").empty());
+}
+
 TEST_F(Fade, WhilePausedTheFadeRunsButItsCallbacksWaitForTheGame) {
     Boot(0.5f);
     Frames(40);

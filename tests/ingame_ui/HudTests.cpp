@@ -4,7 +4,9 @@
 #include "game/core/GameConfiguration.h"
 #include "game/ingame_ui/GameHUDButtonControl.h"
 #include "game/ingame_ui/PopUpManagerInGame.h"
+#include "game/player/CoinManager.h"
 #include "support/InGameUiFixture.h"
+#include "traps/TrapFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -83,6 +85,35 @@ TEST_F(HeadsUp, RetryWaitsForItsPressFadesAndReloadsTheSceneWithEveryStarOn) {
     runtime->SceneLoaded.Remove<&HeadsUp::OnLoaded>(this);
 }
 
+// A spike of damage 1, 2 or 3 stepped on with three lives: the lives go down by the
+// damage, and the one hit switches off exactly one star, the last, whatever its damage.
+TEST_F(HeadsUp, AHitSwitchesOffOneStarWhateverTheTrapsDamage) {
+    struct Case {
+        int damage, lives;
+        bool dies;
+    };
+    for (const Case c : {Case{1, 2, false}, Case{2, 1, false}, Case{3, 0, true}}) {
+        SCOPED_TRACE(c.damage);
+        TearDown();
+        SetUp();
+        content->AddAssets("assets/traps.json", TrapControllers());
+        Heroine();
+        Room("R1", {.points = StraightPath(8),
+                    .extra = {SpikeJson("Spike", Vec3(0, 0, 3), fmt::format(R"(, "_damage": {}, "_spikePosition": "DOWN", "_stayDuration": 30)",
+                                                                            c.damage))}});
+        Interface({.stars = 3}, {{{"R1"}}});
+        EnterUi();
+        Journal::Clear();
+        Her().SetPosition(Vec3(0, 0, 3));   // onto the spike
+        Frames(3);
+        EXPECT_EQ(Parameters().CurrentHp(), c.lives);
+        EXPECT_THAT(Journal::With("hit"), ElementsAre("hit 3"));
+        EXPECT_THAT(Stars(), ElementsAre(true, true, false));
+        EXPECT_EQ(StarEffects().size(), 1u);
+        EXPECT_EQ(Journal::With("die").size(), c.dies ? 1u : 0u);
+    }
+}
+
 // More lives than stars, or a hit at no lives left, names no star: one warning, no star
 // and no effect.
 class HudStarOutsideTheList : public HeadsUp, public ::testing::WithParamInterface<int> {};
@@ -100,6 +131,23 @@ TEST_P(HudStarOutsideTheList, IsIgnoredWithOneWarning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lives, HudStarOutsideTheList, ::testing::Values(5, 4, 0, -2));
+
+// The display shows the room's coins as the coin manager counts them, told while it is on.
+TEST_F(HeadsUp, TheCoinTextFollowsTheRoomsCountWhileTheDisplayIsOn) {
+    EnterRoom();
+    auto* coins = runtime->CreateObject("Coins")->AddComponent<CoinManager>();
+    const Text& text = *runtime->FindByPath("InGameCanvas/HUD/CoinText")->GetComponent<Text>();
+    coins->ColectedCoin();
+    EXPECT_EQ(text.GetText(), "10");
+    coins->ColectedCoinCluster();
+    EXPECT_EQ(text.GetText(), "50");
+    Hud().SetEnabled(false);
+    coins->ColectedCoin();
+    EXPECT_EQ(text.GetText(), "50");
+    Hud().SetEnabled(true);
+    coins->SetPlayerCoinsPerLevel();   // a lost scene: back to the kept count
+    EXPECT_EQ(text.GetText(), "0");
+}
 
 TEST_F(HeadsUp, TheRoomTextIsTheProgressRoomPlusOneAndTheScene) {
     PlayerData::SetProgressRoom(3);

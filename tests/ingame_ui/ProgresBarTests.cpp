@@ -160,7 +160,9 @@ TEST_F(Bar, ANegativeStoredRoomCountsAsTheFirst) {
     EXPECT_EQ(Bar_()->StartingIndexForImages(), 0);
     EXPECT_EQ(PlayerData::ProgressChapter(), 0);
     EXPECT_EQ(Icon(0).Sprite().name, "IconB");
-    EXPECT_TRUE(log.Contains("is below 0"));
+    // The room list settles the stored value before the bar's first frame reads it.
+    EXPECT_TRUE(log.Contains("Stored room index -3 is outside the room list of 6 rooms; using 0"));
+    EXPECT_EQ(PlayerData::CurrentRoom(), 0);
 }
 
 TEST_F(Bar, ARelicKindWithoutAnIconKeepsAnEmptyIconWithAWarning) {

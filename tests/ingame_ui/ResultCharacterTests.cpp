@@ -81,6 +81,26 @@ TEST_F(ResultCharacter, SlidesFromTheSameStartPointEveryTime) {
     EXPECT_EQ(Model().Object().Position(), Vec3(500.f, 800.f, 0.f));
 }
 
+TEST_F(ResultCharacter, WithAMarkerSheStandsOnItAndIsSizedWithTheInterfaceOnEveryScreen) {
+    Enter("", R"(, "_popupTextSC": "popup:PopupText", "_endCharacterMarker": "spot")");
+    const Vec3 designed = Model().Object().LocalScale();
+    struct Case {
+        Vec2 screen;
+        float factor;
+    };
+    for (const Case c : {Case{{1080.f, 1920.f}, 1.f}, Case{{540.f, 960.f}, 0.5f}, Case{{1080.f, 2340.f}, 1.f}}) {
+        runtime->GetInput().SetScreenSize(c.screen);
+        runtime->Frame();   // laid out for this screen
+        Controller().ShowAndZoomCharecter();
+        Frames(40);         // the slide (half a second)
+        const Vec3 spot = runtime->FindByPath("Canvas/Spot")->Position();
+        EXPECT_NEAR(Model().Object().Position().x, spot.x, 0.01f) << c.screen.x;
+        EXPECT_NEAR(Model().Object().Position().y, spot.y, 0.01f) << c.screen.x;
+        EXPECT_EQ(Model().Object().Position().z, 0.f) << "the depth of the data's end position";
+        EXPECT_EQ(Model().Object().LocalScale(), designed * c.factor) << c.screen.x;
+    }
+}
+
 TEST_F(ResultCharacter, AfterTheVillageUnlockLaterSlidesEndAtTheNewHeight) {
     Enter();
     Controller().ShowCharacterForUnlockVillageScreen();
@@ -115,9 +135,24 @@ TEST_F(ResultCharacter, OnARoomsResultScreensTheUiCameraDrawsTheCanvas) {
 }
 
 TEST_F(ResultCharacter, ShowsAdNotAvailableThroughItsPopUpAndWithoutOneIgnoresIt) {
-    Enter();
-    Controller().SetAndShowPopupText("Ad not available");
-    EXPECT_EQ(runtime->FindByPath("Canvas/Popup")->GetComponent<Text>()->GetText(), "Ad not available");
+    struct Case {
+        const char* name;
+        std::string popup;   // the controller's "_popupTextSC" entry
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"with its pop-up", R"(, "_popupTextSC": "popup:PopupText")", "Ad not available"},
+        {"without one", "", ""},   // the scene's pop-up is not the controller's: it stays empty
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Enter("", c.popup);
+        Controller().SetAndShowPopupText("Ad not available");
+        runtime->Frame();
+        EXPECT_EQ(runtime->FindByPath("Canvas/Popup")->GetComponent<Text>()->GetText(), c.shown);
+    }
 }
 
 TEST_F(ResultCharacter, WithoutAPopUpTextTheRequestIsIgnoredSilently) {

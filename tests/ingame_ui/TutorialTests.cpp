@@ -1,7 +1,9 @@
 // The tutorial: which scenes teach, the paused series of texts one tap at a time worded for
 // the heroine's scheme, the end with the reminder and the finger, and the sound behaviour
 // of a text number below 1 and a reminder missing from its list.
+#include "engine/camera/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ingame_ui/RectEdges.h"
 #include "support/InGameUiFixture.h"
 
@@ -198,6 +200,68 @@ TEST_F(Tutorial_, TheFingerFadesWhenSheFirstLeavesHerStartAndIsRemoved) {
     InGameEvents::OnPlayerMovedFromStartPosition();
     Seconds(0.3);
     EXPECT_EQ(Finger(), nullptr);
+}
+
+// The reminder and the finger belong to the room: whichever way the scene ends, they leave
+// before the victory, defeat, level-completed or puzzle screen comes.
+struct SceneEndCase {
+    const char* name;
+    void (*end)();
+};
+
+class TutorialAtTheSceneEnd : public Tutorial_, public ::testing::WithParamInterface<SceneEndCase> {};
+
+TEST_P(TutorialAtTheSceneEnd, HidesTheReminderAndTheFinger) {
+    Rooms();
+    EnterUi(0);
+    InGameEvents::OnShowTutorial();
+    FinishSeries();
+    ASSERT_TRUE(Reminder().ActiveSelf());
+    ASSERT_NE(Finger(), nullptr);
+    ASSERT_TRUE(Finger()->ActiveSelf());
+    GetParam().end();
+    EXPECT_FALSE(Reminder().ActiveSelf());
+    ASSERT_NE(Finger(), nullptr);
+    EXPECT_FALSE(Finger()->ActiveSelf());
+    Seconds(1.0);
+    EXPECT_FALSE(Reminder().ActiveSelf());
+    // The next scene's series shows them again.
+    LoadNow("T2");
+    runtime->Frame();
+    FinishSeries();
+    EXPECT_TRUE(Reminder().ActiveSelf());
+    EXPECT_TRUE(Finger()->ActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, TutorialAtTheSceneEnd,
+                         ::testing::Values(SceneEndCase{"Exit", [] { InGameEvents::OnReachNextlevel(); }},
+                                           SceneEndCase{"Defeat", [] { InGameEvents::OnPlayerDie(); }},
+                                           SceneEndCase{"Puzzle", [] { InGameEvents::OnPuzzleOn(); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The finger points at her head as the room camera shows her, wherever the camera frames her.
+TEST_F(Tutorial_, TheFingerPointsDownAtHerHeadAsTheRoomCameraShowsHer) {
+    Heroine();
+    Room("T1", {.points = StraightPath(8), .extra = {R"({"name": "RoomCamera", "tag": "MainCamera", "position": [1.5, 7.5, -6],
+        "rotation": [32, 0, 0], "components": [{"type": "Camera", "fieldOfView": 50}]})"}});
+    CanvasSpec canvas;
+    canvas.tutorialEntries = "[" + TutorialEntry("T1", {"one"}, {"c-one"}) + "]";
+    Interface(canvas, {{{"T1"}}});
+    EnterUi(0);
+    InGameEvents::OnShowTutorial();
+    FinishSeries();
+    ASSERT_NE(Finger(), nullptr);
+    runtime->Frame();
+    const Vec3 head = Camera::Main()->WorldToScreenPoint(Position() + Vec3(0.f, 2.1f, 0.f));
+    auto rect = UiSystem::ScreenRectOf(*Finger());
+    ASSERT_TRUE(rect);
+    const Vec2 screen = runtime->GetInput().ScreenSize();
+    // Its lower edge, the tip, on the point above her head (the pointing bob lifts it by up
+    // to 40 canvas units).
+    EXPECT_NEAR(rect->x + rect->width * 0.5f, head.x, 2.f);
+    EXPECT_GE(rect->y, head.y - 2.f);
+    EXPECT_LE(rect->y, head.y + 40.f * screen.y / 1920.f + 2.f);
+    EXPECT_LT(head.x, screen.x * 0.5f - 20.f);   // the camera stands to her right: not the screen's middle
 }
 
 TEST_F(Tutorial_, ARealWalkFromTheStartFadesTheFinger) {

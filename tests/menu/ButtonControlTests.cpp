@@ -12,21 +12,23 @@
 namespace vz::test {
 namespace {
 
-// Records which placements the menu asked to show.
+// Records which placements the menu asked for and which it showed (as the service does,
+// only a ready one is shown).
 class AdsStandIn final : public IAdService {
 public:
     void Init() override {}
     bool IsAdAvailable(std::string_view) override { return ready; }
     bool DisplayAdIfAvailable(std::string_view placement) override {
         asked.emplace_back(placement);
+        if (ready) DisplayAd(placement);
         return ready;
     }
-    void DisplayAd(std::string_view placement) override { asked.emplace_back(placement); }
+    void DisplayAd(std::string_view placement) override { shown.emplace_back(placement); }
     AdConfiguration* GetAdConfiguration(std::string_view) override { return nullptr; }
     void RequestAd(std::string_view) override {}
     const std::string& GetLastPlayedAd() const override { return last; }
     bool ready = true;
-    std::vector<std::string> asked;
+    std::vector<std::string> asked, shown;
     std::string last;
 };
 
@@ -39,7 +41,7 @@ protected:
         // Rooms carry a hub too: the result screens retry through it.
         for (const char* s : {"Room0A", "Room0B", "Room1A", "Room2A", "Room3A"})
             content->AddScene(s, R"({"objects": [{"name": "Hub", "components": [{"type": "ButtonControl"}]}]})");
-        content->AddScene("BuildingScene", R"({"objects": []})");
+        // No "BuildingScene": the village is not in this build, as in the shipped game.
     }
     // The menu with the room list and loader (as the loading scene leaves them) and the hub.
     void StartMenuWithRooms(const std::string& extra = "") {
@@ -96,9 +98,11 @@ TEST_F(Buttons, RoomProgressOpensTheItemsAndTheVillageChapterByChapter) {
         hub->OnBuildingButtonClick();
         EXPECT_EQ(log.Contains("reach chapter 3"), c.villageLocked);
         runtime->RunFor(0.15);
-        EXPECT_EQ(Active(), "MenuScene");   // the village waits for the press animation
+        EXPECT_FALSE(log.Contains("BuildingScene"));   // the village waits for the press animation
         runtime->RunFor(0.1);
-        EXPECT_EQ(Active(), c.villageLocked ? "MenuScene" : "BuildingScene");
+        // Open, it asks for the village, which this build refuses: the menu stays.
+        EXPECT_EQ(log.Contains("Scene \"BuildingScene\" is not part of the content and cannot be loaded"), !c.villageLocked);
+        EXPECT_EQ(Active(), "MenuScene");
     }
 }
 
@@ -204,9 +208,11 @@ TEST_F(Buttons, PlayAdShowsTheAfterPauseInterstitialWhenOneIsReady) {
     ServiceLocator::Instance()->Register<IAdService>(ads);
     StartMenuWithRooms();
     hub->PlayAd();
+    EXPECT_EQ(ads->shown, std::vector<std::string>{"after_pause"});
     ads->ready = false;
     hub->PlayAd();
     EXPECT_EQ(ads->asked, (std::vector<std::string>{"after_pause", "after_pause"}));
+    EXPECT_EQ(ads->shown, std::vector<std::string>{"after_pause"});   // none ready: nothing shown
 }
 
 } // namespace

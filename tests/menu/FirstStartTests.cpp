@@ -4,12 +4,20 @@
 #include "engine/audio/Audio.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/scene/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "game/menu/LockedButton.h"
 #include "game/core/PlayerData.h"
 #include "menu/ShippedRun.h"
 #include "platform/Platform.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace vz::test {
 namespace {
@@ -112,6 +120,112 @@ TEST(ReturningPlayer, LockedEntriesSayWhichChapterOpensThem) {
     run.Stop();
     EXPECT_EQ(run.Lines({"\"kind\":\"ui\"", "\"popup_text\":\"reach chapter 2\""}).size(), 1u);
     EXPECT_EQ(run.Lines({"\"kind\":\"ui\"", "\"popup_text\":\"reach chapter 3\""}).size(), 1u);
+}
+
+TEST(ReturningPlayer, LockedEntriesShowTheirPadlockAndChapterUntilTheyOpen) {
+    struct Case {
+        int progress;
+        bool shopLocked, villageLocked;
+    };
+    for (const Case c : {Case{0, true, true}, Case{1, true, true}, Case{2, false, true}, Case{3, false, false}}) {
+        SCOPED_TRACE(c.progress);
+        ShippedRun run;
+        // A locked entry is pressed: it says which chapter opens it, as its padlock does.
+        std::string script = std::string(kReturning) + "0 pref ProgressRoom int " + std::to_string(c.progress) + "\n";
+        if (c.shopLocked) script += "4 press MenuCanvas/MainScreen/ShopButton/Face\n";
+        if (c.villageLocked) script += "5 press MenuCanvas/MainScreen/VillageButton/Face\n";
+        ASSERT_TRUE(run.Start(script)) << run.Error();
+        run.RunUntil(6.0);
+        ASSERT_EQ(run.Scene(), "MenuScene");
+        for (const auto& [button, locked, chapter] : {std::tuple{"ShopButton", c.shopLocked, "CHAPTER 2"}, std::tuple{"VillageButton", c.villageLocked, "CHAPTER 3"}}) {
+            SCOPED_TRACE(button);
+            SceneObject* entry = run.GetRuntime().FindByPath(std::string("MenuCanvas/MainScreen/") + button);
+            ASSERT_NE(entry, nullptr);
+            EXPECT_EQ(entry->GetComponent<LockedButton>()->Locked(), locked);
+            EXPECT_EQ(entry->FindPath("Padlock")->ActiveSelf(), locked);
+            EXPECT_EQ(entry->FindPath("Padlock/Chapter/Text")->GetComponent<Text>()->GetText(), chapter);
+            const float alpha = CanvasGroup::Resolve(*entry->FindPath("Face")).alpha;
+            if (locked) {
+                EXPECT_LT(alpha, 0.7f) << "dimmed";
+            } else {
+                EXPECT_EQ(alpha, 1.f);
+            }
+            EXPECT_EQ(CanvasGroup::Resolve(*entry->FindPath("Padlock/Lock")).alpha, 1.f) << "the padlock itself is not dimmed";
+        }
+        run.Stop();
+        const std::string shop = c.shopLocked ? "\"locked\":true" : "\"locked\":false";
+        const std::string village = c.villageLocked ? "\"locked\":true" : "\"locked\":false";
+        EXPECT_EQ(run.Lines({"\"object\":\"MenuCanvas/MainScreen/ShopButton\"", shop}).size(), 1u) << "the transcript tells it";
+        EXPECT_EQ(run.Lines({"\"object\":\"MenuCanvas/MainScreen/VillageButton\"", village}).size(), 1u);
+        EXPECT_EQ(run.Lines({"\"popup_text\":\"reach chapter 2\""}).size(), c.shopLocked ? 1u : 0u);
+        EXPECT_EQ(run.Lines({"\"popup_text\":\"reach chapter 3\""}).size(), c.villageLocked ? 1u : 0u);
+    }
+}
+
+TEST(ReturningPlayer, TheChapterBannerKeepsClearOfEveryButtonOnEveryScreen) {
+    for (const Vec2 screen : {Vec2{1080.f, 1920.f}, Vec2{1080.f, 2340.f}, Vec2{1536.f, 2048.f}}) {
+        SCOPED_TRACE(screen.y);
+        ShippedRun run;
+        ASSERT_TRUE(run.Start(std::string(kReturning) + "0 pref ProgressRoom int 1\n")) << run.Error();
+        run.GetRuntime().GetInput().SetScreenSize(screen);
+        run.RunUntil(4.5);
+        ASSERT_EQ(run.Scene(), "MenuScene");
+        const auto rect = [&](const std::string& path) { return UiSystem::ScreenRectOf(*run.GetRuntime().FindByPath("MenuCanvas/MainScreen/" + path)).value(); };
+        const UiRect banner = rect("PopupText");
+        for (const char* button : {"Title", "BookButton", "ScrollButton", "PlayButton", "ShopButton", "VillageButton", "WheelButton",
+                                   "SettingsButton", "ShopButton/Padlock/Chapter", "VillageButton/Padlock/Chapter"}) {
+            const UiRect b = rect(button);
+            const bool apart = b.x >= banner.x + banner.width || banner.x >= b.x + b.width || b.y >= banner.y + banner.height ||
+                               banner.y >= b.y + b.height;
+            EXPECT_TRUE(apart) << button;
+        }
+    }
+}
+
+TEST(ReturningPlayer, TheScrollOpensWithNoEmptyStretchAboveItsFirstRoom) {
+    for (const int progress : {1, 2, 5, 9}) {
+        SCOPED_TRACE(progress);
+        ShippedRun run;
+        ASSERT_TRUE(run.Start(std::string(kReturning) + "0 pref ProgressRoom int " + std::to_string(progress) +
+                              "\n4 press MenuCanvas/MainScreen/ScrollButton/Face\n"))
+            << run.Error();
+        run.RunUntil(5.0);
+        const ScrollRect* scroll = run.GetRuntime().FindFirst<ScrollRect>();
+        ASSERT_NE(scroll, nullptr);
+        const float at = scroll->NormalizedPosition().y;
+        EXPECT_GE(at, 0.f);
+        EXPECT_LE(at, 1.f);
+        if (progress <= 2) {
+            EXPECT_FLOAT_EQ(at, 1.f) << "the first rooms at the top";
+        }
+        // The latest room passed is in view.
+        const UiRect view = UiSystem::ScreenRectOf(scroll->Object()).value();
+        const UiRect room = UiSystem::ScreenRectOf(*scroll->Object().FindPath("Content")->Children()[static_cast<std::size_t>(progress - 1)]).value();
+        EXPECT_GE(room.y + 1.f, view.y);
+        EXPECT_LE(room.y + room.height, view.y + view.height + 1.f);
+    }
+}
+
+// The village is not in this build: its button, open from room progress 3, fades to a load
+// the game refuses; the menu comes back as it was and every button works.
+TEST(ReturningPlayer, TheVillageButtonBeforeTheVillageExistsLeavesAUsableMenu) {
+    ShippedRun run;
+    ASSERT_TRUE(run.Start(std::string(kReturning) + "0 pref ProgressRoom int 3\n4 press MenuCanvas/MainScreen/VillageButton/Face\n"
+                                                    "6 press MenuCanvas/MainScreen/PlayButton/Face\n"))
+        << run.Error();
+    run.RunUntil(4.5);
+    SceneObject* fade = run.GetRuntime().FindByPath("FadePanel/Panel");
+    ASSERT_NE(fade, nullptr);
+    EXPECT_GT(fade->GetComponent<CanvasGroup>()->Alpha(), 0.f) << "the village's fade has begun";
+    run.RunUntil(5.9);
+    EXPECT_EQ(run.Scene(), "MenuScene");
+    EXPECT_EQ(fade->GetComponent<CanvasGroup>()->Alpha(), 0.f);
+    EXPECT_FALSE(fade->GetComponent<CanvasGroup>()->BlocksRaycasts());
+    run.RunUntil(7.0);
+    EXPECT_EQ(run.Scene(), "Room1_Jungle_1") << "the play button works after the refused village";
+    run.Stop();
+    EXPECT_EQ(run.Lines({"\"level\":\"error\"", "BuildingScene"}).size(), 1u);
+    EXPECT_EQ(run.Lines({"\"kind\":\"ui\"", "\"fade\":\"in\""}).size(), 2u);   // the village's, then the room's
 }
 
 TEST(ReturningPlayer, TheSubscribeScreenShowsUntilItIsClosedOnce) {

@@ -8,7 +8,7 @@
 #include "game/core/SceneLoader.h"
 #include "game/core/ScenesInGames.h"
 #include "game/menu/ButtonControl.h"
-#include "game/menu/CustomScreen.h"
+#include "game/shared/CustomScreen.h"
 #include "game/menu/PopupManager.h"
 #include "game/menu/ScreenManager.h"
 #include "game/menu/SettingsPopup.h"

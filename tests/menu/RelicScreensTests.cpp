@@ -10,6 +10,7 @@
 #include "game/menu/relics/RelicsScreen.h"
 #include "game/menu/relics/RelicsScreenBook.h"
 #include "menu/MenuFixture.h"
+#include "menu/ShippedRun.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -25,6 +26,7 @@ const std::vector<std::string> kChapters = {"JUNGLE", "JUNGLE", "JUNGLE", "DESER
 struct BookLayout {
     std::vector<std::string> slots = kRelics;
     int pages = 2;
+    float bubbleSpeed = 5.f;
 };
 
 class RelicScreens : public MenuFixture {
@@ -79,13 +81,13 @@ protected:
             {{"type": "RelicsScreenBook", "_colorsForText": ["#000000", "#00ff00", "#0000ff"], "_relics": [{}],
               "_pagesCanvasGroup": [{}], "_nextButton": "book/Next:Button", "_previousButton": "book/Previous:Button",
               "_relicInfoCustomScreen": "book/Bubble:CustomScreen", "_relicInfoText": "book/Bubble/Name:Text",
-              "_relicInfoImage": "book/Bubble/Picture:Image", "_speedBubbleShow": 5}}],
+              "_relicInfoImage": "book/Bubble/Picture:Image", "_speedBubbleShow": {}}}],
           "children": [{}
             {{"name": "Next", "components": [{{"type": "Button"}}]}}, {{"name": "Previous", "components": [{{"type": "Button"}}]}},
             {{"name": "BubblePoint", "position": [0, 2, 0]}},
             {{"name": "Bubble", "components": [{{"type": "CanvasGroup", "alpha": 0}}, {{"type": "CustomScreen", "_screenType": "NONE"}}],
              "children": [{{"name": "Name", "components": [{{"type": "Text"}}]}}, {{"name": "Picture", "components": [{{"type": "Image"}}]}}]}}]}})",
-                           fmt::join(records, ", "), fmt::join(pageRefs, ", "), Children(slotObjects, pages));
+                           fmt::join(records, ", "), fmt::join(pageRefs, ", "), book.bubbleSpeed, Children(slotObjects, pages));
     }
     static std::string Scroll() {
         std::vector<std::string> groups, refs;
@@ -289,6 +291,28 @@ TEST_F(RelicScreens, AnotherRelicWhileTheBubbleIsOpenSwapsItAndPressesDuringTheS
     EXPECT_EQ(bubble.GetComponent<CanvasGroup>()->Alpha(), 0.f);
 }
 
+// A bubble speed of 0 or less would never arrive (or move away): the bubble opens and
+// closes at once, and the book says so once.
+TEST_F(RelicScreens, ABubbleSpeedOfZeroOrLessOpensAndClosesAtOnceWithOneWarning) {
+    for (float speed : {0.f, -3.f}) {
+        SCOPED_TRACE(speed);
+        TearDown();
+        SetUp();
+        log.Clear();
+        StartBook({.bubbleSpeed = speed});
+        Complete(3);
+        Visit();
+        runtime->FindByPath("Canvas/RelicsBook/Slot1")->GetComponent<RelicsButton>()->OnRelicButtonCick();
+        runtime->Frame();
+        EXPECT_TRUE(TheBook().InfoBubbleShow());
+        EXPECT_EQ(runtime->FindByPath("Canvas/RelicsBook/Bubble")->Position(), Vec3(0, 2, 0));
+        TheBook().OnCloseRelicInfoButtonClick();
+        runtime->Frame();
+        EXPECT_FALSE(TheBook().InfoBubbleShow());
+        EXPECT_EQ(log.Count("would never arrive; the bubble opens and closes at once"), 1);
+    }
+}
+
 TEST_F(RelicScreens, TheScrollShowsPassedRoomsAtFullStrengthAndKeepsItsLookPastTheList) {
     StartBook();
     auto alphas = [&] {
@@ -323,6 +347,45 @@ TEST_F(RelicScreens, TheMenuButtonsOpenTheBookAndTheScroll) {
     runtime->RunFrames(15);
     EXPECT_EQ(ScreenNamed("Canvas/RelicsScroll").GetCanvasGroup()->Alpha(), 1.f);
     EXPECT_FALSE(log.Contains("not part of this build"));
+}
+
+// The shipped book: a press opens the bubble in about 0.3 s, and another relic pressed
+// while it is open swaps it in about half a second.
+TEST(ShippedRelicBook, TheBubbleOpensAtOnceAndAnotherRelicSwapsIt) {
+    ShippedRun run;
+    ASSERT_TRUE(run.Start("0 pref BenchmarkQualitySet int 2\n0 pref SubscribeScreen int 1\n0 pref SinglePlayerCurrentRoom int 3\n"
+                          "0 pref ProgressRoom int 3\n4 press MenuCanvas/MainScreen/BookButton/Face\n"
+                          "5 press MenuCanvas/RelicsBook/Pages/Page0/Slot_TOTEM_RELIC\n"   // a middle slot, the nearest
+                          "6 press MenuCanvas/RelicsBook/Pages/Page0/Slot_JUNGLE_TRAP\n"   // the top row
+                          "7 press MenuCanvas/RelicsBook/Pages/Page0/Slot_POTION_RELIC\n"))  // the bottom row, the farthest
+        << run.Error();
+    auto name = [&] { return run.GetRuntime().FindByPath("MenuCanvas/RelicsBook/InfoBubble/Name")->GetComponent<Text>()->GetText(); };
+    run.RunUntil(4.9);
+    ASSERT_TRUE(RelicsScreenBook::Instance);
+    RelicsScreenBook& book = *RelicsScreenBook::Instance;
+    SceneObject& bubble = *run.GetRuntime().FindByPath("MenuCanvas/RelicsBook/InfoBubble");
+    const Vec3 point = run.GetRuntime().FindByPath("MenuCanvas/RelicsBook/BubblePoint")->Position();
+    EXPECT_FALSE(book.InfoBubbleShow());
+    run.RunUntil(5.0 + 0.35);
+    EXPECT_TRUE(book.InfoBubbleShow()) << "the bubble is still on its way";
+    EXPECT_EQ(bubble.Position(), point);
+    EXPECT_EQ(bubble.LocalScale(), Vec3(1.f));
+    EXPECT_EQ(name(), "Totem");
+    struct Swap {
+        double at;
+        const char* name;
+    };
+    for (const Swap s : {Swap{6.0, "Jungle Trap"}, Swap{7.0, "Potion"}}) {
+        SCOPED_TRACE(s.name);
+        run.RunUntil(s.at + 0.1);
+        EXPECT_TRUE(book.InfoButtonCliced()) << "the swap has begun";
+        run.RunUntil(s.at + 0.2 + 0.4);
+        EXPECT_EQ(name(), s.name);
+        EXPECT_TRUE(book.InfoBubbleShow());
+        EXPECT_EQ(bubble.Position(), point);
+        run.RunUntil(s.at + 0.2 + 0.4 + 0.1);
+        EXPECT_FALSE(book.InfoButtonCliced()) << "the swap has ended";
+    }
 }
 
 } // namespace

@@ -89,6 +89,31 @@ TEST_F(SmallBehaviours, TheGlowSweepsRestsAndStartsOver) {
     EXPECT_LT(Find("Glow").Position().x, 30.f);   // back at the start, on its way again
 }
 
+// A sweep speed of 0 would never arrive and a negative one would move the glow away: it
+// jumps to its end at once, rests there and starts over, with one warning.
+TEST_F(SmallBehaviours, AGlowWithoutAForwardSpeedJumpsToItsEndWithOneWarning) {
+    for (float speed : {0.f, -100.f}) {
+        SCOPED_TRACE(speed);
+        TearDown();
+        SetUp();
+        log.Clear();
+        frameSeconds = 0.1;
+        StartMenu(fmt::format(R"({{"name": "Start", "id": "s", "position": [0, 0, 0]}}, {{"name": "End", "id": "e", "position": [100, 0, 0]}},
+            {{"name": "Glow", "id": "g", "position": [50, 50, 0]}},
+            {{"name": "Sweep", "components": [{{"type": "GlowImageMove", "_glowImage": "g", "_speedMove": {},
+                "_startPosition": "s", "_endPosition": "e", "_timer": 0.5}}]}})",
+                              speed));
+        EXPECT_EQ(Find("Glow").Position(), Vec3(100, 0, 0));
+        runtime->RunFor(0.3);
+        EXPECT_EQ(Find("Glow").Position(), Vec3(100, 0, 0));   // resting
+        runtime->RunFor(0.3);
+        EXPECT_EQ(Find("Glow").Position(), Vec3(0, 0, 0));     // back at the start for one frame
+        runtime->Frame();
+        EXPECT_EQ(Find("Glow").Position(), Vec3(100, 0, 0));
+        EXPECT_EQ(log.Count("would never arrive; the glow jumps to its end at once"), 1);
+    }
+}
+
 TEST_F(SmallBehaviours, TheBackgroundAndTheLoadingIconMoveWhileTheGameIsPaused) {
     StartMenu(R"({"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "RectTransform"}], "children": [
         {"name": "Background", "id": "bg", "components": [{"type": "RectTransform"}, {"type": "CanvasGroup"},

@@ -5,6 +5,8 @@
 #include "game/menu/WhiteCircleMove.h"
 #include "menu/MenuFixture.h"
 
+#include <fmt/format.h>
+
 namespace vz::test {
 namespace {
 
@@ -16,19 +18,20 @@ const char* kSubscribeAnimators = R"({"assets": [
 
 class Subscribe : public MenuFixture {
 protected:
-    void StartScreen() {
+    void StartScreen(float dotSpeed = 1000.f) {
         content->AddAssets("assets/subscribe.json", kSubscribeAnimators);
         frameSeconds = 0.05;
-        StartMenu(R"({"name": "Subscribe", "components": [{"type": "CanvasGroup", "alpha": 0}, {"type": "CustomScreen", "_screenType": "SCREEN"},
-            {"type": "Animator", "controller": "SubscribeScreenAnim"},
-            {"type": "SubscribeScreen", "_stepGroups": ["/Subscribe/Page0", "/Subscribe/Page1", "/Subscribe/Page2"],
-             "_nextButton": "/Subscribe/Next", "_circleGroup": "/Subscribe/Dots"}],
-          "children": [{"name": "Page0"}, {"name": "Page1", "active": false}, {"name": "Page2"},
-            {"name": "Next", "active": false, "components": [{"type": "Animator", "controller": "NextButtonAnim"}]},
-            {"name": "Dots", "active": false, "components": [{"type": "WhiteCircleMove", "_whiteCircle": "/Subscribe/Dots/Dot",
-                "_moveSpeed": 1000, "_backgroundPoint": ["/Subscribe/Dots/P0", "/Subscribe/Dots/P1", "/Subscribe/Dots/P2"]}],
-             "children": [{"name": "P0", "position": [0, 0, 0]}, {"name": "P1", "position": [50, 0, 0]},
-                          {"name": "P2", "position": [100, 0, 0]}, {"name": "Dot", "position": [0, 0, 0]}]}]})");
+        StartMenu(fmt::format(R"({{"name": "Subscribe", "components": [{{"type": "CanvasGroup", "alpha": 0}}, {{"type": "CustomScreen", "_screenType": "SCREEN"}},
+            {{"type": "Animator", "controller": "SubscribeScreenAnim"}},
+            {{"type": "SubscribeScreen", "_stepGroups": ["/Subscribe/Page0", "/Subscribe/Page1", "/Subscribe/Page2"],
+             "_nextButton": "/Subscribe/Next", "_circleGroup": "/Subscribe/Dots"}}],
+          "children": [{{"name": "Page0"}}, {{"name": "Page1", "active": false}}, {{"name": "Page2"}},
+            {{"name": "Next", "active": false, "components": [{{"type": "Animator", "controller": "NextButtonAnim"}}]}},
+            {{"name": "Dots", "active": false, "components": [{{"type": "WhiteCircleMove", "_whiteCircle": "/Subscribe/Dots/Dot",
+                "_moveSpeed": {}, "_backgroundPoint": ["/Subscribe/Dots/P0", "/Subscribe/Dots/P1", "/Subscribe/Dots/P2"]}}],
+             "children": [{{"name": "P0", "position": [0, 0, 0]}}, {{"name": "P1", "position": [50, 0, 0]}},
+                          {{"name": "P2", "position": [100, 0, 0]}}, {{"name": "Dot", "position": [0, 0, 0]}}]}}]}})",
+                              dotSpeed));
         screen = runtime->FindByPath("Subscribe")->GetComponent<SubscribeScreen>();
     }
     bool Active(const std::string& child) { return runtime->FindByPath("Subscribe/" + child)->ActiveSelf(); }
@@ -73,6 +76,26 @@ TEST_F(Subscribe, ThreePagesEndWithNextHiddenAndTheDotOnItsLastPoint) {
     Dots().StartCircleMove();
     EXPECT_EQ(Dots().NextCirclePosition(), 2);
     EXPECT_FALSE(Dots().Moving());
+}
+
+// A dot speed of 0 would never arrive and a negative one would move it away: the dot jumps
+// to the next point at once, with one warning.
+TEST_F(Subscribe, ADotWithoutAForwardSpeedJumpsToTheNextPointWithOneWarning) {
+    for (float speed : {0.f, -400.f}) {
+        SCOPED_TRACE(speed);
+        TearDown();
+        SetUp();
+        log.Clear();
+        StartScreen(speed);
+        Dots().StartCircleMove();
+        runtime->Frame();
+        EXPECT_EQ(runtime->FindByPath("Subscribe/Dots/Dot")->Position(), Vec3(50, 0, 0));
+        EXPECT_FALSE(Dots().Moving());
+        Dots().StartCircleMove();
+        runtime->Frame();
+        EXPECT_EQ(runtime->FindByPath("Subscribe/Dots/Dot")->Position(), Vec3(100, 0, 0));
+        EXPECT_EQ(log.Count("would never arrive; the dot jumps to each point at once"), 1);
+    }
 }
 
 TEST_F(Subscribe, ADoubleTapOrATapOnTheLastPageNeverRunsPastTheEnd) {

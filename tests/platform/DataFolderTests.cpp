@@ -10,6 +10,7 @@
 #include <optional>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace vz {
 namespace {
@@ -99,11 +100,12 @@ TEST(DataFolder, WriteOverAFolderFailsWithTheSystemsReason) {
     LogCapture log;
     EXPECT_FALSE(files->WriteText("house.txt", "{}"));
     EXPECT_EQ(log.CountAtLeast(LogLevel::Error), 1);
-    EXPECT_TRUE(log.Contains("could not write house.txt: Is a directory"));
+    EXPECT_TRUE(log.Contains("could not write house.txt: a folder stands where the file belongs (Is a directory)"));
     EXPECT_EQ(Names(folder.Path()), std::set<std::string>{"house.txt"});
 
-    EXPECT_FALSE(files->ReadText("house.txt").has_value());   // unreadable is logged
-    EXPECT_TRUE(log.Contains("could not read house.txt"));
+    EXPECT_EQ(files->Read("house.txt").state, FileRead::Unreadable);   // unreadable is logged
+    EXPECT_FALSE(files->ReadText("house.txt").has_value());
+    EXPECT_TRUE(log.Contains("could not read house.txt: it is a folder, not a file; it is left as it is"));
     EXPECT_FALSE(files->Delete("house.txt"));
     EXPECT_TRUE(log.Contains("could not delete house.txt"));
 }
@@ -179,6 +181,57 @@ TEST(DataFolder, LinesSplitOnLineFeedsWithoutTheirCarriageReturns) {
         ASSERT_TRUE(memory->WriteText("chapters.txt", c.text));
         EXPECT_EQ(memory->ReadLines("chapters.txt"), c.lines);
     }
+}
+
+// No file the game writes comes near the bound; a larger one is damaged and is not read at
+// all, so neither a huge timers.txt nor a huge chapters.txt can hold the start up or take the
+// memory. Both folders answer the same.
+TEST(DataFolder, AFileBeyondTheBoundIsTooLargeAndNotRead) {
+    TempFolder folder;
+    auto files = OpenDataFolder(folder.Path());
+    auto memory = MakeMemoryDataFolder();
+    IDataFolder* both[] = {files.get(), memory.get()};
+    const std::string atTheBound(kMaxDataFileBytes, '\n');
+    for (IDataFolder* f : both) {
+        SCOPED_TRACE(f->Path());
+        ASSERT_TRUE(f->WriteText("chapters.txt", atTheBound));
+        ASSERT_TRUE(f->WriteText("timers.txt", atTheBound + "x"));
+        LogCapture log;
+        const TextFile read = f->Read("chapters.txt");
+        EXPECT_EQ(read.state, FileRead::Read);
+        EXPECT_EQ(read.text.size(), kMaxDataFileBytes);
+        EXPECT_EQ(log.CountAtLeast(LogLevel::Warning), 0);
+
+        const TextFile tooLarge = f->Read("timers.txt");
+        EXPECT_EQ(tooLarge.state, FileRead::TooLarge);
+        EXPECT_TRUE(tooLarge.text.empty());
+        EXPECT_FALSE(f->ReadLines("timers.txt").has_value());
+        EXPECT_TRUE(log.Contains("timers.txt holds 1048577 bytes, more than the game ever writes there"));
+        EXPECT_TRUE(log.Contains("treated as damaged"));
+        EXPECT_TRUE(f->Exists("timers.txt"));   // reading it changes nothing
+
+        // The caller keeps a damaged file aside, replacing an older one there.
+        ASSERT_TRUE(f->WriteText("timers.txt.bad", "older"));
+        EXPECT_TRUE(f->KeepAside("timers.txt"));
+        EXPECT_FALSE(f->Exists("timers.txt"));
+        EXPECT_EQ(f->Read("timers.txt.bad").state, FileRead::TooLarge);
+        EXPECT_TRUE(log.Contains("the damaged timers.txt is kept aside as timers.txt.bad"));
+        EXPECT_FALSE(f->KeepAside("timers.txt"));   // nothing there any more: told, false
+    }
+}
+
+// What is not a plain file in a file's place is left alone and answers at once: a pipe would
+// otherwise stop the start before the first frame, a device would never end.
+TEST(DataFolder, APipeOrADeviceInAFilesPlaceIsUnreadableAndLeftAlone) {
+    TempFolder folder;
+    ASSERT_EQ(mkfifo((folder / "timers.txt").c_str(), 0644), 0);
+    ASSERT_EQ(symlink("/dev/zero", (folder / "chapters.txt").c_str()), 0);
+    auto files = OpenDataFolder(folder.Path());
+    LogCapture log;
+    EXPECT_EQ(files->Read("timers.txt").state, FileRead::Unreadable);
+    EXPECT_EQ(files->Read("chapters.txt").state, FileRead::Unreadable);
+    EXPECT_EQ(log.Count("it is not a plain file; it is left as it is"), 2);
+    EXPECT_EQ(Names(folder.Path()), (std::set<std::string>{"chapters.txt", "timers.txt"}));
 }
 
 class ScopedEnv {

@@ -22,8 +22,7 @@ public:
     explicit Refusing(const std::string& path, bool* refuse, int* writes) : _real(OpenDataFolder(path)), _refuse(refuse), _writes(writes) {}
     const std::string& Path() const override { return _real->Path(); }
     bool Exists(std::string_view n) const override { return _real->Exists(n); }
-    std::optional<std::string> ReadText(std::string_view n) const override { return _real->ReadText(n); }
-    std::optional<std::vector<std::string>> ReadLines(std::string_view n) const override { return _real->ReadLines(n); }
+    TextFile Read(std::string_view n) const override { return _real->Read(n); }
     bool WriteText(std::string_view n, std::string_view c) override {
         if (*_refuse) return false;
         ++*_writes;
@@ -98,8 +97,8 @@ TEST(FilePreferences, TypesAndDeletesPersist) {
 }
 
 // A combined write is one write of the file, however many values and however deep the calls;
-// reads inside see the new values; when the folder refuses it, none of them stays.
-TEST(FilePreferences, ACombinedWriteIsOneFileWriteAndAllOrNothing) {
+// reads inside see the new values.
+TEST(FilePreferences, ACombinedWriteIsOneFileWrite) {
     test::TempFolder folder;
     bool refuse = false;
     int writes = 0;
@@ -116,6 +115,24 @@ TEST(FilePreferences, ACombinedWriteIsOneFileWriteAndAllOrNothing) {
     prefs->WriteTogether([] {});   // nothing changed: nothing written
     prefs->SetInt("Room", 2);      // the same value: nothing written
     EXPECT_EQ(writes, 2);
+    EXPECT_EQ(prefs->UnsavedChanges(), 0);
+}
+
+// A write the folder refuses (a full disk) is never reported as saved: the game reads what it
+// wrote, the changes wait and are counted, the file keeps the last whole state (all of a
+// combined write or none of it), the player is told once, and the next save the folder takes
+// brings everything that waited.
+TEST(FilePreferences, RefusedWritesWaitInMemoryAndReachTheFileWithTheNextSave) {
+    test::TempFolder folder;
+    bool refuse = false;
+    int writes = 0;
+    auto prefs = OpenFilePreferences(std::make_unique<Refusing>(folder.Path(), &refuse, &writes));
+    prefs->WriteTogether([&] {
+        prefs->SetInt("Room", 2);
+        prefs->SetInt("Passes", 1);
+        prefs->SetString("Chapter", "desert");
+    });
+    const std::string saved = test::ReadFile(folder / "prefs.json");
 
     refuse = true;
     LogCapture log;
@@ -124,18 +141,51 @@ TEST(FilePreferences, ACombinedWriteIsOneFileWriteAndAllOrNothing) {
         prefs->SetInt("Passes", 2);
         prefs->DeleteKey("Chapter");
     });
-    EXPECT_EQ(prefs->GetInt("Room"), 2);
-    EXPECT_EQ(prefs->GetInt("Passes"), 1);
-    EXPECT_EQ(prefs->GetString("Chapter"), "desert");
-    prefs->SetInt("Room", 4);
-    EXPECT_EQ(prefs->GetInt("Room"), 2);
-    EXPECT_EQ(log.Count("was refused; the store keeps what it had"), 2);
+    prefs->SetInt("Coins", 40);
+    EXPECT_EQ(prefs->GetInt("Room"), 3);
+    EXPECT_EQ(prefs->GetInt("Passes"), 2);
+    EXPECT_FALSE(prefs->HasKey("Chapter"));
+    EXPECT_EQ(prefs->GetInt("Coins"), 40);
+    EXPECT_EQ(prefs->UnsavedChanges(), 4);
+    EXPECT_EQ(log.Count("Preferences: your progress cannot be saved right now: 3 changes could not be written to"), 1);
+    EXPECT_EQ(log.Count("your progress cannot be saved"), 1);
+    EXPECT_EQ(test::ReadFile(folder / "prefs.json"), saved);   // the last whole state
+    {
+        auto meanwhile = Open(folder);
+        EXPECT_EQ(meanwhile->GetInt("Room"), 2);
+        EXPECT_EQ(meanwhile->GetString("Chapter"), "desert");
+    }
 
     refuse = false;
+    prefs->SetInt("Stars", 3);
+    EXPECT_EQ(prefs->UnsavedChanges(), 0);
+    EXPECT_EQ(log.Count("progress is saved again (5 waiting changes reached"), 1);
     auto again = Open(folder);
-    EXPECT_EQ(again->GetInt("Room"), 2);
-    EXPECT_EQ(again->GetInt("Passes"), 1);
-    EXPECT_EQ(again->GetString("Chapter"), "desert");
+    EXPECT_EQ(again->GetInt("Room"), 3);
+    EXPECT_EQ(again->GetInt("Passes"), 2);
+    EXPECT_FALSE(again->HasKey("Chapter"));
+    EXPECT_EQ(again->GetInt("Coins"), 40);
+    EXPECT_EQ(again->GetInt("Stars"), 3);
+}
+
+// What still waits when the store closes is tried once more, and told when it is lost.
+TEST(FilePreferences, ClosingTriesOnceMoreAndTellsWhatWasNotSaved) {
+    test::TempFolder folder;
+    bool refuse = true;
+    int writes = 0;
+    LogCapture log;
+    {
+        auto prefs = OpenFilePreferences(std::make_unique<Refusing>(folder.Path(), &refuse, &writes));
+        prefs->SetInt("Room", 3);
+        prefs->SetInt("Coins", 9);
+    }
+    EXPECT_EQ(log.Count("Preferences: 2 changes of this run could not be saved to"), 1);
+    {
+        auto prefs = OpenFilePreferences(std::make_unique<Refusing>(folder.Path(), &refuse, &writes));
+        prefs->SetInt("Room", 4);
+        refuse = false;   // the room came back before the game ended
+    }
+    EXPECT_EQ(Open(folder)->GetInt("Room"), 4);
 }
 
 // A combined write whose body throws still writes what it changed (the changes stand in
@@ -152,8 +202,8 @@ TEST(FilePreferences, ACombinedWriteThatThrowsKeepsTheFileEqualToTheReads) {
     EXPECT_EQ(Open(folder)->GetInt("Room"), 5);
 }
 
-// A file that is not a store is moved aside (kept for whoever can read it) and the game
-// starts on a fresh store, the error logged.
+// A file that is not a store (or larger than any store the game writes) is damaged: moved
+// aside, kept for whoever can read it, and the game starts on a fresh store, the error logged.
 TEST(FilePreferences, ADamagedFileIsMovedAsideAndAFreshStoreUsed) {
     const char* damaged[] = {
         "{\"format\": \"vezer preferences 1\", \"values\": {\"Room\": {\"int\": 3}",   // cut short
@@ -164,38 +214,62 @@ TEST(FilePreferences, ADamagedFileIsMovedAsideAndAFreshStoreUsed) {
         "{\"format\": \"vezer preferences 1\", \"values\": {\"Room\": {\"float\": \"1\"}}}",
         "{\"format\": \"vezer preferences 1\", \"values\": {\"hex:4\": {\"int\": 1}}}",
         "",
+        nullptr,   // beyond the data folder's bound
     };
-    for (const char* text : damaged) {
-        SCOPED_TRACE(text);
+    for (const char* given : damaged) {
+        const std::string text = given ? given : "{\"format\": \"vezer preferences 1\", \"values\": {}}" + std::string(kMaxDataFileBytes, ' ');
+        SCOPED_TRACE(text.substr(0, 80));
         test::TempFolder folder;
         ASSERT_TRUE(OpenDataFolder(folder.Path())->WriteText("prefs.json", text));
         LogCapture log;
         auto prefs = Open(folder);
         EXPECT_FALSE(prefs->HasKey("Room"));
-        EXPECT_EQ(log.Count("prefs.json is corrupt or unreadable"), 1);
+        EXPECT_EQ(log.Count("prefs.json is damaged ("), 1);
         const auto copies = CorruptCopies(folder);
         ASSERT_EQ(copies.size(), 1u);
         EXPECT_EQ(test::ReadFile(copies[0]), text);
         prefs->SetInt("Room", 1);
+        EXPECT_EQ(prefs->UnsavedChanges(), 0);
         EXPECT_EQ(Open(folder)->GetInt("Room"), 1);
     }
 }
 
-// When the damaged file cannot be moved aside, the store keeps its values in memory and never
-// writes over the file.
-TEST(FilePreferences, ADamagedFileThatCannotBeMovedIsNeverWrittenOver) {
-    test::TempFolder folder;
-    ASSERT_TRUE(OpenDataFolder(folder.Path())->WriteText("prefs.json", "not a store"));
-    bool refuse = true;
-    int writes = 0;
-    LogCapture log;
-    auto prefs = OpenFilePreferences(std::make_unique<Refusing>(folder.Path(), &refuse, &writes));
-    EXPECT_EQ(log.Count("keeping preferences in memory"), 1);
-    refuse = false;
-    prefs->SetInt("Room", 2);
-    EXPECT_EQ(prefs->GetInt("Room"), 2);
-    EXPECT_EQ(writes, 0);
-    EXPECT_EQ(test::ReadFile(folder / "prefs.json"), "not a store");
+// A file that cannot be read may hold the player's progress: it is left as it is and never
+// written over, and so is a damaged one that cannot be moved aside. The game plays on in
+// memory, and what it writes counts as unsaved (the run tells it), never as saved.
+TEST(FilePreferences, AFileThatCannotBeUsedIsNeverWrittenOverAndNothingCountsAsSaved) {
+    struct Case {
+        const char* name;
+        bool folderInPlace;   // a folder where the file should be: unreadable
+        const char* told;
+    };
+    for (const Case& c : {Case{"unreadable", true, "prefs.json cannot be read; it is kept as it is"},
+                          Case{"damaged, cannot be moved", false, "is damaged (not JSON) and could not be moved aside"}}) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder folder;
+        if (c.folderInPlace) test::WriteFile(folder / "prefs.json/inside", "x");
+        else ASSERT_TRUE(OpenDataFolder(folder.Path())->WriteText("prefs.json", "not a store"));
+        bool refuse = !c.folderInPlace;   // the move aside is refused
+        int writes = 0;
+        LogCapture log;
+        {
+            auto prefs = OpenFilePreferences(std::make_unique<Refusing>(folder.Path(), &refuse, &writes));
+            EXPECT_EQ(log.Count(c.told), 1);
+            refuse = false;
+            prefs->SetInt("Room", 2);
+            EXPECT_EQ(prefs->GetInt("Room"), 2);
+            EXPECT_EQ(prefs->UnsavedChanges(), 1);
+            EXPECT_EQ(log.Count("your progress cannot be saved right now"), 0);   // told once, at the start
+        }
+        EXPECT_EQ(writes, 0);
+        EXPECT_EQ(log.Count("1 change of this run could not be saved to"), 1);
+        if (c.folderInPlace) {
+            EXPECT_EQ(test::Names(folder / "prefs.json"), std::set<std::string>{"inside"});
+        } else {
+            EXPECT_EQ(test::ReadFile(folder / "prefs.json"), "not a store");
+        }
+        EXPECT_TRUE(CorruptCopies(folder).empty());
+    }
 }
 
 TEST(SyncedDataFolder, TellsOfEveryChangeThatHappenedAndNoOther) {
@@ -215,6 +289,11 @@ TEST(SyncedDataFolder, TellsOfEveryChangeThatHappenedAndNoOther) {
     EXPECT_TRUE(files->Delete("b.txt"));             // already gone: true, but nothing changed
     EXPECT_FALSE(files->WriteText("../outside", "x"));   // refused
     EXPECT_EQ(told, 3);
+    EXPECT_TRUE(files->WriteText("d.txt", "damaged"));
+    EXPECT_TRUE(files->KeepAside("d.txt"));          // a damaged file kept aside is a change too
+    EXPECT_EQ(told, 5);
+    EXPECT_EQ(files->Read("d.txt.bad").text, "damaged");
+    EXPECT_EQ(files->Read("d.txt").state, FileRead::Missing);
     EXPECT_EQ(files->Path(), folder.Path());
 }
 

@@ -237,7 +237,7 @@ TEST(PreferencesRecovery, BrokenDatabaseIsMovedAsideAndAFreshStoreUsed) {
         LogCapture log;
         auto prefs = OpenSqlitePreferences(folder.Path());
         EXPECT_EQ(log.CountAtLeast(LogLevel::Error), 1);
-        EXPECT_TRUE(log.Contains("is corrupt or unreadable"));
+        EXPECT_TRUE(log.Contains("is damaged ("));
         EXPECT_TRUE(log.Contains(b.reason));
         EXPECT_TRUE(log.Contains("moved it aside to"));
 
@@ -288,8 +288,10 @@ TEST(PreferencesRecovery, SecondBreakageInTheSameSecondKeepsBothCopies) {
 }
 
 // Another connection installs triggers that refuse changes to one key, the way a full or
-// read-only disk refuses them, with SQLite's own error path.
-TEST(PreferencesWriteFailure, RefusedWriteKeepsTheOldValueAndIsLogged) {
+// read-only disk refuses them, with SQLite's own error path. In this run the game reads what
+// it wrote; the player is told once; the refused change waits and goes with the next
+// combined write once the disk takes it again.
+TEST(PreferencesWriteFailure, ARefusedWriteReadsBackInThisRunAndWaitsForTheNextCombinedWrite) {
     TempFolder folder;
     auto prefs = OpenSqlitePreferences(folder.Path());
     prefs->SetInt("CoinsCollected", 10);
@@ -303,50 +305,55 @@ TEST(PreferencesWriteFailure, RefusedWriteKeepsTheOldValueAndIsLogged) {
 
     LogCapture log;
     prefs->SetInt("CoinsCollected", 99);
-    EXPECT_EQ(prefs->GetInt("CoinsCollected"), 10);
+    EXPECT_EQ(prefs->GetInt("CoinsCollected"), 99);
     prefs->SetString("CoinsCollected", "lots");
-    EXPECT_EQ(prefs->GetInt("CoinsCollected"), 10);
-    prefs->DeleteKey("CoinsCollected");
-    EXPECT_TRUE(prefs->HasKey("CoinsCollected"));
-    prefs->DeleteAll();
-    EXPECT_EQ(prefs->GetInt("CoinsCollected"), 10);
-    EXPECT_EQ(log.CountAtLeast(LogLevel::Error), 4);
-    EXPECT_EQ(log.Count("key \"CoinsCollected\""), 3);
-    EXPECT_EQ(log.Count("simulated refusal"), 4);
+    EXPECT_EQ(prefs->GetString("CoinsCollected"), "lots");
+    EXPECT_EQ(prefs->UnsavedChanges(), 1);
+    EXPECT_EQ(log.CountAtLeast(LogLevel::Error), 1);   // told once
+    EXPECT_TRUE(log.Contains("your progress cannot be saved right now: \"CoinsCollected\" could not be written"));
+    EXPECT_TRUE(log.Contains("simulated refusal"));
 
     prefs->SetInt("ProgressRoom", 2);   // other keys still write
-    EXPECT_EQ(prefs->GetInt("ProgressRoom"), 2);
+    EXPECT_EQ(prefs->UnsavedChanges(), 1);
+    // A combined write takes the waiting change along: refused again, so all of it waits.
+    prefs->WriteTogether([&] { prefs->SetInt("SinglePlayerCurrentRoom", 3); });
+    EXPECT_EQ(prefs->UnsavedChanges(), 2);
+    EXPECT_EQ(prefs->GetInt("SinglePlayerCurrentRoom"), 3);
+    EXPECT_EQ(log.CountAtLeast(LogLevel::Error), 1);
+
+    WithDatabase(folder / "prefs.sqlite3", "DROP TRIGGER refuse_insert; DROP TRIGGER refuse_update; DROP TRIGGER refuse_delete;");
+    prefs->WriteTogether([&] { prefs->SetInt("ProgressRoom", 3); });
+    EXPECT_EQ(prefs->UnsavedChanges(), 0);
+    EXPECT_TRUE(log.Contains("progress is saved again (3 waiting changes reached"));
     prefs.reset();
     auto reopened = OpenSqlitePreferences(folder.Path());
-    EXPECT_EQ(reopened->GetInt("CoinsCollected"), 10);
-    EXPECT_EQ(reopened->GetInt("ProgressRoom"), 2);
+    EXPECT_EQ(reopened->GetString("CoinsCollected"), "lots");
+    EXPECT_EQ(reopened->GetInt("ProgressRoom"), 3);
+    EXPECT_EQ(reopened->GetInt("SinglePlayerCurrentRoom"), 3);
 }
 
 // A real "disk full": the child may not grow any file past a limit, then writes a value
-// too big to fit. Exit codes tell the parent which expectation failed in the child.
-TEST(PreferencesWriteFailure, DiskFullLeavesTheOldValue) {
+// too big to fit.
+TEST(PreferencesWriteFailure, DiskFullKeepsTheOldValueOnDiskAndTheNewOneInThisRun) {
     TempFolder folder;
     {
         auto prefs = OpenSqlitePreferences(folder.Path());
         prefs->SetString("House", "previous");
     }
-    const int status = RunInChild([&] {
+    const auto failures = test::FailuresInChild([&](std::vector<std::string>& fail) {
         Log::SetConsole(false);
         auto prefs = OpenSqlitePreferences(folder.Path());
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{256 * 1024, 256 * 1024};
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 10;
+        if (!test::LimitFileSize(256 * 1024)) return fail.push_back("cannot limit the file size");
         LogCapture log;
-        prefs->SetString("House", std::string(2 * 1024 * 1024, 'x'));
-        if (prefs->GetString("House") != "previous") return 11;
-        if (log.Count("key \"House\"") != 1) return 12;
-        if (!log.Contains("disk I/O error")) return 13;   // SQLite's own words for it
+        const std::string big(2 * 1024 * 1024, 'x');
+        prefs->SetString("House", big);
+        if (prefs->GetString("House") != big) fail.push_back("the value written does not read back");
+        if (log.Count("\"House\"") != 1) fail.push_back("the refused key is not told");
+        if (!log.Contains("the disk is full") || !log.Contains("File too large")) fail.push_back("not told why, in both words");
         prefs->SetString("Small", "fits");
-        if (prefs->GetString("Small") != "fits") return 14;
-        return 0;
+        if (prefs->UnsavedChanges() != 1) fail.push_back("the small value did not fit");
     });
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    for (const auto& f : failures) ADD_FAILURE() << f;
     auto prefs = OpenSqlitePreferences(folder.Path());
     EXPECT_EQ(prefs->GetString("House"), "previous");
     EXPECT_EQ(prefs->GetString("Small"), "fits");

@@ -4,7 +4,7 @@
 #include "game/GameTypes.h"
 #include "game/core/InGameEvents.h"
 #include "game/menu/relics/Relic.h"
-#include "game/traps/ParticleManager.h"
+#include "game/shared/ParticleManager.h"
 #include "platform/Clock.h"
 #include "support/RuntimeFixture.h"
 

@@ -6,15 +6,15 @@
 #include "engine/content/Content.h"
 #include "engine/physics/Physics.h"
 #include "game/core/CheckPointsManager.h"
-#include "game/core/NextLevel.h"
 #include "game/core/ScenesInGames.h"
 #include "game/menu/relics/Relic.h"
 #include "game/player/Coin.h"
 #include "game/player/CoinManager.h"
+#include "game/player/NextLevel.h"
 #include "game/player/PathManager.h"
 #include "game/player/StartPath.h"
 #include "game/traps/TrapSpear.h"
-#include "support/RoomFixture.h"
+#include "support/ShippedRoomsFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -27,28 +27,6 @@ namespace {
 struct Passed {
     int count = 0;
     void On() { ++count; }
-};
-
-class ShippedRooms : public RoomFixture {
-protected:
-    void SetUp() override {
-        RoomFixture::SetUp();
-        ScenesInGames::Instance = nullptr;
-        content = Content::FromFolder(VZ_TEST_CONTENT_DIR);
-        content->AddScene("RoomsBoot", R"({"objects": [{"template": "Sequencing"}, {"name": "Services", "components": [
-            {"type": "InstantiateRequiredObjects", "_listForInstantiateObjectsInScene": ["PlayerControlManager", "PathManager", "CheckPointsManager", "CoinManager"]},
-            {"type": "PoolManager", "_pools": [{"Name": "Footstep", "Template": "Footstep", "Size": 6}, {"Name": "PuffEffect", "Template": "PuffEffect", "Size": 6}]},
-            {"type": "ParticleManager", "_effects": ["PlayerHit", "OpenChestRelicEffect"]}]}]})");
-        Start();
-        LoadNow("RoomsBoot");
-        runtime->Frame();
-    }
-    void TearDown() override {
-        ScenesInGames::Instance = nullptr;
-        CoinManager::Instance = nullptr;
-        RoomFixture::TearDown();
-    }
-    const std::vector<ScenesForSingleGame>& RoomList() { return ScenesInGames::Instance->ScenesSingleGame(); }
 };
 
 TEST_F(ShippedRooms, TheRoomListHasNineRoomsOfThreeScenesAndAShuffleOfTwoWholePasses) {
@@ -127,10 +105,8 @@ TEST_F(ShippedRooms, EverySceneKeepsTheSceneDataRulesInItsRoomsLayout) {
             EXPECT_GE(trapList.size(), 1u);
             for (TrapController* t : trapList) EXPECT_EQ(t->Object().Layer(), trapLayer) << t->Object().Name();
             // A spear thrusts across the way she walks; where the path turns its thrust runs
-            // diagonally over three points, and at the later rooms' pace that leaves no gap to
-            // cross in. (Room 0 teaches at fixed spots with a slow spear and a wide gap.)
+            // along the turn's other leg, over the next point (room 0 included).
             for (TrapSpear* spear : runtime->FindAll<TrapSpear>()) {
-                if (r == 0) break;
                 for (std::size_t i = 1; i + 1 < ordered.size(); ++i) {
                     if (glm::distance(spear->Object().Position(), ordered[i]) >= 1e-4f) continue;
                     const Vec3 in = ordered[i] - ordered[i - 1], out = ordered[i + 1] - ordered[i];

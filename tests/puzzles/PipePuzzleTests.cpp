@@ -210,14 +210,22 @@ TEST_F(PipePuzzle, ABoardWithNothingToTurnIsEndedOnlyByTheSkip) {
         {"valves only", {{"A", "[]"}, {"B", R"([{"PipeIndex": 0, "Type": 2, "Rotation_Z": 0}])"}}},
         {"no files", {}},
         {"only broken files", {{"A", "not json"}, {"B", R"({"PipeIndex": 0})"}}},
+        {"no element usable", {{"A", "[]"}, {"B", R"([{"PipeIndex": 0}, 3])"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
+        log.Clear();
         Layouts(c.files);
         OpenPipe();
         EXPECT_THAT(Board().ActiveCubes(), IsEmpty());
+        // Without a usable file at all the puzzle cannot be played: an error, not a warning.
+        bool noFileError = false;
+        for (const auto& line : log.Lines())
+            noFileError = noFileError || (line.level == LogLevel::Error && line.text.find("no usable file in") != std::string::npos);
+        const bool anyUsable = std::string(c.name) != "no files" && std::string(c.name) != "only broken files";
+        EXPECT_EQ(noFileError, !anyUsable);
         for (int i : {0, 5, 19}) Press(Cell(i).Object());
         Seconds(5.0);
         EXPECT_FALSE(Board().PuzzleCompleted());
@@ -230,21 +238,27 @@ TEST_F(PipePuzzle, ABoardWithNothingToTurnIsEndedOnlyByTheSkip) {
     }
 }
 
-TEST_F(PipePuzzle, ElementsForCellsTheBoardDoesNotHaveOrOfAnUnknownTypeAreLeftOut) {
+TEST_F(PipePuzzle, ElementsForCellsTheBoardDoesNotHaveOfAnUnknownTypeOrMissingAMemberAreLeftOut) {
     OnlyLayout(R"([{"PipeIndex": 25, "Type": 0, "Rotation_Z": 0}, {"PipeIndex": -1, "Type": 1, "Rotation_Z": 0},
                    {"PipeIndex": 1.5, "Type": 1, "Rotation_Z": 0}, {"PipeIndex": 3, "Type": 7, "Rotation_Z": 0},
+                   {"PipeIndex": 4, "Type": 0}, {"PipeIndex": 5, "Type": "1", "Rotation_Z": 0}, 6,
                    {"PipeIndex": 8, "Type": 0, "Rotation_Z": 90}, {"PipeIndex": 9, "Type": 1, "Rotation_Z": 0}])");
     OpenPipe();
+    EXPECT_EQ(PipeScreen().PipePuzzleJSON().find("\"PipeIndex\": 4, \"Type\": 0}") != std::string::npos, true) << "the file is played";
     ASSERT_EQ(Board().ActiveCubes().size(), 2u);
     EXPECT_EQ(Board().ActiveCubes()[0].Get(), &Cell(8));
     EXPECT_EQ(Board().ActiveCubes()[1].Get(), &Cell(9));
-    EXPECT_EQ(PiecesIn(3), 0);
+    for (int i : {3, 4, 5, 6}) EXPECT_EQ(PiecesIn(i), 0) << i;
     int pieces = 0;
     for (int i = 0; i < 20; ++i) pieces += PiecesIn(i);
     EXPECT_EQ(pieces, 2);
     EXPECT_TRUE(log.Contains("the layout names cell 25, which the board does not have; ignored"));
     EXPECT_TRUE(log.Contains("the layout names cell -1, which the board does not have; ignored"));
     EXPECT_TRUE(log.Contains("has the unknown \"Type\" 7; skipped"));
+    for (int element : {4, 5, 6})
+        EXPECT_TRUE(log.Contains(fmt::format("element {} is not an object with numeric \"PipeIndex\", \"Type\" and \"Rotation_Z\"; skipped",
+                                             element)))
+            << element;
 }
 
 TEST_F(PipePuzzle, FilesThatAreNotLayoutsAreSkippedAndOneUsableFileIsPlayedEveryTime) {

@@ -1,4 +1,5 @@
 // What an analytics event carries, in what order, and how it reaches each SDK.
+#include "game/core/GameControl.h"
 #include "game/core/PlayerData.h"
 #include "game/services/AnalyticEvents.h"
 #include "game/services/AnalyticsService.h"
@@ -72,10 +73,11 @@ TEST_F(Analytics, InARoomAndInTheMenuThePropertiesComeFromTheRoomAndTheScreens) 
     ASSERT_TRUE(SceneLoader::Instance);
     SceneLoader::Instance->SetCurrentScene(2);
 
-    // A screen manager and a room control report through their hooks.
+    // A screen manager reports through its hook; a room control is there.
     AnalyticsManager::SetMenuScreenSource([] { return std::optional<std::string>("main_screen"); },
                                           [] { return std::optional<std::string>("settings_popup"); });
-    AnalyticsManager::SetRoomControlSource([] { return true; });
+    SceneObject* roomControl = runtime->CreateObject("RoomControl");
+    roomControl->AddComponent<DefaultGameControl>();
     AnalyticsManager::LogEvent(AnalyticEvents::E_game_screen, AnalyticEvents::P_screen_name, "settings_screen");
     EXPECT_THAT(LastAsText(), ElementsAre(Pair("game_screen", "main_screen"), Pair("game_popup", "settings_popup"),
                                           Pair("resource_gold", "0"), Pair("battle_chapter", "0"), Pair("battle_room", "2"),
@@ -83,7 +85,8 @@ TEST_F(Analytics, InARoomAndInTheMenuThePropertiesComeFromTheRoomAndTheScreens) 
 
     // Without a room control the room is -1 even with a scene loader; a screen manager
     // that is gone reads not_set.
-    AnalyticsManager::SetRoomControlSource([] { return false; });
+    Objects::Destroy(roomControl);
+    runtime->Frame();
     AnalyticsManager::SetMenuScreenSource([] { return std::optional<std::string>(); }, [] { return std::optional<std::string>(); });
     AnalyticsManager::LogEvent(AnalyticEvents::E_progress_in_menu, AnalyticEvents::P_progress_chapter_number, 3);
     EXPECT_THAT(LastAsText(), ElementsAre(Pair("game_screen", "not_set"), Pair("game_popup", "not_set"), Pair("resource_gold", "0"),

@@ -188,32 +188,46 @@ TEST_F(CloudAndAttribution, AFailedOrCancelledSignInIsLoggedAndTheServiceStillLi
     }
 }
 
-TEST_F(CloudAndAttribution, AMissingDependencyIsRetriedWithAGrowingPause) {
+// The pause doubles from 1 s up to 5 minutes; the first failure is an error line, the later
+// ones are told again only once the pause is at its cap.
+TEST_F(CloudAndAttribution, AMissingDependencyIsRetriedWithAGrowingPauseAndToldSparingly) {
     CloudSdk::Instance().SetDependencyStatus(sdk::CloudDependencyStatus::UnavailableMissing);
     Boot();
-    // Record the time of every check.
+    runtime->SetFrameClock(std::make_unique<SimulatedFrameClock>(0.05));
+    // Record the time of every check, and the error lines up to it.
+    const char* const told = "Firebase not available, retrying: Could not resolve all Firebase dependencies: UnavailableMissing";
     std::vector<double> checks;
+    std::vector<int> toldBefore;
     int seen = 0;
-    while (runtime->GetTime().realTime < 200) {
+    while (runtime->GetTime().realTime < 1400) {
         runtime->Frame();
         if (CloudSdk::Instance().DependencyChecks() != seen) {
             seen = CloudSdk::Instance().DependencyChecks();
             checks.push_back(runtime->GetTime().realTime);
+            toldBefore.push_back(log.Count(told));
         }
     }
-    ASSERT_GE(checks.size(), 6u);
+    ASSERT_GE(checks.size(), 12u);
     std::vector<double> gaps;
     for (std::size_t i = 1; i < checks.size(); ++i) gaps.push_back(checks[i] - checks[i - 1]);
-    // Each gap is the pause plus the few frames of the answers; the pause doubles up to 60 s.
-    const double pauses[] = {1, 2, 4, 8, 16, 32, 60};
-    for (std::size_t i = 0; i < gaps.size() && i < std::size(pauses); ++i) EXPECT_NEAR(gaps[i], pauses[i], 0.1) << i;
-    EXPECT_TRUE(log.Contains("Firebase not available, retrying: Could not resolve all Firebase dependencies: UnavailableMissing"));
+    // Each gap is the pause plus the few frames of the answers.
+    const double pauses[] = {1, 2, 4, 8, 16, 32, 64, 128, 256, 300, 300};
+    for (std::size_t i = 0; i < gaps.size() && i < std::size(pauses); ++i) EXPECT_NEAR(gaps[i], pauses[i], 0.3) << i;
+    // Told after the first failed check; then only after the checks that followed a pause
+    // of 300 s (the 10th pause on).
+    const std::vector<int> expected = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3};
+    EXPECT_EQ(std::vector<int>(toldBefore.begin(), toldBefore.begin() + 12), expected);
+    for (const auto& line : log.Lines()) {
+        if (line.text.find(told) != std::string::npos) {
+            EXPECT_EQ(line.level, LogLevel::Error);
+        }
+    }
     EXPECT_EQ(CloudSdk::Instance().SignInAttempts(), 0);
     EXPECT_FALSE(Firebase()->IsListening());
 
     // Once the parts are there the next check passes and the service signs in.
     CloudSdk::Instance().SetDependencyStatus(sdk::CloudDependencyStatus::Available);
-    ASSERT_TRUE(RunUntilListening(61));
+    ASSERT_TRUE(RunUntilListening(301));
     EXPECT_EQ(Firebase()->NextRetrySeconds(), FirebaseService::kFirstRetrySeconds);
 }
 

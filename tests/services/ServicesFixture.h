@@ -59,7 +59,6 @@ protected:
         ServicesCanvas::Instance = nullptr;
         SceneLoader::Instance = nullptr;
         AnalyticsManager::SetMenuScreenSource(nullptr, nullptr);
-        AnalyticsManager::SetRoomControlSource(nullptr);
     }
 
     // Starts the runtime on `scene` (added to the content with `json`).

@@ -141,6 +141,25 @@ TEST_F(VersionCheck, TheUpdateButtonOpensTheStorePage) {
     EXPECT_EQ(address, "https://store.example.com/apps/vezer");
 }
 
+// The pop-up's button may outlive the check (a canvas that stays across scenes): it calls
+// the checker once however often the pop-up was shown, and not once the checker is off.
+TEST_F(VersionCheck, TheUpdateButtonListensOnceAndOnlyWhileTheCheckerIsOn) {
+    RemoteMinimum("9.0.0");
+    Run(true);
+    auto* checker = runtime->FindFirst<AppVersionChecker>();
+    checker->CheckVersion();   // shown a second time
+    Button* button = runtime->FindByPath("Canvas/Update/Button")->GetComponent<Button>();
+    int opened = 0;
+    Device::SetOpener([&](const std::string&) { ++opened; });
+    button->Click();
+    EXPECT_EQ(opened, 1);
+    checker->SetEnabled(false);
+    button->Click();
+    Device::SetOpener({});
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(button->OnClick().Count(), 0u);
+}
+
 TEST_F(VersionCheck, AStorePageThatIsNoWebAddressIsNotOpened) {
     resources->Set("brimlo_settings", R"({"storePageAddress": "market://details?id=com.example.vezer"})");
     RemoteMinimum("9.0.0");

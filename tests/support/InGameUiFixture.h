@@ -127,10 +127,12 @@ inline std::string CanvasJson(const CanvasSpec& canvas) {
       {{"name": "HUD", "id": "hud", "components": [
         {{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
         {{"type": "CanvasGroup"}}, {{"type": "CustomScreen", "_screenType": "SCREEN"}},
-        {{"type": "GameHUD", "_roomText": "roomText:Text", "_playerHPIcons": [{1}], "_retryButton": "retry:Button", "_homeButton": "home:Button"}},
+        {{"type": "GameHUD", "_roomText": "roomText:Text", "_coinText": "coinText:Text", "_playerHPIcons": [{1}], "_retryButton": "retry:Button",
+          "_homeButton": "home:Button"}},
         {{"type": "GameHUDButtonControl"}}],
        "children": [
         {{"name": "RoomText", "id": "roomText", "components": [{{"type": "RectTransform"}}, {{"type": "Text"}}]}},
+        {{"name": "CoinText", "id": "coinText", "components": [{{"type": "RectTransform"}}, {{"type": "Text"}}]}},
         {{"name": "Retry", "id": "retry", "components": [{{"type": "RectTransform", "anchoredPosition": [400, 850]}}, {{"type": "Image"}},
           {{"type": "Button", "onClick": [{{"object": "hud", "component": "GameHUD", "method": "OnRetryButtonClick"}}]}}]}},
         {{"name": "Home", "id": "home", "components": [{{"type": "RectTransform", "anchoredPosition": [-400, 850]}}, {{"type": "Image"}},

@@ -18,7 +18,7 @@
 #include "game/player/MoveOnGrid.h"
 #include "game/player/MoveOnTap.h"
 #include "game/player/PlayerController.h"
-#include "game/traps/ParticleManager.h"
+#include "game/shared/ParticleManager.h"
 #include "game/traps/TrapController.h"
 #include "platform/Clock.h"
 #include "support/RuntimeFixture.h"

@@ -37,8 +37,8 @@ protected:
     }
     // Loads a scene at once (as the start-up does).
     void LoadNow(const std::string& scene) {
-        ASSERT_TRUE(runtime->LoadScene(scene));
-        runtime->ApplyPendingLoad();
+        // A scene that does not build is refused at the request: its errors are in the log.
+        if (runtime->LoadScene(scene)) runtime->ApplyPendingLoad();
         if (runtime->ActiveScene().name != scene) {
             std::string lines;
             for (const auto& l : log.Lines()) lines += l.text + "\n";

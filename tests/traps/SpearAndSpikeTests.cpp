@@ -1,5 +1,6 @@
-// The spear and spike traps' cycles: what shakes, sounds and hurts when, and a collider
-// switched on around the heroine.
+// The spear and spike traps' cycles: what shakes, sounds and hurts when, a collider
+// switched on around the heroine, and the spears' shafts growing out of their mount.
+#include "engine/graphics/MeshRenderer.h"
 #include "tests/traps/TrapFixture.h"
 
 #include <gmock/gmock.h>
@@ -151,6 +152,49 @@ TEST_F(SpearAndSpike, AfterPlayerDieOrPuzzleOnNoTrapMovesAnyMore) {
         EXPECT_FALSE(Object("Spear").GetComponent<TrapSpear>()->Enabled());
         EXPECT_TRUE(Played().empty());
     }
+}
+
+} // namespace
+} // namespace vz::test
+
+namespace vz::test {
+namespace {
+
+// The spears grow out of their mount: each set's shafts reach from the mount's face to the
+// set at every step of the thrust and back, and are hidden while the set is inside it.
+TEST_F(SpearAndSpike, TheShaftsStretchFromTheMountsFaceToTheSpearheads) {
+    const std::string spear = R"({"name": "Spear", "id": "Spear", "tag": "Trap", "layer": 10, "position": [3, 0, 3], "components": [
+        {"type": "TrapSpear", "_collider": "Spear:BoxCollider", "_spearDown": "Spear/Down", "_spearUp": "Spear/Up",
+         "_spearDownAnimator": "Spear/Down:Animator", "_spearUpAnimator": "Spear/Up:Animator", "_spearEndPos": [0, 0, 1],
+         "_moveSpeed": 2, "_stayDuration": 0.3, "_prepareTime": 0.2, "_delayForUpSpear": 0.1,
+         "_mountFace": -0.5, "_spearDownShafts": "Spear/Down/Shafts"},
+        {"type": "BoxCollider", "isTrigger": true, "size": [1, 1.5, 1.6], "center": [0, 0.75, 0.2]}],
+      "children": [
+        {"name": "Down", "position": [0, 0.3, -0.6], "components": [{"type": "Animator", "controller": "TestSpear"}],
+         "children": [{"name": "Shafts", "components": [{"type": "MeshRenderer", "size": [0.05, 0.05, 0.01], "center": [0.2, 0, 0]}]}]},
+        {"name": "Up", "position": [0, 1.2, -0.6], "components": [{"type": "Animator", "controller": "TestSpear"}]}]})";
+    EnterTrapRoom({spear});
+    SceneObject& down = Object("Spear/Down");
+    auto* shaft = Object("Spear/Down/Shafts").GetComponent<MeshRenderer>();
+    EXPECT_FALSE(shaft->Enabled());   // inside the mount
+    bool sawOut = false, sawBack = false;
+    for (int f = 0; f < 200; ++f) {
+        runtime->Frame();
+        const float length = down.LocalPosition().z + 0.5f;
+        if (length < 0.01f) {
+            if (sawOut) sawBack = true;
+            EXPECT_FALSE(shaft->Enabled()) << f;
+            continue;
+        }
+        sawOut = true;
+        ASSERT_TRUE(shaft->Enabled()) << f;
+        EXPECT_NEAR(shaft->Size().z, length, 1e-5f) << f;
+        EXPECT_NEAR(shaft->Center().z, -length * 0.5f, 1e-5f) << f;
+        EXPECT_EQ(shaft->Center().x, 0.2f);   // only its length changes
+        EXPECT_EQ(shaft->Size().x, 0.05f);
+    }
+    EXPECT_TRUE(sawOut);
+    EXPECT_TRUE(sawBack);
 }
 
 } // namespace

@@ -95,7 +95,7 @@ class MemoryTarget : public testing::Test {
 protected:
     MemoryTarget() {
         const std::vector<Rgba8> blue(16, Rgba8{0, 0, 255, 255});
-        target.PutWorld(blue.data(), 4, 4);
+        target.PutWorld(blue.data(), 4, 4, {4.f, 4.f});
         RgbaImage checker(2, 2);
         checker.Set(0, 0, {255, 255, 255, 255});
         checker.Set(1, 0, {255, 0, 0, 255});

@@ -18,7 +18,9 @@ namespace {
 const char* kRoomZero = "0 pref BenchmarkQualitySet int 2\n0.2 call Sequencing StartRoomByIndex 0\n";
 const char* kThroughTheTutorial = "3.2 tap 270 300\n3.7 tap 270 300\n4.2 tap 270 300\n";
 
-Vec3 BodyOf(SceneObject& heroine) { return heroine.Position() + Vec3(0.f, 0.7f, 0.f); }
+// Her tunic in the middle of her back, below the ponytail, and its colour.
+Vec3 BodyOf(SceneObject& heroine) { return heroine.Position() + Vec3(0.f, 1.f, 0.f); }
+Color TunicOf(SceneObject& heroine) { return heroine.FindPath("Figure/Hips/Torso")->GetComponent<MeshRenderer>()->GetColor(); }
 
 TEST(RoomScreenshot, TheHeroineShowsOnThePathOfRoomZero) {
     PictureRun run(VZ_TEST_CONTENT_DIR, {540.f, 960.f}, kRoomZero);
@@ -31,7 +33,7 @@ TEST(RoomScreenshot, TheHeroineShowsOnThePathOfRoomZero) {
     EXPECT_EQ(shot.Width(), 540);
     EXPECT_EQ(shot.Height(), 960);
     EXPECT_FALSE(shot.IsUniform());
-    const Color body = heroine->Object().GetComponent<MeshRenderer>()->GetColor();
+    const Color body = TunicOf(heroine->Object());
     const Rgba8 p = run.PixelAt(shot, BodyOf(heroine->Object()));
     EXPECT_TRUE(LooksLike(p, body)) << fmt::format("({}, {}, {})", p.r, p.g, p.b);
 }
@@ -46,15 +48,15 @@ TEST(RoomScreenshot, AfterAWalkSheStandsElsewhere) {
     const Vec3 before = heroine.Position();
     const RgbaImage first = run.Capture();
     // Projected now: the room camera follows her, so it stands elsewhere later.
-    const Rgba8 firstAtBefore = run.PixelAt(first, before + Vec3(0.f, 0.7f, 0.f));
+    const Rgba8 firstAtBefore = run.PixelAt(first, before + Vec3(0.f, 1.f, 0.f));
     run.RunUntil(8.0);
     const Vec3 after = heroine.Position();
     ASSERT_GT(glm::length(after - before), 1.f);
     const RgbaImage second = run.Capture();
-    const Color body = heroine.GetComponent<MeshRenderer>()->GetColor();
+    const Color body = TunicOf(heroine);
     EXPECT_TRUE(LooksLike(run.PixelAt(second, BodyOf(heroine)), body));
     // Where she stood before, the second picture no longer shows her.
-    auto was = run.Project(before + Vec3(0.f, 0.7f, 0.f), second);
+    auto was = run.Project(before + Vec3(0.f, 1.f, 0.f), second);
     ASSERT_TRUE(was);
     EXPECT_FALSE(LooksLike(second.At(static_cast<int>(was->x), static_cast<int>(was->y)), body));
     EXPECT_TRUE(LooksLike(firstAtBefore, body));

@@ -2,12 +2,12 @@
 
 #include "engine/audio/Audio.h"
 #include "game/core/InGameEvents.h"
-#include "game/traps/ParticleManager.h"
+#include "game/core/NeededInstance.h"
+#include "game/shared/ParticleManager.h"
 #include "platform/Log.h"
 #include "platform/Transcript.h"
 
-void Relic::OnEnabled() { InGameEvents::ReachNextlevel.Add<&Relic::OnReachNextlevel>(this); }
-void Relic::OnDisabled() { InGameEvents::ReachNextlevel.Remove<&Relic::OnReachNextlevel>(this); }
+void Relic::OnEnabled() { _onReachNextlevel = InGameEvents::ReachNextlevel.Connect<&Relic::OnReachNextlevel>(this); }
 
 void Relic::OnReachNextlevel() {
     if (_opening) return;
@@ -23,7 +23,7 @@ vz::Sequence Relic::Open() {
     vz::Audio::Play("ChestOpen");
     vz::SceneObject* point = _effectPosition.Get();
     const vz::Vec3 at = point ? point->Position() : Object().Position();
-    if (ParticleManager* effects = ParticleManager::Instance.Get()) effects->InstantiateParticleEffect("OpenChestRelicEffect", at);
+    if (ParticleManager* effects = NeededInstance<ParticleManager>(*this)) effects->InstantiateParticleEffect("OpenChestRelicEffect", at);
     if (vz::Transcript::Enabled()) vz::Transcript::Record("relic", {{"object", Object().PathName()}, {"chest", "open"}});
     if (!animator) {
         // No animation would ever end the scene: the room passes at once.

@@ -22,7 +22,6 @@ public:
 
 protected:
     void OnEnabled() override;
-    void OnDisabled() override;
 
 private:
     void OnReachNextlevel();
@@ -34,4 +33,5 @@ private:
     bool _opening = false;
     bool _opened = false;
     bool _roomFinished = false;
+    vz::Connection _onReachNextlevel;
 };

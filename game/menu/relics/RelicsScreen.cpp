@@ -4,8 +4,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/core/PlayerData.h"
-#include "game/menu/CustomScreen.h"
 #include "game/menu/relics/RelicGroup.h"
+#include "game/shared/CustomScreen.h"
 #include "platform/Transcript.h"
 
 #include <algorithm>
@@ -57,7 +57,9 @@ void RelicsScreen::ActivateRelicsCanvasGroup() {
         vz::Transcript::Record("ui", {{"object", Object().PathName()}, {"rooms_passed", std::min(progress, count)}, {"rooms", count}});
 }
 
-// Moves the content so that the group's centre comes to the centre of the scroll view.
+// Moves the content so that the group's centre comes to the centre of the scroll view, as
+// far as the content goes: the first rooms stay at the top of the view and the last at its
+// bottom, with no empty stretch above or below them.
 void RelicsScreen::ScrollTo(vz::CanvasGroup& group) {
     vz::ScrollRect* scroll = _scrollRect.Get();
     vz::RectTransform* content = _contentPanel.Get();
@@ -69,6 +71,7 @@ void RelicsScreen::ScrollTo(vz::CanvasGroup& group) {
     const vz::Vec3 contentInView = scroll->Object().InverseTransformPoint(contentAt);
     const vz::Vec2 now = content->AnchoredPosition();
     content->SetAnchoredPosition(vz::Vec2(now.x + contentInView.x - groupInView.x, now.y - groupInView.y));
+    scroll->SetNormalizedPosition(scroll->NormalizedPosition());   // brought inside [0, 1]
 }
 
 void RelicGroup::ShowRelicInfo() {

@@ -6,7 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/menu/CustomScreen.h"
+#include "game/shared/CustomScreen.h"
 
 #include <vector>
 

@@ -1,16 +1,18 @@
 #include "game/menu/relics/RelicsScreenBook.h"
 
 #include "engine/core/Math.h"
+#include "engine/scene/WarnOnce.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/NeededInstance.h"
 #include "game/core/PlayerData.h"
 #include "game/core/ScenesInGames.h"
-#include "game/menu/CustomScreen.h"
 #include "game/menu/ScreenManager.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/shared/CustomScreen.h"
 #include "platform/Log.h"
 #include "platform/Transcript.h"
 
@@ -32,6 +34,9 @@ void RelicsScreenBook::OnCreated() {
 void RelicsScreenBook::OnBeforeFirstFrame() {
     _customScreen = GetComponent<CustomScreen>();
     if (CustomScreen* bubble = _relicInfoCustomScreen.Get()) _infoBubbleGO = &bubble->Object();
+    if (!(_speedBubbleShow > 0.f))
+        vz::Log::Warning("{}: a bubble speed of {} would never arrive; the bubble opens and closes at once", Object().PathName(),
+                         _speedBubbleShow);
     Start(HideRelicButtons());
     ClearAllRelics();
     InitPage();
@@ -68,7 +73,7 @@ void RelicsScreenBook::SetCounter(RelicForBook& slot, int passes) {
 // Every loop is bounded by the list it reads (the room list, the shuffled order), so a
 // progress count that keeps growing in the replay never reads past them.
 void RelicsScreenBook::InitRelics() {
-    ScenesInGames* sequencing = ScenesInGames::Instance.Get();
+    ScenesInGames* sequencing = NeededInstance<ScenesInGames>(*this);
     if (!sequencing) return;
     const auto& rooms = sequencing->ScenesSingleGame();
     const auto& order = sequencing->ShuffledScenesToPlay();
@@ -138,7 +143,7 @@ void RelicsScreenBook::InitRelics() {
 
 void RelicsScreenBook::ShowRelicsScreenBook() {
     InitRelics();
-    if (ScreenManager* screens = ScreenManager::Instance.Get()) screens->ShowScreen(Object().Name());
+    if (ScreenManager* screens = NeededInstance<ScreenManager>(*this)) screens->ShowScreen(Object().Name());
     else if (CustomScreen* own = _customScreen.Get()) own->Show();
     Start(ShowRelicButtons());
     Start(ReportWhenVisible());
@@ -146,7 +151,7 @@ void RelicsScreenBook::ShowRelicsScreenBook() {
 
 void RelicsScreenBook::HideRelicsScreenBook() {
     ClearAllRelics();
-    if (ScreenManager* screens = ScreenManager::Instance.Get()) screens->HideScreen(Object().Name());
+    if (ScreenManager* screens = NeededInstance<ScreenManager>(*this)) screens->HideScreen(Object().Name());
     else if (CustomScreen* own = _customScreen.Get()) own->Hide();
 }
 
@@ -192,10 +197,7 @@ vz::Sequence RelicsScreenBook::HideRelicButtons() {
 
 bool RelicsScreenBook::HasPages() {
     if (!_pagesCanvasGroup.empty()) return true;
-    if (!_warnedNoPages) {
-        _warnedNoPages = true;
-        vz::Log::Warning("The relic book {} has no pages", Object().PathName());
-    }
+    vz::WarnOncePerScene(*this, "no pages", "The relic book {} has no pages", Object().PathName());
     SetPageButton(_nextButton.Get(), false);
     SetPageButton(_previousButton.Get(), false);
     return false;

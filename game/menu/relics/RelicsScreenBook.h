@@ -11,8 +11,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/menu/CustomScreen.h"
 #include "game/menu/relics/RelicForBook.h"
+#include "game/shared/CustomScreen.h"
 
 #include <string>
 #include <vector>
@@ -95,7 +95,6 @@ private:
     vz::Vec3 _endBubblePositionForHide{0.f};
     bool _infoBubbleShow = false;
     bool _infoButtonCliced = false;
-    bool _warnedNoPages = false;
     // Each new stagger or bubble move ends the one before it.
     int _staggerRun = 0;
     int _bubbleRun = 0;

@@ -1,8 +1,10 @@
 #include "game/player/camera/CameraFollow.h"
 
+#include "engine/scene/WarnOnce.h"
 #include "engine/time/Time.h"
 #include "game/core/GamePause.h"
 #include "game/core/InGameEvents.h"
+#include "game/core/NeededInstance.h"
 #include "game/core/SceneLoader.h"
 #include "game/ingame_ui/FadePanel.h"
 #include "game/player/PlayerController.h"
@@ -11,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/Transcript.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -19,14 +22,13 @@ void Record(const vz::Behaviour& camera, const char* step) {
 }
 } // namespace
 
-void CameraFollow::OnEnabled() { InGameEvents::FadeOutFinished.Add<&CameraFollow::OnFadeOutFinished>(this); }
-void CameraFollow::OnDisabled() { InGameEvents::FadeOutFinished.Remove<&CameraFollow::OnFadeOutFinished>(this); }
+void CameraFollow::OnEnabled() { _onFadeOutFinished = InGameEvents::FadeOutFinished.Connect<&CameraFollow::OnFadeOutFinished>(this); }
 
 vz::SceneObject* CameraFollow::Heroine() const { return _target.Get(); }
 
 void CameraFollow::OnBeforeFirstFrame() {
     _xOffsetAfterLerp = 0.f;
-    PlayerController* player = PlayerController::Instance.Get();
+    PlayerController* player = NeededInstance<PlayerController>(*this);
     if (!player) return;
     _target = &player->Object();
     vz::SceneObject& self = Object();
@@ -37,7 +39,7 @@ void CameraFollow::OnBeforeFirstFrame() {
     _startPos = self.Position();
     _startRot = self.EulerAngles();
     _startForward = self.Forward();
-    const SceneLoader* loader = SceneLoader::Instance.Get();
+    const SceneLoader* loader = NeededInstance<SceneLoader>(*this);
     if (loader && loader->CurrentScene() == 1) {
         if (_closeUpOnFirstScene) SetCameraPositionAndRotationIfFirstScene();
         else InGameEvents::OnShowTutorial();
@@ -81,10 +83,8 @@ void CameraFollow::GlideBack(float realDelta) {
     vz::SceneObject& self = Object();
     if (!(_moveBackSpeed > 0.f) || !(_rotBackSpeed > 0.f)) {
         // Without a speed the glide would never arrive and the room would stay paused.
-        if (!_warnedSpeed)
-            vz::Log::Warning("CameraFollow {}: glide speeds {} and {} must be positive; the camera goes back at once", Name(), _moveBackSpeed,
-                             _rotBackSpeed);
-        _warnedSpeed = true;
+        vz::WarnOncePerScene(*this, "glide speeds", "CameraFollow {}: glide speeds {} and {} must be positive; the camera goes back at once",
+                             Name(), _moveBackSpeed, _rotBackSpeed);
         self.SetPosition(_startPos);
         self.SetEulerAngles(_startRot);
     } else {
@@ -99,19 +99,46 @@ void CameraFollow::GlideBack(float realDelta) {
     InGameEvents::OnShowTutorial();
 }
 
+void CameraFollow::Shake(float strength, float seconds) {
+    if (!(strength > 0.f) || !(seconds > 0.f)) return;
+    const float now = _shakeLeft > 0.f ? _shakeStrength * _shakeLeft / _shakeTime : 0.f;
+    if (strength < now && seconds < _shakeLeft) return;
+    _shakeStrength = strength;
+    _shakeTime = seconds;
+    _shakeLeft = seconds;
+}
+
+void CameraFollow::ApplyShake(float realDelta) {
+    if (_shakeLeft <= 0.f) return;
+    vz::SceneObject& self = Object();
+    _shakeLeft = std::max(_shakeLeft - realDelta, 0.f);
+    // Two quick wobbles out of step, so it shakes and does not swing; the same every run.
+    const float t = _shakeTime - _shakeLeft;
+    const float amount = _shakeStrength * _shakeLeft / _shakeTime;
+    // An orthographic camera never moves sideways: it only shakes up and down.
+    _shakeOffset = vz::Vec3(_isPerspective ? 0.8f * std::sin(t * 83.f) : 0.f, 0.6f * std::sin(t * 61.f + 1.3f), 0.f) * amount;
+    self.SetPosition(self.Position() + _shakeOffset);
+}
+
 void CameraFollow::OnAfterFrame() {
     const vz::SceneObject* heroine = Heroine();
     if (_onCharacter || !heroine) return;
     vz::SceneObject& self = Object();
+    // The follow works on where the camera stands without the shake.
+    if (_shakeOffset != vz::Vec3(0.f)) {
+        self.SetPosition(self.Position() - _shakeOffset);
+        _shakeOffset = vz::Vec3(0.f);
+    }
     const vz::Vec3 h = heroine->Position();
     const vz::Vec3 c = self.Position();
     const float d = std::abs(h.z - c.z);
-    vz::Vec3 target;
-    if (_isPerspective) {
+    vz::Vec3 target = c;
+    if (_isPerspective && d < _nearestZDistance)
+        target = vz::Vec3(h.x, c.y, h.z - _nearestZDistance);
+    else if (_isPerspective)
         target = d >= _distanceToStartFollow ? vz::Vec3(h.x, c.y, h.z - _distanceToStartFollow) : vz::Vec3(h.x + _xOffsetAfterLerp, c.y, c.z);
-    } else {
-        if (d < _distanceToStartFollow) return;
+    else if (d >= _distanceToStartFollow)
         target = {c.x, c.y, h.z - _distanceToStartFollow};
-    }
-    self.SetPosition(vz::Lerp(c, target, vz::Clamp01(_smoothSpeed * vz::Time::DeltaTime())));
+    if (target != c) self.SetPosition(vz::Lerp(c, target, vz::Clamp01(_smoothSpeed * vz::Time::DeltaTime())));
+    ApplyShake(vz::Time::RealDeltaTime());
 }

@@ -5,6 +5,13 @@
 // scene's fade-out has finished, the camera glides back to its place, the game runs again
 // and ShowTutorial tells the tutorial it may speak.
 //
+// With `_nearestZDistance` above 0 (the rooms' camera) it also backs away when she comes
+// nearer than that along the path (a hit's push-back), so she never walks out of the view
+// at its lower edge; at 0 it holds its depth then.
+//
+// A hit shakes it a little (Shake): an offset that dies away over real time, laid over the
+// follow and taken back before the next one, so it never moves where the camera goes.
+//
 // ShowTutorial comes once per first scene: at the end of the glide back when the scene
 // opens with the close-up (`_closeUpOnFirstScene`, set by the room scenes), else before the
 // camera's first frame.
@@ -25,12 +32,17 @@ public:
             .Field("_timeToStartMovingBackOnPosition", &CameraFollow::_timeToStartMovingBackOnPosition)
             .Field("_startingZDistanceFromPlayer", &CameraFollow::_startingZDistanceFromPlayer)
             .Field("_isPerspective", &CameraFollow::_isPerspective)
+            .Field("_nearestZDistance", &CameraFollow::_nearestZDistance)
             .Field("_closeUpOnFirstScene", &CameraFollow::_closeUpOnFirstScene)
             .Method("SetCameraPositionAndRotationIfFirstScene", &CameraFollow::SetCameraPositionAndRotationIfFirstScene);
     }
 
     // The close-up: behind and above the heroine, looking along her way; pauses the game.
     void SetCameraPositionAndRotationIfFirstScene();
+    // Shakes the camera by up to `strength` units, dying away over `seconds` of real time; a
+    // stronger or longer shake under way is kept.
+    void Shake(float strength, float seconds);
+    bool Shaking() const { return _shakeLeft > 0.f; }
 
     bool CloseUpOnFirstScene() const { return _closeUpOnFirstScene; }
     bool IsPerspective() const { return _isPerspective; }
@@ -42,7 +54,6 @@ public:
 
 protected:
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnBeforeFirstFrame() override;
     void OnFrame() override;
     void OnAfterFrame() override;
@@ -50,6 +61,8 @@ protected:
 private:
     void OnFadeOutFinished() { _fadeFinished = true; }
     void GlideBack(float realDelta);
+    // Takes back the last shake offset and lays the next one on.
+    void ApplyShake(float realDelta);
     vz::SceneObject* Heroine() const;
 
     float _distanceToStartFollow = 7.f;
@@ -63,6 +76,7 @@ private:
     float _startingZDistanceFromPlayer = 7.f;
     bool _isPerspective = true;
     bool _closeUpOnFirstScene = false;
+    float _nearestZDistance = 0.f;
 
     vz::ObjectRef _target;
     bool _onCharacter = false;
@@ -73,5 +87,9 @@ private:
     vz::Vec3 _startRot{0.f};
     vz::Vec3 _startForward{0.f, 0.f, 1.f};
     float _xOffsetAfterLerp = 0.f;
-    bool _warnedSpeed = false;
+    vz::Connection _onFadeOutFinished;
+    float _shakeStrength = 0.f;
+    float _shakeTime = 0.f;
+    float _shakeLeft = 0.f;
+    vz::Vec3 _shakeOffset{0.f};
 };

@@ -9,15 +9,9 @@
 #include <algorithm>
 
 void CameraZoom::OnEnabled() {
-    InGameEvents::ZoomCameraToSector.Add<&CameraZoom::OnZoomCameraToSector>(this);
-    InGameEvents::ZoomInCamera.Add<&CameraZoom::OnZoomInCamera>(this);
-    InGameEvents::ZoomOutCamera.Add<&CameraZoom::OnZoomOutCamera>(this);
-}
-
-void CameraZoom::OnDisabled() {
-    InGameEvents::ZoomCameraToSector.Remove<&CameraZoom::OnZoomCameraToSector>(this);
-    InGameEvents::ZoomInCamera.Remove<&CameraZoom::OnZoomInCamera>(this);
-    InGameEvents::ZoomOutCamera.Remove<&CameraZoom::OnZoomOutCamera>(this);
+    _onZoomCameraToSector = InGameEvents::ZoomCameraToSector.Connect<&CameraZoom::OnZoomCameraToSector>(this);
+    _onZoomInCamera = InGameEvents::ZoomInCamera.Connect<&CameraZoom::OnZoomInCamera>(this);
+    _onZoomOutCamera = InGameEvents::ZoomOutCamera.Connect<&CameraZoom::OnZoomOutCamera>(this);
 }
 
 void CameraZoom::OnBeforeFirstFrame() {

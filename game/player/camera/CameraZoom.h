@@ -23,7 +23,6 @@ public:
 
 protected:
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnBeforeFirstFrame() override;
     void OnAfterFrame() override;
 
@@ -46,4 +45,7 @@ private:
     bool _zoomToSector = false;
     float _startPosY = 0.f;
     vz::Ref<CameraMoveForBuildingScreen> _cameraMove;
+    vz::Connection _onZoomCameraToSector;
+    vz::Connection _onZoomInCamera;
+    vz::Connection _onZoomOutCamera;
 };

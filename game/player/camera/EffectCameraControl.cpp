@@ -20,14 +20,8 @@ void EffectCameraControl::OnCreated() { _duplicate = !ClaimPersistentInstance(In
 
 void EffectCameraControl::OnEnabled() {
     if (_duplicate) return;
-    GetRuntime().SceneLoaded.Add<&EffectCameraControl::OnSceneWasLoaded>(this);
-    InGameEvents::EffectsOfAfterEndScreen.Add<&EffectCameraControl::OnEffectsOfAfterEndScreen>(this);
-}
-
-void EffectCameraControl::OnDisabled() {
-    if (_duplicate) return;
-    GetRuntime().SceneLoaded.Remove<&EffectCameraControl::OnSceneWasLoaded>(this);
-    InGameEvents::EffectsOfAfterEndScreen.Remove<&EffectCameraControl::OnEffectsOfAfterEndScreen>(this);
+    _onSceneLoaded = GetRuntime().SceneLoaded.Connect<&EffectCameraControl::OnSceneWasLoaded>(this);
+    _onEffectsOfAfterEndScreen = InGameEvents::EffectsOfAfterEndScreen.Connect<&EffectCameraControl::OnEffectsOfAfterEndScreen>(this);
 }
 
 void EffectCameraControl::OnBeforeFirstFrame() {

@@ -26,7 +26,6 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnBeforeFirstFrame() override;
 
 private:
@@ -40,4 +39,6 @@ private:
     vz::Ref<InGameUICharacter> _uiPet;
     int _activeObjects = 0;
     bool _duplicate = false;
+    vz::Connection _onSceneLoaded;
+    vz::Connection _onEffectsOfAfterEndScreen;
 };

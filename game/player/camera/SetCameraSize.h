@@ -1,5 +1,8 @@
 #pragma once
 // Widens a camera's view on screens taller than the 16:9 portrait the views are made for.
+// The view is fitted before the first frame and again whenever the screen changes size (a
+// window turned to landscape and back ends with the view it started with).
+#include "engine/core/Math.h"
 #include "engine/scene/Behaviour.h"
 
 namespace vz {
@@ -13,7 +16,13 @@ public:
 
 protected:
     void OnBeforeFirstFrame() override;
+    void OnFrame() override;
 
 private:
+    void Fit();
+
     vz::Ref<vz::Camera> _camera;
+    // The view as designed (read before the first frame) and the screen it was last fitted to.
+    float _designedFieldOfView = 0.f;
+    vz::Vec2 _fittedScreen{0.f};
 };

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Objects.h"
 #include "engine/ui/Button.h"
+#include "game/core/NeededInstance.h"
 #include "game/puzzles/lock/LockPuzzleScreen.h"
 #include "game/puzzles/lock/LockSpotsManager.h"
 #include "game/puzzles/lock/LockTapArea.h"
@@ -65,7 +66,7 @@ void LockManager::OnBeforeFirstFrame() {
     SpawnTapArea();
 
     // The paddle first turns towards the side the target is on.
-    if (PaddleMove* paddle = PaddleMove::Instance.Get(); paddle && _currentTapArea) {
+    if (PaddleMove* paddle = NeededInstance<PaddleMove>(*this); paddle && _currentTapArea) {
         const vz::Vec3 v = vz::SafeNormalize(_currentTapArea->Position() - Object().Position());
         paddle->SetRotateLeft(glm::dot(Object().Right(), v) < 0.f);
     }
@@ -93,7 +94,7 @@ void LockManager::SpawnTapArea() {
     } else {
         // Ahead of the paddle in the direction it turns now.
         const float r = vz::Random::Range(_minAngleForTheRestTapAreas, _maxAngleForTheRestTapAreas);
-        const PaddleMove* paddle = PaddleMove::Instance.Get();
+        const PaddleMove* paddle = NeededInstance<PaddleMove>(*this);
         _angleToSpawnTapArea = paddle && paddle->RotateLeft() ? r : -r;
     }
     d = Turned(d, _angleToSpawnTapArea);
@@ -113,10 +114,10 @@ void LockManager::DestroyCurrentTapArea() {
     _currentTapArea.Reset();
     --_numOfTapAreas;
     PuzzleFlow::Record({{"lock", "hit"}, {"left", _numOfTapAreas}});
-    if (LockSpotsManager* spots = LockSpotsManager::Instance.Get()) spots->SwitchSpots();
+    if (LockSpotsManager* spots = NeededInstance<LockSpotsManager>(*this)) spots->SwitchSpots();
     if (_numOfTapAreas > 0) return SpawnTapArea();
 
-    if (PaddleMove* paddle = PaddleMove::Instance.Get()) paddle->SetStopRotate(true);
+    if (PaddleMove* paddle = NeededInstance<PaddleMove>(*this)) paddle->SetStopRotate(true);
     PuzzleFlow::DisableSkipButton(_skipButtonAnimator.Get(), _skipButton.Get());
     PuzzleFlow::Record({{"lock", "open"}});
     Start(OpenLockLater());

@@ -1,10 +1,11 @@
 #include "game/puzzles/lock/LockPuzzleScreen.h"
 
 #include "engine/animation/Animator.h"
+#include "game/core/NeededInstance.h"
 #include "game/core/PlayerData.h"
-#include "game/menu/CustomScreen.h"
 #include "game/puzzles/PuzzleFlow.h"
 #include "game/puzzles/lock/LockManager.h"
+#include "game/shared/CustomScreen.h"
 #include "platform/Log.h"
 
 void LockPuzzleScreen::OnBeforeFirstFrame() {
@@ -23,11 +24,11 @@ void LockPuzzleScreen::Hide() {
 }
 
 void LockPuzzleScreen::FinishMiniGame_AnimEvent() {
-    if (LockManager* lock = LockManager::Instance.Get()) lock->FinishMinigame();
+    if (LockManager* lock = NeededInstance<LockManager>(*this)) lock->FinishMinigame();
     else vz::Log::Warning("LockPuzzleScreen: no lock to finish");
 }
 
 void LockPuzzleScreen::ShowTutorial_AnimEvent() {
     if (PlayerData::CurrentRoom() > 0) return;
-    if (LockManager* lock = LockManager::Instance.Get()) lock->ShowTutorial();
+    if (LockManager* lock = NeededInstance<LockManager>(*this)) lock->ShowTutorial();
 }

@@ -1,6 +1,7 @@
 #include "game/puzzles/lock/LockPuzzleText.h"
 
 #include "engine/ui/Text.h"
+#include "game/core/NeededInstance.h"
 #include "game/puzzles/lock/LockManager.h"
 
 #include <string>
@@ -11,7 +12,7 @@ void LockPuzzleText::OnCreated() {
 }
 
 void LockPuzzleText::OnFrame() {
-    const LockManager* lock = LockManager::Instance.Get();
+    const LockManager* lock = NeededInstance<LockManager>(*this);
     if (!lock || lock->NumOfTapAreas() == _currentNumForText) return;
     _currentNumForText = lock->NumOfTapAreas();
     if (vz::Text* t = _text.Get()) t->SetText(std::to_string(_currentNumForText));

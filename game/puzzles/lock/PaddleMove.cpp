@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/time/Time.h"
+#include "game/core/NeededInstance.h"
 #include "game/puzzles/PuzzleFlow.h"
 #include "game/puzzles/lock/LockManager.h"
 
@@ -26,7 +27,7 @@ void PaddleMove::Press() {
         return;
     }
     _rotateLeft = !_rotateLeft;
-    LockManager* lock = LockManager::Instance.Get();
+    LockManager* lock = NeededInstance<LockManager>(*this);
     if (_canTap) {
         _canTap = false;
         if (lock) lock->DestroyCurrentTapArea();

@@ -20,14 +20,19 @@ std::optional<std::vector<PipeData>> PipeLayout::Parse(std::string_view text, st
         return std::nullopt;
     }
     std::vector<PipeData> pieces;
+    std::size_t shapedElements = 0;
     for (std::size_t i = 0; i < doc.size(); ++i) {
         const nlohmann::json& e = doc[i];
         const bool shaped = e.is_object() && e.contains("PipeIndex") && e["PipeIndex"].is_number() && e.contains("Type") &&
                             e["Type"].is_number() && e.contains("Rotation_Z") && e["Rotation_Z"].is_number();
         if (!shaped) {
-            problem = fmt::format("element {} is not an object with numeric \"PipeIndex\", \"Type\" and \"Rotation_Z\"", i);
-            return std::nullopt;
+            // One broken piece leaves the rest of the layout playable.
+            if (warn)
+                vz::Log::Warning("Pipe layout {}: element {} is not an object with numeric \"PipeIndex\", \"Type\" and \"Rotation_Z\"; skipped",
+                                 label, i);
+            continue;
         }
+        ++shapedElements;
         const double type = e["Type"].get<double>();
         if (type != 0.0 && type != 1.0 && type != 2.0) {
             if (warn) vz::Log::Warning("Pipe layout {}: element {} has the unknown \"Type\" {}; skipped", label, i, e["Type"].dump());
@@ -49,6 +54,10 @@ std::optional<std::vector<PipeData>> PipeLayout::Parse(std::string_view text, st
         else if (std::fabs(angle) > largest) piece.Rotation_Z = static_cast<float>(std::copysign(largest, angle));
         else piece.Rotation_Z = static_cast<float>(angle);
         pieces.push_back(piece);
+    }
+    if (!doc.empty() && shapedElements == 0) {
+        problem = "no element is an object with numeric \"PipeIndex\", \"Type\" and \"Rotation_Z\"";
+        return std::nullopt;
     }
     return pieces;
 }

@@ -21,9 +21,10 @@ public:
     static constexpr std::string_view VariantsFolder = "PipePuzzleVariantsJson";
 
     // The pieces of a layout file. Null, with `problem` set, when the text is not a JSON
-    // array of objects holding the three numeric members. Elements of another "Type" (and
-    // cell indices that are not whole 32-bit numbers, which match no cell) are left out
-    // with a warning naming `label` (when `warn`).
+    // array, or when it has elements and none is an object holding the three numeric
+    // members. An element without them, or of another "Type", is left out with a warning
+    // naming `label` (when `warn`), as are cell indices that are not whole 32-bit numbers
+    // (they match no cell); the other elements stay.
     static std::optional<std::vector<PipeData>> Parse(std::string_view text, std::string_view label, std::string& problem, bool warn = true);
     // A layout file's text: one element a line, members in file order, angles in their
     // shortest form.

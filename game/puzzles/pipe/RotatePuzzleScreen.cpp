@@ -4,9 +4,9 @@
 #include "engine/scene/Objects.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/menu/CustomScreen.h"
 #include "game/puzzles/pipe/PipeData.h"
 #include "game/puzzles/pipe/PuzzleCubesGroup.h"
+#include "game/shared/CustomScreen.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 
@@ -22,8 +22,8 @@ const vz::TemplateRef* RotatePuzzleScreen::PieceTemplate(PipeType type) const {
 std::string RotatePuzzleScreen::PickLayout() {
     const std::vector<std::string> variants = PipeLayout::LoadVariants();
     if (variants.empty()) {
-        vz::Log::Warning("RotatePuzzleScreen: no usable layout in \"{}\"; the board stays empty and only the skip ends the puzzle",
-                         PipeLayout::VariantsFolder);
+        vz::Log::Error("RotatePuzzleScreen: no usable file in \"{}\"; the board stays empty and only the skip ends the puzzle",
+                       PipeLayout::VariantsFolder);
         return "[]";
     }
     if (variants.size() == 1) {
