@@ -1,7 +1,7 @@
 #include "platform/web/FilePreferences.h"
 
 #include "platform/Log.h"
-#include "platform/PreferenceValues.h"
+#include "platform/SavingPreferences.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,7 +9,6 @@
 #include <climits>
 #include <cmath>
 #include <ctime>
-#include <set>
 
 namespace vz {
 namespace {
@@ -135,35 +134,17 @@ std::string UtcStamp() {
     return text;
 }
 
-// The cache (`_values`) holds what the game wrote. Every save writes the whole store, so a
-// write the folder refuses stays in memory, its key waiting (`_waiting`), and goes with the
-// next save that the folder takes; the game reads what it wrote for the whole run. The player
-// is told once, and told again when saving works once more (as the desktop's store does).
-class FilePreferences final : public CachedPreferences {
+// Every save writes the whole store as one file; what the folder refuses waits in the cache
+// for the next save the folder takes (SavingPreferences.h).
+class FilePreferences final : public SavingPreferences {
 public:
     explicit FilePreferences(std::unique_ptr<IDataFolder> folder)
-        : _folder(std::move(folder)), _where(_folder->Path() + "/" + kFileName) {
+        : SavingPreferences(folder->Path() + "/" + kFileName), _folder(std::move(folder)) {
         Load();
     }
 
-    ~FilePreferences() override {
-        if (UnsavedChanges() == 0) return;
-        Save();
-        if (const int unsaved = UnsavedChanges(); unsaved > 0)
-            Log::Error("Preferences: {} change{} of this run could not be saved to {}: {}; the next start will not see {}", unsaved,
-                       unsaved == 1 ? "" : "s", _where, _trouble, unsaved == 1 ? "it" : "them");
-    }
+    ~FilePreferences() override { SaveBeforeClosing(); }
 
-    void SetInt(std::string_view key, int value) override { Write(key, value); }
-    void SetFloat(std::string_view key, float value) override {
-        if (IsStorableFloat(key, value)) Write(key, value);
-    }
-    void SetString(std::string_view key, std::string_view value) override { Write(key, std::string(value)); }
-    void DeleteKey(std::string_view key) override {
-        if (!_values.Has(key)) return;
-        _values.Erase(key);
-        Changed(key);
-    }
     void DeleteAll() override {
         _values.Clear();
         _waiting.clear();
@@ -171,69 +152,32 @@ public:
         if (_together == 0) Save("every key");
     }
 
-    // One save of the whole store at the outermost end: the file holds all of the writes or
-    // none. A body that throws still saves what it changed (the reads show it), and the
-    // exception goes on to the caller.
-    void WriteTogether(const std::function<void()>& writes) override {
-        if (_together > 0) return writes();
-        ++_together;
-        try {
-            writes();
-        } catch (...) {
-            --_together;
-            Save();
-            throw;
-        }
-        --_together;
-        Save();
-    }
-
-    int UnsavedChanges() const override { return static_cast<int>(_waiting.size()) + (_clearWaiting ? 1 : 0); }
-
 private:
-    void Write(std::string_view key, PreferenceValue value) {
-        if (_values.Holds(key, value)) return;
-        _values.Set(key, std::move(value));
-        Changed(key);
-    }
-
-    void Changed(std::string_view key) {
+    void Changed(std::string_view key) override {
         _waiting.emplace(key);
         if (_together == 0) Save("\"" + std::string(key) + "\"");
     }
+
+    void Flush() override { Save(); }
 
     // Everything that waits, as one atomic write of the file.
     void Save(const std::string& what = {}) {
         const int waiting = UnsavedChanges();
         if (waiting == 0 || _memoryOnly) return;
         if (!_folder->WriteText(kFileName, Encode(_values.All()).dump())) {
-            return Refused(!what.empty() ? what : waiting == 1 ? "a change" : std::to_string(waiting) + " changes");
+            return Refused(!what.empty() ? what : waiting == 1 ? "a change" : std::to_string(waiting) + " changes",
+                           "the data folder refused the write");
         }
         _waiting.clear();
         _clearWaiting = false;
-        if (_told) SavedAgain(waiting);
-    }
-
-    void Refused(const std::string& what) {
-        if (_told) return;
-        _told = true;
-        _trouble = "the data folder refused the write";
-        Log::Error("Preferences: your progress cannot be saved right now: {} could not be written to {}; the game plays on "
-                   "with what it wrote and tries again at the next save",
-                   what, _where);
-    }
-
-    void SavedAgain(int changes) {
-        _told = false;
-        Log::Info("Preferences: progress is saved again ({} waiting change{} reached {})", changes, changes == 1 ? "" : "s", _where);
+        if (Told()) SavedAgain(waiting);
     }
 
     // Plays on from what it holds, in memory: nothing of this run reaches the file, and every
     // change counts as unsaved.
     void KeepInMemory(const std::string& why) {
         _memoryOnly = true;
-        _told = true;
-        _trouble = why;
+        Troubled(why);
     }
 
     void Load() {
@@ -266,13 +210,7 @@ private:
     }
 
     std::unique_ptr<IDataFolder> _folder;
-    std::string _where;                               // the file, for the messages
-    std::set<std::string, std::less<>> _waiting;      // keys whose value in memory is not in the file yet
-    bool _clearWaiting = false;                       // a DeleteAll that has not reached the file
-    int _together = 0;                                // depth of WriteTogether calls
-    bool _memoryOnly = false;                         // nothing reaches the file in this run
-    bool _told = false;                               // the player knows that progress is not being saved
-    std::string _trouble;                             // why, in words a player understands
+    bool _memoryOnly = false;   // nothing reaches the file in this run
 };
 
 } // namespace
