@@ -50,8 +50,7 @@ void CheckVillageSlots(ValidationRun& run, const std::vector<File>& files) {
             for (std::string_view type : kVillageButtons) button = button || !ValidationRun::ComponentsOfType(object, type).empty();
             if (!button) return;
             any = true;
-            const auto name = object.find("name");
-            ++names[name != object.end() && name->is_string() ? name->get<std::string>() : std::string()];
+            ++names[ValidationRun::Text(object, "name")];
         });
         for (const auto& [name, count] : names) {
             if (name.empty()) {

@@ -44,7 +44,7 @@ void CheckReferences(ValidationRun& run) {
             if (list == c->end() || !list->is_array()) continue;
             for (const auto& name : *list)
                 if (!name.is_string() || !content.HasTemplate(name.get<std::string>()))
-                    run.Report().Fail("references", ValidationRun::kLoadingScene, object.value("name", std::string()),
+                    run.Report().Fail("references", ValidationRun::kLoadingScene, ValidationRun::Text(object, "name"),
                                       fmt::format("the required object {} is no template: every room would lack it", name.dump()));
         }
     });

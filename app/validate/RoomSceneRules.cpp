@@ -284,15 +284,17 @@ std::map<std::string, int> PoolSizes(ValidationRun& run) {
         for (const nlohmann::json* c : ValidationRun::ComponentsOfType(object, "PoolManager"))
             if (auto pools = c->find("_pools"); pools != c->end() && pools->is_array())
                 for (const auto& p : *pools)
-                    if (p.is_object() && p.contains("Name") && p["Name"].is_string() && p.contains("Size") && p["Size"].is_number())
-                        sizes.emplace(p["Name"].get<std::string>(), p["Size"].get<int>());
+                    if (const std::string name = ValidationRun::Text(p, "Name"); !name.empty() && p.contains("Size") && p["Size"].is_number()) {
+                        const double size = p["Size"].get<double>();   // the game reads it as an int: anything else is none
+                        sizes.emplace(name, std::isfinite(size) && size >= 0 && size <= 1e6 ? static_cast<int>(size) : 0);
+                    }
     });
     return sizes;
 }
 
 } // namespace
 
-void CheckRoomScenes(ValidationRun& run) {
+void CheckRoomScenes(ValidationRun& run, int onlyRoom) {
     const ScenesInGames* scenes = ScenesInGames::Instance.Get();
     if (!scenes) return;
     const auto rooms = run.Rooms();   // a copy: the loads below must not move it
@@ -303,6 +305,7 @@ void CheckRoomScenes(ValidationRun& run) {
             run.Report().Fail("pool-size", ValidationRun::kLoadingScene, name,
                               "the game draws effects from this pool and the loading scene's pools have none of it");
     for (std::size_t r = 0; r < rooms.size(); ++r) {
+        if (onlyRoom >= 0 && static_cast<int>(r) != onlyRoom) continue;
         PlayerData::SetCurrentRoom(static_cast<int>(r));   // the layout its room plays
         for (const std::string& scene : rooms[r].SceneNames) {
             if (!run.GetContent().HasScene(scene)) continue;   // told with the room list

@@ -44,7 +44,7 @@ std::string BootScene(ValidationRun& run) {
     if (auto roots = loading->find("objects"); roots != loading->end() && roots->is_array()) {
         for (const auto& root : *roots) {
             if (!root.is_object()) continue;
-            bool keep = root.value("template", std::string()) == "Sequencing";
+            bool keep = ValidationRun::Text(root, "template") == "Sequencing";
             for (const std::string& type : services) keep = keep || !ValidationRun::ComponentsOfType(root, type).empty();
             if (!keep) continue;
             // The room's interface (its HUD, tutorial and screens) is no scene data of the rooms,
@@ -74,7 +74,7 @@ template <class F> void Guarded(ValidationRun& run, std::string_view group, F&& 
 
 } // namespace
 
-ValidationReport ValidateContent(std::unique_ptr<Content> content) {
+ValidationReport ValidateContent(std::unique_ptr<Content> content, const ValidateOptions& options) {
     ValidationReport report;
     Platform::UseMemoryStandIns();
     Random::Seed(1);
@@ -91,8 +91,8 @@ ValidationReport ValidateContent(std::unique_ptr<Content> content) {
         runtime.SetFrameClock(std::make_unique<SimulatedFrameClock>(1.0 / 60.0));
         ValidationRun run(runtime, report);
         for (const std::string& e : raw->IndexErrors()) report.Fail("references", "content", "", e);
-        raw->AddScene(kBootScene, BootScene(run));
         Guarded(run, "services", [&] {
+            raw->AddScene(kBootScene, BootScene(run));
             if (runtime.LoadScene(kBootScene)) runtime.ApplyPendingLoad();
             runtime.Frame();
             if (!ScenesInGames::Instance)
@@ -103,7 +103,7 @@ ValidationReport ValidateContent(std::unique_ptr<Content> content) {
         });
         Guarded(run, "references", [&] { CheckReferences(run); });
         Guarded(run, "room list", [&] { CheckRoomList(run); });
-        Guarded(run, "room scenes", [&] { CheckRoomScenes(run); });
+        Guarded(run, "room scenes", [&] { CheckRoomScenes(run, options.onlyRoom); });
         Guarded(run, "menu data", [&] { CheckMenuData(run); });
     }
     ScenesInGames::Instance = nullptr;
@@ -119,7 +119,13 @@ int RunValidate(const std::string& contentDir, std::ostream& out) {
         return 1;
     }
     Log::SetConsole(false);   // what the content's loading logs is in the findings
-    const ValidationReport report = ValidateContent(Content::FromFolder(contentDir));
+    ValidationReport report;
+    try {
+        report = ValidateContent(Content::FromFolder(contentDir));
+    } catch (const std::exception& e) {
+        out << "vezer validate: " << contentDir << ": the check stopped on broken content: " << e.what() << "\n";
+        return 1;
+    }
     for (const ValidationFinding& f : report.Findings()) out << f.Line() << "\n";
     for (const std::string& note : report.AbsentNotes()) out << note << "\n";
     std::set<std::string> rules;

@@ -14,9 +14,15 @@ namespace vz {
 
 class Content;
 
+struct ValidateOptions {
+    // The room whose scenes are played and checked; −1: every room (the command). The rules
+    // of the content as a whole are checked either way.
+    int onlyRoom = -1;
+};
+
 // Checks `content` in a runtime of its own, with memory stand-ins for the platform (reset
 // after). The caller's platform services, if any, are replaced for the time of the check.
-ValidationReport ValidateContent(std::unique_ptr<Content> content);
+ValidationReport ValidateContent(std::unique_ptr<Content> content, const ValidateOptions& options = {});
 
 // The command: the findings and a summary on `out`; 0 when every rule holds, 1 when some
 // rule breaks or the folder holds no content.

@@ -26,12 +26,18 @@ const std::vector<ScenesForSingleGame>& ValidationRun::Rooms() const {
 std::optional<nlohmann::json> ValidationRun::SceneJson(std::string_view name) { return Parsed(GetContent().SceneText(name)); }
 std::optional<nlohmann::json> ValidationRun::TemplateJson(std::string_view name) { return Parsed(GetContent().TemplateText(name)); }
 
+std::string ValidationRun::Text(const nlohmann::json& object, std::string_view key) {
+    if (!object.is_object()) return {};
+    auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 std::vector<const nlohmann::json*> ValidationRun::ComponentsOfType(const nlohmann::json& object, std::string_view type) {
     std::vector<const nlohmann::json*> out;
     auto components = object.find("components");
     if (components == object.end() || !components->is_array()) return out;
     for (const auto& c : *components)
-        if (c.is_object() && c.contains("type") && c["type"].is_string() && c["type"].get<std::string>() == type) out.push_back(&c);
+        if (Text(c, "type") == type) out.push_back(&c);
     return out;
 }
 

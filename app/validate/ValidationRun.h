@@ -25,6 +25,7 @@ public:
     // The scene whose room services (the room list, the required objects, pools, effects)
     // the rooms are played with.
     static constexpr std::string_view kLoadingScene = "LoadingScene";
+    static constexpr int kMaxObjectDepth = 128;
 
     ValidationRun(Runtime& runtime, ValidationReport& report) : _runtime(runtime), _report(report) {}
 
@@ -40,12 +41,13 @@ public:
     std::optional<nlohmann::json> TemplateJson(std::string_view name);
 
     // Every object of a file's JSON (a scene's roots and a template's root, with their
-    // children), depth first; `visit(object)` for each.
-    template <class F> static void ForEachObject(const nlohmann::json& object, F&& visit) {
-        if (!object.is_object()) return;
+    // children), depth first; `visit(object)` for each. Objects nested deeper than the content
+    // loader reads (which refuses such a file) are not visited.
+    template <class F> static void ForEachObject(const nlohmann::json& object, F&& visit, int depth = 0) {
+        if (!object.is_object() || depth > kMaxObjectDepth) return;
         visit(object);
         if (auto c = object.find("children"); c != object.end() && c->is_array())
-            for (const auto& child : *c) ForEachObject(child, visit);
+            for (const auto& child : *c) ForEachObject(child, visit, depth + 1);
     }
     template <class F> static void ForEachObjectOfFile(const nlohmann::json& file, F&& visit) {
         if (auto roots = file.find("objects"); file.is_object() && roots != file.end() && roots->is_array()) {
@@ -54,6 +56,8 @@ public:
             ForEachObject(file, visit);
         }
     }
+    // The text of an object's field; "" when it is missing or no text.
+    static std::string Text(const nlohmann::json& object, std::string_view key);
     // The components of a JSON object of the given type.
     static std::vector<const nlohmann::json*> ComponentsOfType(const nlohmann::json& object, std::string_view type);
 
@@ -65,7 +69,7 @@ private:
 // The rule groups (each file of app/validate/ holds one).
 void CheckReferences(ValidationRun& run);     // every scene and template builds; named templates present
 void CheckRoomList(ValidationRun& run);       // room list, relic pieces, shuffle, progress bar, tutorial
-void CheckRoomScenes(ValidationRun& run);     // every room scene, loaded in its room's layout
+void CheckRoomScenes(ValidationRun& run, int onlyRoom);   // every room scene (or one room's), loaded in its room's layout
 void CheckMenuData(ValidationRun& run);       // the village's slot names, the wheel's rewards
 
 } // namespace vz
