@@ -131,7 +131,7 @@ bool SceneCheck::CheckWalk() {
         const float next = glm::distance(_walk[i].at, _walk[i + 1].at);
         for (std::size_t j = i + 2; j < _walk.size(); ++j) {
             const float other = glm::distance(_walk[i].at, _walk[j].at);
-            if (other <= next + kSamePlace) {
+            if (!(other > next + kSamePlace)) {   // a distance that is not a number breaks it too
                 Fail("nearest-next", _walk[i].name,
                      fmt::format("the next point {} ({:.2f} away) is not strictly the nearest: {} is {:.2f} away, so the walk "
                                  "could take either",
@@ -142,7 +142,7 @@ bool SceneCheck::CheckWalk() {
     }
     for (std::size_t i = 0; i < _walk.size(); ++i)
         for (std::size_t j = i + 1; j < _walk.size(); ++j)
-            if (const float d = glm::distance(_walk[i].at, _walk[j].at); d <= kMinSpacing)
+            if (const float d = glm::distance(_walk[i].at, _walk[j].at); !(d > kMinSpacing))
                 Fail("point-spacing", _walk[i].name,
                      fmt::format("it and {} are {:.2f} apart, not more than {}: a step of no length", _walk[j].name, d, kMinSpacing));
     return true;
