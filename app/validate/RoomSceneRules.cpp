@@ -189,8 +189,9 @@ void SceneCheck::CheckExitAndChest() {
                  fmt::format("the exit's layer {} does not report the heroine's (Player): she could never leave", layer));
         else if (!others.empty())
             Fail("exit-layer", exit->Object().Name(),
-                 fmt::format("the exit's layer {} reports contacts with layers {} too: a pet, a coin or a shot could end the scene",
-                             layer, fmt::join(others, ", ")));
+                 fmt::format("the exit's layer {} reports contacts with {} other layers too ({}{}): a pet, a coin or a shot could end the scene",
+                             layer, others.size(), fmt::join(others.begin(), others.begin() + std::min<std::ptrdiff_t>(4, std::ssize(others)), ", "),
+                             others.size() > 4 ? ", …" : ""));
     }
     const auto chests = R().FindAll<Relic>();
     if (chests.size() != 1)

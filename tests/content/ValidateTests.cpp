@@ -101,7 +101,7 @@ const Broken kBroken[] = {
     {"NoCheckpoint", In::Scene, "Room1_Jungle_1", R"({"name": "Checkpoints", "children": [)",
      R"({"name": "Checkpoints", "active": false, "children": [)", "checkpoints", "[checkpoints] Room1_Jungle_1: has no checkpoint"},
     {"ExitOnTheDefaultLayer", In::Template, "Exit", R"("name": "Exit", "layer": 9,)", R"("name": "Exit", "layer": 0,)", "exit-layer",
-     "[exit-layer] Room1_Jungle_1: Exit: the exit's layer 0 reports contacts with layers 0, "},
+     "[exit-layer] Room1_Jungle_1: Exit: the exit's layer 0 reports contacts with 30 other layers too (0, 1, 2, 3, …)"},
     {"NoRelicChest", In::Scene, "Room1_Jungle_1", R"({"template": "RelicChest", "position": [0.4, 0, 18.5]},)", "", "relic-chest",
      "[relic-chest] Room1_Jungle_1: has 0 relic chests"},
     {"HunterAimingAtItsPosts", In::Scene, "Room1_Jungle_1", kTraps.c_str(), kTraps + Hunters(1), "hunter-aim", ""},
