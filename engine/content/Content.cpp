@@ -158,6 +158,29 @@ const std::string* Content::SceneAtBuildIndex(int index) const {
     return _scenes.count(name) ? &name : nullptr;
 }
 
+namespace {
+template <class Map> std::vector<std::string> NamesOf(const Map& sources) {
+    std::vector<std::string> names;
+    for (const auto& [name, _] : sources) names.push_back(name);
+    return names;
+}
+} // namespace
+
+std::vector<std::string> Content::SceneNames() const { return NamesOf(_scenes); }
+std::vector<std::string> Content::TemplateNames() const { return NamesOf(_templates); }
+
+std::optional<std::string> Content::SceneText(std::string_view name) const {
+    auto it = _scenes.find(name);
+    std::string label;
+    return it == _scenes.end() ? std::nullopt : ReadSource(it->second, label);
+}
+
+std::optional<std::string> Content::TemplateText(std::string_view name) const {
+    auto it = _templates.find(name);
+    std::string label;
+    return it == _templates.end() ? std::nullopt : ReadSource(it->second, label);
+}
+
 std::optional<std::string> Content::ReadSource(const Source& s, std::string& label) const {
     if (s.text) {
         if (label.empty()) label = s.path.empty() ? std::string("(text)") : s.path;

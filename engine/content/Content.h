@@ -68,6 +68,14 @@ public:
     // first use; null (errors logged) when it does not build.
     SceneObject* ScenePrototype(std::string_view name);
 
+    // The names of every scene and template the content holds, sorted.
+    std::vector<std::string> SceneNames() const;
+    std::vector<std::string> TemplateNames() const;
+    // A scene's or template's file as written (for checks that read the data itself); nothing
+    // when there is none or it cannot be read.
+    std::optional<std::string> SceneText(std::string_view name) const;
+    std::optional<std::string> TemplateText(std::string_view name) const;
+
     // ---- templates
     bool HasTemplate(std::string_view name) const;
     SceneObject* TemplateRoot(std::string_view name);           // built on first use

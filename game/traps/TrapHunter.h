@@ -53,6 +53,8 @@ public:
     float LaserLength() const { return _posForChargingLaser; }
     bool Aiming() const { return _attack; }
     const std::vector<vz::ObjectRef>& Targets() const { return _positionsForShooting; }
+    // Where the laser and the bolt start (its forward is the way they go).
+    vz::SceneObject* Muzzle() const { return _spawnPos.Get(); }
 
 protected:
     void OnBeforeFirstFrame() override;

@@ -26,6 +26,9 @@ public:
     }
     // The aim counts as reached within this many degrees.
     static constexpr float kAimReached = 0.1f;
+    // Faces `target` at once, turning as the trap turns (about the vertical; also for the
+    // content check, which aims it at each of its targets).
+    void FaceAtOnce(vz::Vec3 target);
 
     float TimeForRotate = 1.f;
     float RotateSpeed = 90.f;
@@ -52,8 +55,6 @@ protected:
     void CountDownRest();
     // One turning step towards `target`; true when the aim is reached.
     bool TurnTowards(vz::Vec3 target);
-    // Faces `target` at once.
-    void FaceAtOnce(vz::Vec3 target);
     // The next target of `count`, in the trap's order.
     void AdvanceIndex(int count);
     // A fault that leaves the trap nothing to do: told, and the trap is switched off where
