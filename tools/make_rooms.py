@@ -350,7 +350,7 @@ def difficulty(room, scene):
     return room * SCENES_PER_ROOM + scene
 
 
-def plan_scene(rng, room, scene, harder=0):
+def plan_scene(rng, room, scene, harder=0, missing=()):
     d = difficulty(room, scene) + harder
     count = min(24 + (d * 2) // 3, 42)
     for _ in range(200):
@@ -390,7 +390,7 @@ def plan_scene(rng, room, scene, harder=0):
             traps.append((kind, min(free, key=lambda i: (abs(i - spot), -i))))
     else:
         # The chapter's kinds in turn, in an order of the room's own that its scenes go on
-        # with (so the room shows each), each on the first free spot of the shuffled
+        # with (so the room shows each; those its earlier scenes left out first), each on the first free spot of the shuffled
         # candidates where it fits; a trap's points keep two safe points from every other
         # trap's (one in the last room, the hardest), and off the points around the checkpoints.
         spacing = 2 if room == len(ROOMS) - 1 else 3
@@ -401,7 +401,8 @@ def plan_scene(rng, room, scene, harder=0):
         used = {kind: 0 for kind in kinds}
         for n in range(trap_count):
             placed = False
-            order = sorted(range(len(kinds)), key=lambda k: (used[kinds[k]], (k - n - scene * trap_count) % len(kinds)))
+            order = sorted(range(len(kinds)), key=lambda k: (kinds[k] not in missing, used[kinds[k]],
+                                                             (k - n - scene * trap_count) % len(kinds)))
             for kind in (kinds[k] for k in order):
                 for i in candidates:
                     if not fits(kind, points, i):
@@ -645,8 +646,11 @@ def make_scene(room, scene, placed):
     else:
         variants = [(None, 0)]
     for variant, harder in variants:
-        points, checkpoints, traps, d = plan_scene(rng, room, scene, harder)
-        placed.setdefault((room, scene), []).extend(kind for kind, _ in traps)
+        shown = {kind for s in range(scene) for kind in placed.get((room, s), [])}
+        missing = set(CHAPTER_KINDS[ROOMS[room][0]]) - shown
+        points, checkpoints, traps, d = plan_scene(rng, room, scene, harder, missing)
+        if variant in (None, VARIANT_ROOMS.get(room)):   # the layout the room plays
+            placed.setdefault((room, scene), []).extend(kind for kind, _ in traps)
         all_points += points
         layout = layout_objects(rng, chapter, points, checkpoints, traps, d, "" if variant is None else "/Layout_" + variant)
         if variant is None:
