@@ -51,6 +51,11 @@ double TrapWatcher::WatchedFor(std::uint64_t id) const {
     return it == _traps.end() ? 0.0 : it->second.lastSeen - it->second.firstSeen;
 }
 
+bool TrapWatcher::KnowsRhythm(std::uint64_t id) const {
+    auto it = _traps.find(id);
+    return it != _traps.end() && RowLength(it->second) > 0;
+}
+
 int TrapWatcher::RowLength(const Rhythm& r) {
     const int gaps = r.outs - 1;
     auto gap = [&](int i) { return r.outAt[static_cast<std::size_t>(i + 1)] - r.outAt[static_cast<std::size_t>(i)]; };

@@ -27,6 +27,8 @@ public:
     Forecast At(std::uint64_t id, double when, double margin) const;
     // Seconds the trap has been watched.
     double WatchedFor(std::uint64_t id) const;
+    // Whether it has learned the trap's rhythm (its forecast comes from a row of gaps seen).
+    bool KnowsRhythm(std::uint64_t id) const;
 
     // The longest row of gaps it looks for, and the outs it keeps to find it.
     static constexpr int kLongestRow = 4;
