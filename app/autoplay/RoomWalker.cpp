@@ -93,6 +93,10 @@ bool RoomWalker::ClearWalk(const std::vector<Vec3>& path, double progress, int t
                            double now, double margin) const {
     double walked = 0;
     Vec3 previous = PointAt(path, progress);
+    // Standing on a trap's ground already (a finger lifted a shade late; a rock stalker she
+    // woke so), she cannot wait there for a trap whose rhythm is not known: she walks off it
+    // as soon as the rest is clear.
+    const Vec3 standing = previous;
     for (double p = progress; ; p = std::min(p + kSample, static_cast<double>(target))) {
         const Vec3 at = PointAt(path, p);
         walked += glm::distance(previous, at);
@@ -102,6 +106,7 @@ bool RoomWalker::ClearWalk(const std::vector<Vec3>& path, double progress, int t
         const double when = now + kReaction + _finger.ExpectedDelay() + walked / _speed + passed * kPointLoss;
         for (const TrapView& t : traps) {
             if (!t.Reaches(at, kWalkRoom)) continue;
+            if (t.Reaches(standing) && !_watcher.KnowsRhythm(t.id)) continue;
             if (_watcher.At(t.id, when, margin) != TrapWatcher::Forecast::Safe) return false;
         }
         if (p >= static_cast<double>(target)) return true;

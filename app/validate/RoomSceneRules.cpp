@@ -15,6 +15,7 @@
 #include "game/menu/relics/Relic.h"
 #include "game/player/NextLevel.h"
 #include "game/player/PathOrdering.h"
+#include "game/player/PlayerController.h"
 #include "game/player/StartPath.h"
 #include "game/traps/TrapArrow.h"
 #include "game/traps/TrapBall.h"
@@ -41,6 +42,8 @@ constexpr float kMinSpacing = 0.2f;
 constexpr float kShortestWarning = 0.9f, kRoom0ShortestWarning = 1.2f;
 constexpr float kSurveySeconds = 24.f;
 constexpr int kSurveyFrames = 24 * 60 + 60;
+// Her pace along the path (units a second) as she walks past a rock stalker to wake it.
+constexpr float kHeroineRunSpeed = 2.5f;
 // A room's first scene opens paused on a close-up of the heroine, for a few seconds of real
 // time; the survey waits at most this many frames for the room to run.
 constexpr int kOpeningFrames = 20 * 60;
@@ -271,6 +274,7 @@ void SceneCheck::CheckReach() {
         return;
     }
     TrapReachSurvey survey(R());
+    if (PlayerController* heroine = PlayerController::Instance.Get()) survey.WakeOnceOnlyTraps(heroine->Object(), kHeroineRunSpeed);
     survey.Watch(kSurveySeconds, kSurveyFrames);
     for (const std::string& fault : survey.Faults(_room == 0 ? kRoom0ShortestWarning : kShortestWarning, 2))
         Fail("trap-reach", "", fault);

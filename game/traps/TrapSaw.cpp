@@ -70,14 +70,34 @@ TrapSaw::BladeSweep TrapSaw::SweepOf(const vz::SceneObject* blade) const {
         sweep.sweeps = sweep.always;
         return sweep;
     }
-    const float cosArc = (r * r + d * d - reach * reach) / (2.f * r * d);
-    if (cosArc >= 1.f) return sweep;
+    // She walks past beside the hub: along the line through the marking's middle square to
+    // the hub's side, over the marking and her radius beyond it. A blade reaches her there
+    // while it points within `halfArc` of the middle (its reach, about its pass, is one
+    // stretch of headings): the widest such angle, found in steps of a quarter degree.
+    // (Measured from the middle alone, the blade would touch her near the marking's edge
+    // before the marking showed it.)
+    const vz::Vec3 toMiddle = (Flat(zone->GroundFootprint().centre) - hub) / d;
+    const vz::Vec3 walk{-toMiddle.z, 0.f, toMiddle.x};
+    const TrapZone::Footprint f = zone->GroundFootprint();
+    const float half = std::abs(glm::dot(walk, f.across)) * f.halfAcross + std::abs(glm::dot(walk, f.along)) * f.halfAlong + kHeroineRadius;
+    const vz::Vec3 middle = hub + toMiddle * d;
+    auto reaches = [&](float degrees) {
+        const float a = degrees / kRadToDeg;
+        const vz::Vec3 out = toMiddle * std::cos(a) + walk * std::sin(a);
+        const vz::Vec3 bladeAt = hub + out * r;
+        const float t = std::clamp(glm::dot(bladeAt - middle, walk), -half, half);
+        return glm::length(bladeAt - (middle + walk * t)) <= reach;
+    };
+    if (!reaches(0.f)) return sweep;
     sweep.sweeps = true;
-    if (cosArc <= -1.f) {
+    constexpr float kStep = 0.25f;
+    float arc = 0.f;
+    while (arc < 180.f && reaches(arc + kStep)) arc += kStep;
+    if (arc >= 180.f) {
         sweep.always = true;
         return sweep;
     }
-    sweep.halfArc = std::acos(cosArc) * kRadToDeg;
+    sweep.halfArc = arc;
     return sweep;
 }
 

@@ -5,8 +5,8 @@
 // Its "Saw" sounds before its first frame.
 //
 // It stands beside the path, so the blades sweep over the marked ground in turn: the marking
-// is dangerous while a blade is within reach of its middle (the blade's own radius and the
-// heroine's), warns for the last `_warningTime` seconds before a blade gets there, and is
+// is dangerous while a blade can reach her walking past on it (the blade's own radius and
+// hers, from the line she walks over the marking and her radius beyond), warns for the last `_warningTime` seconds before a blade gets there, and is
 // safe between. The arm's turn is steady, so when a blade arrives is known from the angle it
 // still has to turn: the blades' headings about the hub are worked out once and then follow
 // the arm's turn.
@@ -35,7 +35,7 @@ protected:
 
 private:
     // One blade's way round the hub, as the marking sees it: whether it ever comes within
-    // reach of the marking's middle (or always is), within how many degrees of pointing at
+    // reach of her walking over the marking (or always is), within how many degrees of pointing at
     // it it does, and its heading about the hub when the saw started.
     struct BladeSweep {
         bool sweeps = false;

@@ -71,6 +71,14 @@ protected:
         return n;
     }
 
+    // A player who reads every trap right is never killed, nor even hit: the rooms are fair.
+    static void ExpectNoHitInAnyRoom(const nlohmann::json& summary) {
+        for (const auto& room : summary["rooms"]) {
+            EXPECT_EQ(room["deaths"], 0) << "room " << room["index"] << ": " << room["deaths_by"].dump();
+            EXPECT_EQ(room["hits"], 0) << "room " << room["index"] << ": " << room["hits_by"].dump();
+        }
+    }
+
     // Each room's hits and deaths are told by the kind of trap behind them, and so is the
     // whole run's.
     static void ExpectHitsByTrapAddUp(const nlohmann::json& summary) {
@@ -114,6 +122,7 @@ TEST_F(Autoplay, AFreshProfileWinsEveryShippedRoomAndTurnsOnTheShuffledReplay) {
     EXPECT_GT(run.summary["simulated_seconds"].get<double>(), run.summary["wall_seconds"].get<double>());
     EXPECT_EQ(run.summary["skill"], "perfect");
     ExpectHitsByTrapAddUp(run.summary);
+    ExpectNoHitInAnyRoom(run.summary);
     // On the way it bought a pet and a skin in the shop, and wears and takes along what it chose last.
     const auto& collection = run.summary["collection"];
     std::set<std::string> kinds;
@@ -181,6 +190,7 @@ TEST_F(Autoplay, WithoutAdsEveryShippedRoomIsStillWon) {
     EXPECT_EQ(run.summary["rooms_won"], 9);
     EXPECT_EQ(run.summary["ads_watched"], 0);
     EXPECT_EQ(Count(ReadAll(run.transcript), "\"callback\":\"reward\""), 0);
+    ExpectNoHitInAnyRoom(run.summary);
 }
 
 // The seventh room is reached through the village: the milestone visit after the sixth room
@@ -222,7 +232,8 @@ TEST_F(Autoplay, EachMovementSchemeFinishesRoomZero) {
 }
 
 // The human skill over every shipped room with a few seeds: a person's reaction time and its
-// spread catch her now and then; the summary says who played and which traps hit her.
+// spread catch her now and then; the summary says who played and which traps hit her. No
+// room is unfair: none takes four deaths.
 TEST_F(Autoplay, TheHumanSkillPlaysEveryShippedRoomAndIsHitNowAndThen) {
     int hits = 0;
     for (int seed : {1, 3, 4}) {
@@ -232,6 +243,7 @@ TEST_F(Autoplay, TheHumanSkillPlaysEveryShippedRoomAndIsHitNowAndThen) {
         EXPECT_EQ(run.summary["skill"], "human");
         EXPECT_EQ(run.summary["rooms_won"], 9);
         ExpectHitsByTrapAddUp(run.summary);
+        for (const auto& room : run.summary["rooms"]) EXPECT_LT(room["deaths"].get<int>(), 4) << "seed " << seed << " room " << room["index"];
         for (const auto& [kind, n] : run.summary["hits_by_trap"].items()) hits += n.get<int>();
         EXPECT_NE(ReadAll(dir / (name + ".out")).find("(skill human)"), std::string::npos);
     }

@@ -176,5 +176,29 @@ TEST_F(SawTrap, ABladeSweepingOverHerIsAHitWhileTheMarkingIsRed) {
     EXPECT_THAT(std::vector<std::string>(phases.begin(), phases.begin() + 3), ElementsAre("SAFE", "WARNING", "DANGEROUS"));
 }
 
+// She may be touched anywhere she walks over the marking, not only on its middle: standing a
+// little before or after her point, along the path, every hit still comes while the marking
+// is red (it used to be red only while a blade was within reach of the point itself, so a
+// blade caught her near the marking's edge while it warned).
+TEST_F(SawTrap, OffTheMiddleOfItsMarkingEveryHitComesWhileTheMarkingIsRed) {
+    for (float along : {-0.45f, -0.3f, 0.3f, 0.45f}) {
+        SCOPED_TRACE(along);
+        TearDown();
+        SetUp();
+        EnterWith({Placed("SawTrap", "Saw", Vec3(0, 0, 3), 90.f)});
+        auto& saw = TrapOf<TrapSaw>("Saw");
+        std::size_t hits = 0;
+        while (Journal::With("hit").size() < 2 && Now() < 12.0) {
+            Stand(Vec3(0, 0, 3.f + along));
+            runtime->Frame();
+            if (Journal::With("hit").size() != hits) {
+                hits = Journal::With("hit").size();
+                EXPECT_EQ(saw.Phase(), TrapPhase::DANGEROUS) << Now();
+            }
+        }
+        EXPECT_EQ(hits, 2u) << "a blade reaches her there";
+    }
+}
+
 } // namespace
 } // namespace vz::test
