@@ -99,6 +99,10 @@ public:
     static constexpr int CheatCoins = 10000;
     static constexpr std::string_view FreshStartScene = "InitScene";
 
+    // The menu display's pet goes before a scene change (play, the village, a room of the
+    // developer panel).
+    static void EmptyMenuPetSlot();
+
     bool ItemNoticeActive = false;
     vz::SceneObject* SpinningWheelButton() const { return _spinningWheelButton.Get(); }
     void SetSpinningWheelButton(vz::SceneObject* button) { _spinningWheelButton = button; }
@@ -111,8 +115,6 @@ private:
     // Fades the screen out, then runs `steps` (a scene change behind the black).
     void FadeThen(std::function<void()> steps);
     vz::Sequence VillageAfterPress();
-    // The menu display's pet goes before a scene change (play, the village).
-    static void EmptyMenuPetSlot();
     // Where a screen of a later part of the game would open: said once in the log.
     void NotBuiltYet(std::string_view what);
     void CheatMovement(int moveType);

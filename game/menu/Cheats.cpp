@@ -6,7 +6,7 @@
 #include "game/core/SceneLoader.h"
 #include "game/core/ScenesInGames.h"
 #include "game/ingame_ui/FadePanel.h"
-#include "game/menu/display/UI_SkinAndPetCanvas.h"
+#include "game/menu/ButtonControl.h"
 #include "platform/Log.h"
 
 std::string Cheats::OptionLabel(int room) { return "Chapter " + std::to_string(room + 1); }
@@ -48,7 +48,7 @@ void Cheats::OnLoadChapterButtonClick() {
         ScenesInGames* scenes = ScenesInGames::Instance.Get();
         SceneLoader* loader = SceneLoader::Instance.Get();
         if (!scenes || !loader || index >= scenes->RoomCount()) return;
-        if (UI_SkinAndPetCanvas* display = UI_SkinAndPetCanvas::Instance.Get()) display->HidePet();
+        ButtonControl::EmptyMenuPetSlot();
         loader->StartRoom(scenes->ScenesSingleGame()[static_cast<std::size_t>(index)], index);
     }});
 }
