@@ -15,6 +15,7 @@
 #include "menu/MenuFixture.h"
 #include "platform/DateTime.h"
 #include "support/RoomFixture.h"
+#include "support/ShippedRun.h"
 
 #include <climits>
 
@@ -156,6 +157,20 @@ TEST_F(DeveloperPanel, TheWipeForgetsTheWholeRunAndStartsAfreshFromTheFirstScene
     EXPECT_EQ(TimerManager::Instance->GetTimer("SpinningWheel"), nullptr) << "no timer of the old run comes back with the next save";
     EXPECT_FALSE(AudioControl::Instance) << "the audio toolkit's object goes with the old run";
     EXPECT_EQ(runtime->FindByPath("Sound"), nullptr);
+}
+
+TEST(DeveloperPanelShipped, TheRoomListNamesEveryShippedRoomByItsChapterNumber) {
+    ShippedRun run;
+    ASSERT_TRUE(run.Start("0 pref BenchmarkQualitySet int 2\n0 pref SinglePlayerCurrentRoom int 1\n0 pref SubscribeScreen int 1\n")) << run.Error();
+    run.RunUntil(4);
+    ASSERT_EQ(run.Scene(), "MenuScene");
+    SceneObject* chapters = run.GetRuntime().FindByPath("MenuCanvas/CheatsScreen/Panel/Room/Chapters");
+    ASSERT_NE(chapters, nullptr);
+    const int rooms = ScenesInGames::Instance->RoomCount();
+    ASSERT_EQ(rooms, 9);
+    std::vector<std::string> expected;
+    for (int i = 1; i <= rooms; ++i) expected.push_back("Chapter " + std::to_string(i));
+    EXPECT_EQ(chapters->GetComponent<Dropdown>()->Options(), expected);
 }
 
 // In a room the schemes go through the heroine's movement adapter and are stored.
