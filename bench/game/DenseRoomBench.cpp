@@ -100,7 +100,7 @@ void RunDenseRoom(benchmark::State& state, const TrapAt& trapAt, const char* lab
         rt.Frame();
     }
     state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(Allocations() - allocationsBefore) / static_cast<double>(std::max(frames, 1L)));
+        benchmark::Counter(static_cast<double>(::bench::Allocations() - allocationsBefore) / static_cast<double>(std::max(frames, 1L)));
     state.SetLabel(fmt::format("{} traps ({}), {} movers, {} coins, heroine, HUD", kTraps, label, movers.size(), kCoins));
 }
 
