@@ -56,12 +56,22 @@ void Scheduler::Clear() {
             t->root = {};
         }
     _tasks.clear();
+    _spare.clear();
 }
 
 SequenceHandle Scheduler::Start(Behaviour& owner, Sequence sequence) {
     Sequence::Handle h = sequence.Release();
     if (!h) return {};
-    auto task = std::make_unique<SequenceTask>();
+    // A task record of an ended sequence is used again: cycles that start a sequence at
+    // every step ask the heap for nothing.
+    std::unique_ptr<SequenceTask> task;
+    if (_spare.empty()) {
+        task = std::make_unique<SequenceTask>();
+    } else {
+        task = std::move(_spare.back());
+        _spare.pop_back();
+        *task = SequenceTask{};
+    }
     task->id = _nextId++;
     task->owner = owner.GetId();
     task->root = h;
@@ -154,7 +164,17 @@ void Scheduler::ResumeDue() {
 void Scheduler::Compact() {
     for (auto& t : _tasks)
         if (t->stopped && !t->finished && !t->running) End(*t);
-    std::erase_if(_tasks, [](const std::unique_ptr<SequenceTask>& t) { return t->finished && !t->running; });
+    auto kept = _tasks.begin();
+    for (auto& t : _tasks) {
+        if (t->finished && !t->running) {
+            t->condition = nullptr;
+            if (_spare.size() < kSpareTasks) _spare.push_back(std::move(t));
+            else t.reset();
+        } else {
+            *kept++ = std::move(t);
+        }
+    }
+    _tasks.erase(kept, _tasks.end());
 }
 
 int Scheduler::ActiveCount() const {
