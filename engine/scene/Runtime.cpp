@@ -33,6 +33,7 @@ Runtime::Runtime(std::unique_ptr<Content> content)
     _content->Attach(*this);
     for (const auto& entry : SystemCatalog::All()) {
         if (auto system = entry.factory(*this)) _systems.push_back(std::move(system));
+        _systemsFound.clear();   // a system built so far may have asked for one not built yet
     }
 }
 
@@ -50,6 +51,7 @@ void Runtime::TearDownEverything() {
     _pendingLoad.reset();
     for (SceneObject* o : Roots(true)) Destroy(o);
     ProcessDestroys();
+    _systemsFound.clear();
     _systems.clear();
     Compact();
 }

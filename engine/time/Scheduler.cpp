@@ -104,6 +104,7 @@ void Scheduler::Run(SequenceTask& task, std::coroutine_handle<> h) {
 }
 
 void Scheduler::End(SequenceTask& task) {
+    _toCompact = true;
     task.finished = true;
     task.condition = nullptr;
     if (task.root && !task.running) {
@@ -117,6 +118,7 @@ void Scheduler::Stop(SequenceHandle handle) {
     for (auto& t : _tasks)
         if (t->id == handle.id && !t->finished) {
             t->stopped = true;
+            _toCompact = true;
             if (!t->running) End(*t);
             return;
         }
@@ -127,6 +129,7 @@ void Scheduler::StopAll(Id owner) {
         SequenceTask& t = *_tasks[i];
         if (t.owner == owner && !t.finished) {
             t.stopped = true;
+            _toCompact = true;
             if (!t.running) End(t);
         }
     }
@@ -162,6 +165,9 @@ void Scheduler::ResumeDue() {
 }
 
 void Scheduler::Compact() {
+    // Nothing ended or was stopped since the last pass: nothing to sweep.
+    if (!_toCompact) return;
+    _toCompact = false;
     for (auto& t : _tasks)
         if (t->stopped && !t->finished && !t->running) End(*t);
     auto kept = _tasks.begin();

@@ -56,6 +56,7 @@ private:
     std::vector<std::unique_ptr<SequenceTask>> _spare;
     std::uint64_t _nextId = 1;
     int _resuming = 0;
+    bool _toCompact = false;   // a task ended or was stopped since the last Compact
 };
 
 } // namespace vz
