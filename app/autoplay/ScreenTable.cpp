@@ -20,6 +20,8 @@ const std::vector<ScreenRow>& ScreenTable() {
         // The celebrations of a new pet or skin and of coins won: claimed.
         {"celebration", "SkinAndPetCanvas/SkinAndPetScreen", {"SkinAndPetCanvas/SkinAndPetScreen/ClaimButton"}},
         {"coin reward", "SkinAndPetCanvas/RewardScreen", {"SkinAndPetCanvas/RewardScreen/ClaimButton"}},
+        // The wheel of fortune is spun by WheelPilot; when it has nothing to spin it is closed.
+        {"wheel", "MenuCanvas/SpinningWheel", {"MenuCanvas/SpinningWheel/CloseButton"}},
         {"subscribe", "MenuCanvas/SubscribeScreen", {"MenuCanvas/SubscribeScreen/CloseButton"}},
         {"menu", "MenuCanvas/MainScreen", {"MenuCanvas/MainScreen/PlayButton/Face"}},
     };

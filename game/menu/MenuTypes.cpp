@@ -25,6 +25,8 @@
 #include "game/menu/shop/ItemScreen.h"
 #include "game/menu/shop/PetsButton.h"
 #include "game/menu/shop/SkinCharacter.h"
+#include "game/menu/wheel/SpinningWheel.h"
+#include "game/menu/wheel/SpinningWheelAd.h"
 #include "game/menu/relics/Relic.h"
 #include "game/menu/relics/RelicGroup.h"
 #include "game/menu/relics/RelicsButton.h"
@@ -68,6 +70,8 @@ void RegisterMenuTypes() {
     r.Add<UI_SkinAndPetCanvas>();
     r.Add<UIPetMove>();
     r.Add<UISkinAndPetEffect>();
+    r.Add<SpinningWheel>();
+    r.Add<SpinningWheelAd>();
     // Analytics reads the menu's active screen and pop-up through these.
     ScreenManager::InstallAnalyticsHooks();
 }
