@@ -45,7 +45,7 @@ bool SceneLoader::LeaveRoomFor(std::string_view scene) {
 
 void SceneLoader::LoadMenuScene() { LeaveRoomFor("MenuScene"); }
 
-void SceneLoader::LoadBuildingScene() { LeaveRoomFor("BuildingScene"); }
+bool SceneLoader::LoadBuildingScene() { return LeaveRoomFor("BuildingScene"); }
 
 void SceneLoader::StartRoom(const ScenesForSingleGame& room, int roomIndex) {
     vz::Runtime& runtime = GetRuntime();

@@ -30,9 +30,9 @@ public:
     void LoadCurrentScene();
     void SetLevelsToLoad(std::vector<std::string> sceneNames) { _sceneNames = std::move(sceneNames); }
     // Leave the room for the menu or the village: the load, CurrentScene back to 0, the
-    // room's objects destroyed. A refused load (logged) changes nothing.
+    // room's objects destroyed. A refused load (logged) changes nothing: false.
     void LoadMenuScene();
-    void LoadBuildingScene();
+    bool LoadBuildingScene();
 
     // Starting a room, always in this order: the room's scene names, the room's objects,
     // its first scene, the in-game music (RoomStarted). A room without scenes, or naming a scene the

@@ -75,6 +75,7 @@ private:
     void Prepare();
     vz::Sequence Open();
     vz::Sequence ToMenu(float wait);
+    vz::Sequence ToGift(float wait, AfterRoom next);
     // "X" and the room's coins; counted up over `seconds` where the text counts.
     void SetCoinsText(float seconds = 0.f);
     void SetButtonsInteractable(bool on);

@@ -18,6 +18,9 @@
 #include "game/menu/display/UIPetMove.h"
 #include "game/menu/display/UISkinAndPetEffect.h"
 #include "game/menu/display/UI_SkinAndPetCanvas.h"
+#include "game/menu/gifts/Gift.h"
+#include "game/menu/gifts/GiftScreen.h"
+#include "game/menu/gifts/UI_GiftScreen.h"
 #include "game/menu/rewards/RewardManager.h"
 #include "game/menu/rewards/RewardScreen.h"
 #include "game/menu/rewards/SkinAndPetScreen.h"
@@ -71,6 +74,9 @@ void RegisterMenuTypes() {
     r.Add<UIPetMove>();
     r.Add<UISkinAndPetEffect>();
     r.Add<SpinningWheel>();
+    r.Add<UI_GiftScreen>();
+    r.Add<Gift>();
+    r.Add<GiftScreen>();
     r.Add<SpinningWheelAd>();
     // Analytics reads the menu's active screen and pop-up through these.
     ScreenManager::InstallAnalyticsHooks();

@@ -171,7 +171,7 @@ void SpinningWheel::Show() {
 
 vz::Sequence SpinningWheel::ShowLater() {
     co_await vz::Seconds(PressDelay);
-    MenuPet(false);
+    UI_SkinAndPetCanvas::MenuPetShown(false);
     if (ScreenManager* screens = NeededInstance<ScreenManager>(*this)) screens->ShowScreen(Object().Name());
     SpinButtonScaleLoop();
     if (vz::Transcript::Enabled())
@@ -179,17 +179,10 @@ vz::Sequence SpinningWheel::ShowLater() {
 }
 
 void SpinningWheel::Hide() {
-    MenuPet(true);
+    UI_SkinAndPetCanvas::MenuPetShown(true);
     Start(HideLater());
 }
 
-// The menu's pet flies over the menu, not over the wheel.
-void SpinningWheel::MenuPet(bool shown) {
-    UI_SkinAndPetCanvas* display = UI_SkinAndPetCanvas::Instance.Get();
-    if (!display) return;
-    if (!shown) display->HidePet();
-    else if (display->Started()) display->ShowPetInMenuScreen();
-}
 
 vz::Sequence SpinningWheel::HideLater() {
     co_await vz::Seconds(PressDelay);
@@ -214,7 +207,7 @@ void SpinningWheel::StartGameShow() {
 vz::Sequence SpinningWheel::Intro() {
     // The display puts the menu's pet out at its own start, after this one's.
     co_await vz::NextFrame();
-    MenuPet(false);
+    UI_SkinAndPetCanvas::MenuPetShown(false);
     auto showControls = [this] {
         CoinsGroupShow();
         if (vz::Button* close = _closeButton.Get()) close->Object().SetActive(true);

@@ -124,7 +124,6 @@ private:
     void SetAdIcon(bool shown);
     void OnTimerFinished(const std::string& tag);
     void ShowWallet(int = 0);
-    void MenuPet(bool shown);
     vz::Sequence ShowLater();
     vz::Sequence HideLater();
     vz::Sequence Intro();
