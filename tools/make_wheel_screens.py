@@ -149,7 +149,7 @@ def gift_box():
     bow, which the opening animation lifts and tips."""
     bow = [{"name": "Bow" + side, "position": [x, 0.18, 0], "rotation": [0, 0, z],
             "components": [shape("Sphere", (0.34, 0.16, 0.2), RIBBON, None, "#b88a14")]} for side, x, z in (("L", -0.16, 25), ("R", 0.16, -25))]
-    return {"name": "GiftBox", "id": "box", "scale": [BOX_SCALE, BOX_SCALE, BOX_SCALE], "rotation": [12, 30, 0],
+    return {"name": "GiftBox", "id": "box", "scale": [BOX_SCALE, BOX_SCALE, BOX_SCALE], "rotation": [-24, 30, 0],
             "components": [shape("Box", (1, 0.8, 1), BOX, (0, 0.4, 0), "#5a1414"),
                            {"type": "Gift", "_rayRotateSpeed": 40}, {"type": "Animator", "controller": "GiftBoxAnimator"},
                            {"type": "Effect3D"}],
