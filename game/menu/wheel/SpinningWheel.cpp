@@ -121,7 +121,6 @@ void SpinningWheel::OnBeforeFirstFrame() {
     vz::SceneObject* button = nullptr;
     if (ButtonControl* hub = ButtonControl::Instance.Get()) button = hub->SpinningWheelButton();
     if (PlayerData::ProgressRoom() < OpensAtProgress) {
-        _hidden = true;
         if (button) button->SetActive(false);
         return;
     }

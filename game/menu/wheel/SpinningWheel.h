@@ -166,7 +166,6 @@ private:
     int _rewardValue = 0;
     vz::Color _blurColor = vz::Color::White();
     bool _prepared = false;
-    bool _hidden = false;   // below room progress 4
     int _spins = 0;
     vz::Connection _onTimerFinished;
     vz::Connection _onRewardClaimed;
