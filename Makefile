@@ -19,6 +19,14 @@ PACKAGES := cmake ninja-build g++ pkg-config ccache \
             fonts-dejavu-core python3 \
             $(PACKAGING_PACKAGES)
 
+# The page in a browser (docs/web.md): Debian's emscripten builds it (with the game's header-only
+# libraries and the UI font from the build machine), Debian's chromium plays it in the tests, and
+# the reference story comes from the desktop build.
+WEB_PACKAGES := emscripten chromium cmake ninja-build python3 fonts-dejavu-core \
+                nlohmann-json3-dev libspdlog-dev libfmt-dev libglm-dev
+# `make web-serve` serves build-web/ on 127.0.0.1 at this port.
+WEB_PORT ?= 8000
+
 # The fuzz targets' compiler, libFuzzer and the symbolizer of its reports.
 FUZZ_PACKAGES := clang libclang-rt-14-dev llvm
 
@@ -39,12 +47,13 @@ SOAK_ROOMS ?= 2000
 # `make install` puts the game under PREFIX (docs/packaging.md tells the layout).
 PREFIX ?= /usr/local
 
-.PHONY: deps fuzz-deps configure build run test bench asan-test fuzz-build fuzz fuzz-long fuzz-ci sounds clean \
-        crash tsan-test asan-autoplay soak install deb deb-check
+.PHONY: deps fuzz-deps web-deps configure build run test bench asan-test fuzz-build fuzz fuzz-long fuzz-ci sounds clean \
+        crash tsan-test asan-autoplay soak install deb deb-check web web-serve web-test
 
 deps: NEED = $(PACKAGES)
 fuzz-deps: NEED = $(PACKAGES) $(FUZZ_PACKAGES)
-deps fuzz-deps:
+web-deps: NEED = $(WEB_PACKAGES)
+deps fuzz-deps web-deps:
 	@missing=""; for p in $(NEED); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
 	done; \
@@ -83,6 +92,22 @@ deb: build
 # source tree, and removed again (CI runs it).
 deb-check: deb
 	@tests/install/check_deb_install.sh build
+
+# The page: build-web/index.html with the game as WebAssembly (vezer.js, vezer.wasm) and its
+# content packed (vezer.data). emcmake hands CMake emscripten's toolchain.
+web: web-deps
+	@emcmake cmake --preset web $(if $(CI),-DVZ_WERROR=ON,) >/dev/null
+	@cmake --build --preset web -j $(JOBS)
+
+# Plays it: open the address it prints in a browser (Ctrl-C stops the server).
+web-serve: web
+	@echo "vezer in a browser: http://127.0.0.1:$(WEB_PORT)/"
+	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build-web
+
+# Room 0 played in the page in headless Chromium, against the headless runner's story of the same
+# script (tests/web; the ctest label web, which skips itself when there is no web build).
+web-test: web build
+	@cd build && VEZER_WEB_REQUIRE=1 ctest --output-on-failure -L web
 
 # The benchmarks, then the whole game played by the autoplay bot (speed and peak memory).
 bench: build
@@ -142,4 +167,4 @@ sounds:
 	@python3 tools/make_sounds.py
 
 clean:
-	rm -rf build build-debug build-asan build-tsan build-fuzz
+	rm -rf build build-debug build-asan build-tsan build-fuzz build-web

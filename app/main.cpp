@@ -6,11 +6,13 @@
 // `vezer-window` (beside it, the same program with the window) by executing it in its place
 // with the same arguments. VZ_WITH_WINDOW is 1 in `vezer-window`.
 #include "app/autoplay/AutoplayRun.h"
+#include "app/autoplay/BotSkill.h"
 #include "app/runner/ContentFolder.h"
 #include "app/runner/GameSession.h"
 #include "app/runner/OptionChecks.h"
 #include "app/runner/PipeSave.h"
 #include "app/runner/RunOptions.h"
+#include "app/validate/Validate.h"
 #include "app/window/WindowOptions.h"
 #if VZ_WITH_WINDOW
 #include "app/window/WindowRun.h"
@@ -46,7 +48,7 @@ Files:
 
 Exit status:
   0                           The run ended as asked
-  1                           The game could not start (no content, no data folder, no drawing libraries) or a file could not be written
+  1                           The game could not start (no content, no data folder, no drawing libraries) or a file could not be written; with validate: a scene-data rule breaks
   2                           A bad option, or a script that cannot be read or has a fault
   3                           With --autoplay: the bot did not win the rooms asked in time)";
 
@@ -131,6 +133,11 @@ int main(int argc, char** argv) {
     auto* autoplay = app.add_flag("--autoplay", o.autoplay, "Let the bot play: through touches and presses, room after room");
     app.add_option("--rooms", o.autoplayRooms, "With --autoplay: the rooms to win (default: every room of the room list)")
         ->check(vz::AtLeast(1))->needs(autoplay)->option_text("N");
+    app.add_option("--autoplay-skill", o.autoplaySkill,
+                   "With --autoplay: how the bot plays: perfect (the default: it reads every trap right and its finger moves at "
+                   "once) or human (its finger moves about a quarter of a second after it decides, never twice the same, drawn "
+                   "from --seed)")
+        ->check(vz::OneOf(vz::BotSkillNames()))->needs(autoplay)->option_text("NAME");
     app.add_option("--summary-json", o.summaryJson, "With --autoplay: write the summary as JSON to FILE")->needs(autoplay)->option_text("FILE");
     auto* shot = app.add_option("--screenshot", w.screenshot, "Write the frame at --at seconds of simulated time to FILE.png and exit")
         ->option_text("FILE");
@@ -146,6 +153,11 @@ int main(int argc, char** argv) {
     pipeSave->add_option("NAME", layout, "Layout file name, a plain name")->required();
     pipeSave->fallthrough();
     pipeSave->footer("");   // the program's footer is not the command's
+    // Authoring: the scene-data rules over the content folder (docs/validate.md).
+    auto* validate = app.add_subcommand("validate", "Check the content folder's scene data against every rule the game relies on; "
+                                                    "each break is a line naming the rule, the scene and the object (exit status 1)");
+    validate->fallthrough();
+    validate->footer("");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -170,6 +182,14 @@ int main(int argc, char** argv) {
             return 2;
         }
         return vz::SavePipeLayout(content.folder, board, layout);
+    }
+    if (validate->parsed()) {
+        const vz::ContentSearch content = vz::FindContentFolder(o.contentDir, vz::ExecutablePath());
+        if (!content.Found()) {
+            std::cerr << "vezer: validate: " << content.Error() << "\n";
+            return 1;
+        }
+        return vz::RunValidate(content.folder, std::cout);
     }
 #if VZ_WITH_WINDOW
     if (!w.screenshot.empty()) return vz::RunScreenshot(o, w);

@@ -105,8 +105,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         VZ_FUZZ_REQUIRE(runtime.ActiveScene().name == "FuzzBase", "the base scene loads whatever the assets hold");
         const std::size_t errorsBefore = c.LoadErrors().size();
 
-        VZ_FUZZ_REQUIRE(runtime.LoadScene("Fuzz"), "the fuzzed scene is known");
+        // A scene that does not build is refused at the request (and the request says so).
+        const bool taken = runtime.LoadScene("Fuzz");
+        VZ_FUZZ_REQUIRE(taken == runtime.IsLoadPending(), "a load request is pending exactly when it was taken");
         runtime.ApplyPendingLoad();
+        VZ_FUZZ_REQUIRE(taken == (runtime.ActiveScene().name == "Fuzz"), "a taken load is applied, a refused one is not");
         if (runtime.ActiveScene().name != "Fuzz") {
             VZ_FUZZ_REQUIRE(runtime.ActiveScene().name == "FuzzBase", "a failed load stays in the scene");
             VZ_FUZZ_REQUIRE(runtime.FindByPath("Keeper") != nullptr, "a failed load keeps the scene's objects");

@@ -76,6 +76,22 @@ def timers():
     }
 
 
+def house():
+    # The village as the game writes it (empty, two buildings, one index twice), an uneven
+    # file, a torn one and values at their edges.
+    two = (b'{"BuildingIndexes":[3,7],"Positions":[{"x":1.5,"y":0.0,"z":-2.0},{"x":-4.0,"y":0.0,"z":5.5}],'
+           b'"Rotations":[{"x":0.0,"y":90.0,"z":0.0},{"x":0.0,"y":0.0,"z":0.0}]}')
+    return {
+        "empty": b'{"BuildingIndexes":[],"Positions":[],"Rotations":[]}',
+        "two": two,
+        "twice": (b'{"BuildingIndexes":[7,7],"Positions":[{"x":0.1,"y":0.0,"z":1e-07},{"x":-0.0,"y":1234567.0,"z":3.25}],'
+                  b'"Rotations":[{"x":0.0,"y":359.9,"z":0.0},{"x":0.0,"y":-45.0,"z":0.0}]}'),
+        "uneven": b'{"BuildingIndexes":[3,7,7],"Positions":[{"x":1,"y":0,"z":2}],"Rotations":[{"x":0,"y":90,"z":0},{"x":0,"y":0,"z":0}]}',
+        "torn": two[:70],
+        "edges": b'{"BuildingIndexes":[-2147483648,2147483647],"Positions":[{"x":3.4028235e38,"y":-1e-45,"z":0}],"Sectors":[1]}',
+    }
+
+
 def settings():
     return {
         "brimlo": read(os.path.join(CONTENT, "resources", "brimlo_settings.json")),
@@ -153,6 +169,30 @@ def content():
     return seeds
 
 
+# The JSON reader's corner cases, beside shipped files of every kind.
+JSON_SEEDS = {
+    "comments": b'// a scene\n{"objects": [ /* none */ ]} // end',
+    "bom": b'\xef\xbb\xbf{"objects": []}',
+    "escapes": b'["\\u00e9\\ud83d\\ude00\\n\\t\\"\\\\\\/", "caf\xc3\xa9"]',
+    "numbers": b'[0, -0, -0.0, 1e2, 1E-2, 9223372036854775807, 9223372036854775808, -9223372036854775809, '
+               b'18446744073709551616, 1e-400, 4.9e-324, 1.7976931348623157e308]',
+    "repeated-keys": b'{"a": 1, "b": 2, "a": 3, "objects": [{"name": "x", "name": "y"}]}',
+    "objects-twice": b'{"objects": [{"name": "A"}], "objects": [{"name": "B"}]}',
+    "nul-after": b'{"objects": []}\x00 anything',
+    "deep": b"[" * 129 + b"]" * 129,
+    "deeper": b"[" * 130 + b"]" * 130,
+}
+JSON_FILES = ["scenes/rooms/Room0_Jungle_2.json", "templates/heroine/Vezer.json", "assets/animation/TrapAnimators.json",
+              "catalogs/audio.json", "build.json"]
+
+
+def json_texts():
+    seeds = dict(JSON_SEEDS)
+    for relative in JSON_FILES:
+        seeds["file-" + os.path.splitext(os.path.basename(relative))[0]] = read(os.path.join(CONTENT, relative))
+    return seeds
+
+
 def walk(value, keys, types):
     if isinstance(value, dict):
         for k, v in value.items():
@@ -191,16 +231,25 @@ def dictionaries():
     pipe += ['"%s"' % w for w in ('{', '}', '[', ']', ':', ',', '\\"PipeIndex\\"', '\\"Type\\"', '\\"Rotation_Z\\"',
                                    '0', '1', '2', '90', '180', '270', '-1', '19', '20', '2147483647', '2147483648',
                                    '1e39', '-0', '0.5', '1e-45')]
+    house = ["# house.txt: its members and the numbers that matter to them."]
+    house += ['"%s"' % w for w in ('{', '}', '[', ']', ':', ',', '\\"BuildingIndexes\\"', '\\"Positions\\"', '\\"Rotations\\"',
+                                    '\\"x\\"', '\\"y\\"', '\\"z\\"', '0.0', '-0.0', '1e-45', '3.4028235e38', '3.5e38',
+                                    '2147483647', '2147483648', '-2147483649', '1.5', 'null', 'true')]
+    json_words = ["# JSON: punctuation, literals, escapes, comments, numbers at the edges, a byte order mark."]
+    json_words += ['"%s"' % w for w in ('{', '}', '[', ']', ':', ',', '\\"', 'true', 'false', 'null', '\\"objects\\"',
+                                        '\\\\u', '\\\\ud800', '\\\\udc00', '//', '/*', '*/', '-0', '1e309', '1e-400',
+                                        '18446744073709551616', '\\xef\\xbb\\xbf', '\\x00', '\\xed\\xa0\\x80')]
     return {"content.dict": "\n".join(content) + "\n", "script.dict": "\n".join(script) + "\n",
-            "pipe_variants.dict": "\n".join(pipe) + "\n"}
+            "pipe_variants.dict": "\n".join(pipe) + "\n", "house.dict": "\n".join(house) + "\n",
+            "json.dict": "\n".join(json_words) + "\n"}
 
 
 def make(out):
     work = tempfile.mkdtemp()
     try:
-        targets = {"chapters": chapters(), "timers": timers(), "settings": settings(), "versions": versions(),
+        targets = {"chapters": chapters(), "timers": timers(), "house": house(), "settings": settings(), "versions": versions(),
                    "script": script(), "prefs": prefs(work), "content": content(),
-                   "pipe_variants": pipe_variants()}
+                   "pipe_variants": pipe_variants(), "json": json_texts()}
     finally:
         shutil.rmtree(work)
     for target, seeds in targets.items():

@@ -24,7 +24,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 declare -A fixed_runs=(
-  [chapters]=300000 [content]=400 [pipe_variants]=8000 [prefs]=5000
+  [chapters]=300000 [content]=400 [house]=150000 [json]=20000 [pipe_variants]=8000 [prefs]=5000
   [script]=60000 [settings]=75000 [timers]=250000 [versions]=120000
 )
 

@@ -1,7 +1,7 @@
 #include "platform/FileErrors.h"
 #include "platform/Log.h"
-#include "platform/PreferenceValues.h"
 #include "platform/Preferences.h"
+#include "platform/SavingPreferences.h"
 
 #include <sqlite3.h>
 
@@ -339,20 +339,13 @@ private:
     Statement _upsert, _deleteKey, _deleteAll;
 };
 
-// The cache (`_values`) holds what the game wrote. A write the disk refuses stays in it and
-// its key waits (`_waiting`) for the next combined write, so the game reads what it wrote
-// for the whole run; the player is told once, and told again when saving works once more.
-class SqlitePreferences final : public CachedPreferences {
+// Each change is saved at once (a combined write in one transaction); what the disk refuses
+// waits in the cache for the next save (SavingPreferences.h).
+class SqlitePreferences final : public SavingPreferences {
 public:
-    explicit SqlitePreferences(std::string path) : _path(std::move(path)) {}
+    explicit SqlitePreferences(std::string path) : SavingPreferences(path), _path(std::move(path)) {}
 
-    ~SqlitePreferences() override {
-        if (UnsavedChanges() == 0) return;
-        if (_db) Flush();
-        if (const int unsaved = UnsavedChanges(); unsaved > 0)
-            Log::Error("Preferences: {} change{} of this run could not be saved to {}: {}; the next start will not see {}", unsaved,
-                       unsaved == 1 ? "" : "s", _path, _trouble, unsaved == 1 ? "it" : "them");
-    }
+    ~SqlitePreferences() override { SaveBeforeClosing(); }
 
     // Reads the file the way `access` says; nothing when it worked.
     std::optional<Failure> Open(Access access) {
@@ -373,27 +366,11 @@ public:
     // Plays on from what was read, in memory: nothing of this run will reach the file.
     void KeepInMemory(const std::string& why) {
         _db.reset();
-        _trouble = why;
-        _told = true;
+        Troubled(why);
     }
 
     // The file is kept and read, but a write may well fail (a full disk): tried all the same.
-    void Troubled(const std::string& why) {
-        _trouble = why;
-        _told = true;
-    }
-
-    void SetInt(std::string_view key, int value) override { Write(key, value); }
-    void SetFloat(std::string_view key, float value) override {
-        if (IsStorableFloat(key, value)) Write(key, value);
-    }
-    void SetString(std::string_view key, std::string_view value) override { Write(key, std::string(value)); }
-
-    void DeleteKey(std::string_view key) override {
-        if (!_values.Has(key)) return;
-        _values.Erase(key);
-        Changed(key);
-    }
+    using SavingPreferences::Troubled;
 
     void DeleteAll() override {
         _values.Clear();
@@ -404,33 +381,8 @@ public:
         _clearWaiting = false;
     }
 
-    void WriteTogether(const std::function<void()>& writes) override {
-        if (_together > 0) return writes();
-        ++_together;
-        try {
-            writes();
-        } catch (...) {
-            // What was written before the failure is kept, as separate writes would be.
-            --_together;
-            Flush();
-            throw;
-        }
-        --_together;
-        Flush();
-    }
-
-    int UnsavedChanges() const override { return static_cast<int>(_waiting.size()) + (_clearWaiting ? 1 : 0); }
-
 private:
-    void Write(std::string_view key, PreferenceValue value) {
-        if (_values.Holds(key, value)) return;
-        _values.Set(key, std::move(value));
-        Changed(key);
-    }
-
-    // A key whose value (or absence) in the cache is new: saved at once, or with the
-    // combined write it is part of.
-    void Changed(std::string_view key) {
+    void Changed(std::string_view key) override {
         if (_together > 0 || !_db) {
             _waiting.emplace(key);
             return;
@@ -440,11 +392,11 @@ private:
             return Refused("\"" + std::string(key) + "\"", *f);
         }
         _waiting.erase(std::string(key));
-        if (_told && UnsavedChanges() == 0) SavedAgain(1);
+        if (Told() && UnsavedChanges() == 0) SavedAgain(1);
     }
 
     // Everything that waits, in one transaction: all of it reaches the disk or none.
-    void Flush() {
+    void Flush() override {
         const int waiting = UnsavedChanges();
         if (waiting == 0 || !_db) return;
         std::optional<Failure> f = _db->Exec("BEGIN IMMEDIATE");
@@ -457,30 +409,15 @@ private:
         }
         _waiting.clear();
         _clearWaiting = false;
-        if (_told) SavedAgain(waiting);
+        if (Told()) SavedAgain(waiting);
     }
 
     void Refused(const std::string& what, const Failure& f) {
-        if (_told) return;
-        _told = true;
-        _trouble = Plain(f, _path);
-        Log::Error("Preferences: your progress cannot be saved right now: {} could not be written to {}: {}; the game plays on "
-                   "with what it wrote and tries again at the next save",
-                   what, _path, _trouble);
-    }
-
-    void SavedAgain(int changes) {
-        _told = false;
-        Log::Info("Preferences: progress is saved again ({} waiting change{} reached {})", changes, changes == 1 ? "" : "s", _path);
+        if (!Told()) SavingPreferences::Refused(what, Plain(f, _path));
     }
 
     std::string _path;
     std::unique_ptr<Connection> _db;   // none: nothing reaches the file in this run
-    std::set<std::string, std::less<>> _waiting;   // keys whose value in the cache is not on disk yet
-    bool _clearWaiting = false;        // a DeleteAll that has not reached the disk
-    int _together = 0;                 // depth of WriteTogether calls
-    bool _told = false;                // the player knows that progress is not being saved
-    std::string _trouble;              // why, in words a player understands
 };
 
 std::string UtcStamp() {

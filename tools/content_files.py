@@ -17,6 +17,39 @@ def vec(v):
     return [num(c) for c in v]
 
 
+def shape(primitive, size, color, center=None, outline=None):
+    """One of the renderer's simple shapes filling `size` about `center`."""
+    c = {"type": "MeshRenderer", "primitive": primitive, "size": vec(size)}
+    if center is not None:
+        c["center"] = vec(center)
+    c["color"] = color
+    if outline:
+        c["outlineColor"] = outline
+    return c
+
+
+def part(name, position=None, components=None, children=None, rotation=None, scale=None, oid=None, tag=None, layer=None):
+    """An object description; what is not given is left out."""
+    o = {"name": name}
+    if oid:
+        o["id"] = oid
+    if tag:
+        o["tag"] = tag
+    if layer is not None:
+        o["layer"] = layer
+    if position is not None:
+        o["position"] = vec(position)
+    if rotation is not None:
+        o["rotation"] = vec(rotation)
+    if scale is not None:
+        o["scale"] = vec(scale)
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
 def compact(value):
     return json.dumps(value, ensure_ascii=False)
 

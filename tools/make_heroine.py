@@ -44,7 +44,7 @@ import math
 import os
 import sys
 
-from content_files import dump_object, num, vec, write_outputs
+from content_files import dump_object, num, part, shape, vec, write_outputs
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.path.join(ROOT, "content")
@@ -105,31 +105,6 @@ WALK_KEYS = 16
 
 
 # ---- the figure
-
-def shape(primitive, size, color, center=None, outline=None):
-    c = {"type": "MeshRenderer", "primitive": primitive, "size": vec(size)}
-    if center is not None:
-        c["center"] = vec(center)
-    c["color"] = color
-    if outline:
-        c["outlineColor"] = outline
-    return c
-
-
-def part(name, position=None, components=None, children=None, rotation=None, scale=None):
-    o = {"name": name}
-    if position is not None:
-        o["position"] = vec(position)
-    if rotation is not None:
-        o["rotation"] = vec(rotation)
-    if scale is not None:
-        o["scale"] = vec(scale)
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
-
 
 def leg(side):
     x = -0.1 if side == "L" else 0.1

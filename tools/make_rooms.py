@@ -26,7 +26,15 @@ Every scene follows the rules the movement and the coin placement rely on:
     room's first scene it opens with a close-up on the heroine;
   * a relic chest stands beside each exit: winning the scene opens it, and its opening
     declares the room passed;
-  * each scene carries the bounds of its coin cap (CoinsOnScene), growing with the path.
+  * each scene carries the bounds of its coin cap (CoinsOnScene), growing with the path;
+  * after room 0 (spears and spike beds only) each chapter's rooms take its own kinds
+    (CHAPTER_KINDS), every kind in two rooms at least: the fire, saw and shooting traps and
+    the creatures on straight stretches, laid as their templates want (the trap's origin on
+    the point it hurts, turned by the walk + 90; a creature's holder on its point, turned
+    with the walk, its way, holes and points beside the path), each reaching exactly the
+    points it means to (its own; the hunter's and the sting trap's three; the rock
+    stalker's four) and its body clear of every point; the points of two traps keep two
+    safe points between them (one in the last room).
 The rooms grow harder along the list: longer paths, more traps, shorter safe moments.
 """
 
@@ -52,6 +60,64 @@ MIN_POINT_DISTANCE = 0.2
 # Her centre on a path point inside the rectangle widened by the radius is a hit.
 TRAP_REACH = {"spear": ((0.0, -0.275), (0.35, 1.175)), "spike": ((0.0, 0.0), (0.6, 0.6))}
 HEROINE_RADIUS = 0.3
+
+# The other kinds stand on a straight stretch of the path, walking along +z (docs/heroine-and-
+# traps.md gives each template's reach). What each reaches, as shapes on the ground in the
+# frame of the path point it stands on: x across the path (to the right of the walk), z along
+# it. ("seg", ax, az, bx, bz, r): the ground within r of a segment; ("rect", cx, cz, hx, hz).
+# The fire, saw and shooting traps are turned by the walk + 90 (their local +z runs across
+# the path, their body beside it, at local -z, on the left); their local x runs against the
+# walk, so their three points (the hunter's, the sting trap's) lie at z -1, 0, 1 alike.
+# The creatures' holders are turned with the walk; their ways, points and holes lie as here.
+NEW_REACH = {
+    "fire": [("rect", 0.0, 0.0, 0.275, 0.275)],
+    "saw": [("seg", -1.1, 0.0, -1.1, 0.0, 0.75 + 0.3)],
+    "arrow": [("rect", -0.05, 0.0, 1.4, 0.12)],
+    "ball": [("rect", 0.05, 0.0, 1.4, 0.3)],
+    "hunter": [("seg", -2.6, 0.0, 2.6, z, 0.12) for z in (-2.0, 0.0, 2.0)],
+    "sting": [("rect", 0.0, z, 0.4, 0.4) for z in (-1.0, 0.0, 1.0)],
+    "bat": [("seg", -3.5, 0.0, 3.5, 0.0, 0.32)],
+    "beetle": [("seg", -2.5, 0.0, 2.5, 0.0, 0.36)],
+    "burrower": [("seg", -1.6, 0.0, 1.6, 0.0, 0.34)],
+    "popup": [("seg", 0.6, 0.0, 0.6, 0.0, 0.42)],
+    "rock": [("seg", -3.2, 0.0, 0.0, 0.0, 0.42), ("seg", 0.0, 0.0, 0.0, 3.0, 0.42), ("seg", 0.0, 3.0, 2.8, 4.5, 0.42)],
+}
+# What they stand on beside the path, which must keep clear of every path point: bodies,
+# posts, boards, holes and the ends of the ways ((x, z, radius) in the same frame).
+NEW_BODIES = {
+    "fire": [(-1.0, 0.0, 0.5), (-2.0, 0.0, 0.4), (-1.0, 1.0, 0.4), (-1.0, -1.0, 0.4)],
+    "saw": [(-1.1, 0.0, 0.5)],
+    "arrow": [(-1.75, 0.0, 0.5), (1.5, 0.0, 0.4)],
+    "ball": [(-1.85, 0.0, 0.5), (1.6, 0.0, 0.4)],
+    "hunter": [(-2.6, 0.0, 0.5), (2.6, -2.0, 0.35), (2.6, 0.0, 0.35), (2.6, 2.0, 0.35)],
+    "sting": [(-2.2, 0.0, 0.7)],
+    "bat": [],
+    "beetle": [],
+    "burrower": [(-1.6, 0.0, 0.35), (1.6, 0.0, 0.35), (-1.6, -1.2, 0.35)],
+    "popup": [],
+    "rock": [(-3.2, 0.0, 0.6), (2.8, 4.5, 0.5)],
+}
+# The path points (by offset from the trap's own) each new kind means to hurt; the stretch
+# from `STRAIGHT[kind][0]` to `[1]` points around it must run straight on.
+NEW_POINTS = {"hunter": (-1, 0, 1), "sting": (-1, 0, 1), "rock": (0, 1, 2, 3)}
+STRAIGHT = {"rock": (-1, 4), "hunter": (-2, 2), "sting": (-2, 2)}
+CREATURES = {"bat", "beetle", "burrower", "popup", "rock"}
+# The shooting kinds take the loading scene's pooled effects ("TrapShoot", "EnvironmentEffect",
+# 8 each, content/scenes/LoadingScene.json): a flash or an impact lasts under 0.8 s and a
+# shooter fires at most once every 2.5 s or so, so a scene may hold as many shooters as half a
+# pool and never find a pooled effect still in use.
+SHOOTERS = {"arrow", "ball", "hunter", "sting"}
+EFFECT_POOL_SIZE = 8
+TEMPLATES = {"fire": ("FireTrap", "Fire"), "saw": ("SawTrap", "Saw"), "arrow": ("ArrowTrap", "Arrow"),
+             "ball": ("BallTrap", "Ball"), "hunter": ("HunterTrap", "Hunter"), "sting": ("StingTrap", "Sting"),
+             "bat": ("BatTrap", "Bat"), "beetle": ("BeetleTrap", "Beetle"), "burrower": ("BurrowerTrap", "Burrower"),
+             "popup": ("PopUpBurrowerTrap", "PopUp"), "rock": ("RockStalkerTrap", "Rock")}
+# The kinds of each chapter's rooms; room 0 teaches the spear and the spike bed only.
+CHAPTER_KINDS = {
+    "JUNGLE": ["saw", "beetle", "burrower", "popup", "spear", "spike"],
+    "DESERT": ["fire", "arrow", "sting", "hunter", "popup", "spear", "spike"],
+    "SNOW": ["bat", "ball", "rock", "hunter", "burrower", "spike", "spear"],
+}
 # The shortest warning, in seconds. In the grid scheme a step, once begun, is finished: at
 # full speed she needs 0.4 s to reach the next point and 0.28 s more to leave a trap's
 # reach beyond it, so a warning of 0.9 s lets any crossing begun before it end unhurt, and
@@ -119,15 +185,16 @@ def scene_name(room, scene):
 
 # ---- the path
 
-def make_path(rng, count):
+def make_path(rng, count, forward_between=2):
     """Points one unit apart from the origin: mostly forward (+z), with short sideways
-    stretches. Two forward steps at least come between sideways stretches, so the path
-    never turns back on itself and no later point comes near an earlier one."""
+    stretches. `forward_between` forward steps at least (two or more) come between sideways
+    stretches, so the path never turns back on itself and no later point comes near an
+    earlier one."""
     moves = ["N", "N", "N"]   # a straight start in front of the camera
     forward_run = 3
     x = 0
     while len(moves) < count - 3:
-        if forward_run >= 2 and rng.random() < 0.35:
+        if forward_run >= forward_between and rng.random() < 0.35:
             direction = rng.choice([-1, 1])
             if abs(x + direction) > 3:
                 direction = -direction
@@ -223,11 +290,57 @@ def hurts_only_its_point(kind, points, i):
     return reached_points(kind, points, i) == [i]
 
 
+def straight_at(points, i, before, after):
+    """Whether the path runs straight on along +z from point i + before to i + after."""
+    if i + before < 0 or i + after >= len(points):
+        return False
+    x = points[i][0]
+    return all(points[j][0] == x and points[j][2] == points[i][2] + (j - i) for j in range(i + before, i + after + 1))
+
+
+def shape_distance(shape, x, z):
+    if shape[0] == "rect":
+        _, cx, cz, hx, hz = shape
+        return math.hypot(max(abs(x - cx) - hx, 0.0), max(abs(z - cz) - hz, 0.0))
+    _, ax, az, bx, bz, r = shape
+    dx, dz = bx - ax, bz - az
+    length2 = dx * dx + dz * dz
+    t = 0.0 if length2 == 0 else max(0.0, min(1.0, ((x - ax) * dx + (z - az) * dz) / length2))
+    return math.hypot(x - (ax + t * dx), z - (az + t * dz)) - r
+
+
+def new_reached_points(kind, points, i):
+    """The path points a trap of a new kind on point i reaches (the path straight along +z
+    there, so its frame's x, z are the world's)."""
+    px, pz = points[i][0], points[i][2]
+    return [j for j, q in enumerate(points)
+            if min(shape_distance(sh, q[0] - px, q[2] - pz) for sh in NEW_REACH[kind]) <= HEROINE_RADIUS + 1e-6]
+
+
+def new_kind_fits(kind, points, i):
+    """A new kind stands on a straight stretch, hurts on the points it means to and no
+    other, and its body stands clear of every path point."""
+    before, after = STRAIGHT.get(kind, (-2, 2))
+    if not straight_at(points, i, before, after):
+        return False
+    if new_reached_points(kind, points, i) != [i + k for k in NEW_POINTS.get(kind, (0,))]:
+        return False
+    px, pz = points[i][0], points[i][2]
+    return all(math.hypot(q[0] - px - bx, q[2] - pz - bz) > r + HEROINE_RADIUS
+               for bx, bz, r in NEW_BODIES[kind] for q in points)
+
+
+def trap_points(kind, points, i):
+    return new_reached_points(kind, points, i) if kind in NEW_REACH else reached_points(kind, points, i)
+
+
 # ---- what a scene holds
 
 def fits(kind, points, i):
     """A spear never stands where the path turns: its thrust would run along the turn's
     other leg, over the next point. Any trap hurts on its own point only."""
+    if kind in NEW_REACH:
+        return new_kind_fits(kind, points, i)
     if kind == "spear" and is_corner(points, i):
         return False
     return hurts_only_its_point(kind, points, i)
@@ -237,11 +350,13 @@ def difficulty(room, scene):
     return room * SCENES_PER_ROOM + scene
 
 
-def plan_scene(rng, room, scene, harder=0):
+def plan_scene(rng, room, scene, harder=0, missing=()):
     d = difficulty(room, scene) + harder
     count = min(24 + (d * 2) // 3, 42)
     for _ in range(200):
-        points = make_path(rng, count)
+        # After room 0 the straight stretches are longer: the creatures and the shooting
+        # traps need them.
+        points = make_path(rng, count, 2 if room == 0 else 4)
         if check_path(points):
             break
     else:
@@ -256,7 +371,9 @@ def plan_scene(rng, room, scene, harder=0):
     forbidden = set()
     for c in checkpoints:
         forbidden.update({c - 1, c, c + 1})
-    forbidden.update(range(0, 4))
+    # The first points are free of traps (after room 0, one more, so the first coins have
+    # a run of three before the first trap's neighbour).
+    forbidden.update(range(0, 4 if room == 0 else 5))
     forbidden.update(range(last - 2, last + 1))
     candidates = [i for i in range(len(points)) if i not in forbidden]
     traps = []
@@ -272,18 +389,36 @@ def plan_scene(rng, room, scene, harder=0):
                 raise SystemExit("no spot for the %s of %s" % (kind, scene_name(room, scene)))
             traps.append((kind, min(free, key=lambda i: (abs(i - spot), -i))))
     else:
+        # The chapter's kinds in turn, in an order of the room's own that its scenes go on
+        # with (so the room shows each; those its earlier scenes left out first), each on the first free spot of the shuffled
+        # candidates where it fits; a trap's points keep two safe points from every other
+        # trap's (one in the last room, the hardest), and off the points around the checkpoints.
+        spacing = 2 if room == len(ROOMS) - 1 else 3
+        kinds = list(CHAPTER_KINDS[ROOMS[room][0]])
+        random.Random("vezer-kinds-%d" % room).shuffle(kinds)
         rng.shuffle(candidates)
         taken = set()
-        for i in candidates:
-            if len(traps) >= trap_count:
+        used = {kind: 0 for kind in kinds}
+        for n in range(trap_count):
+            placed = False
+            order = sorted(range(len(kinds)), key=lambda k: (kinds[k] not in missing, used[kinds[k]],
+                                                             (k - n - scene * trap_count) % len(kinds)))
+            for kind in (kinds[k] for k in order):
+                for i in candidates:
+                    if not fits(kind, points, i):
+                        continue
+                    reach = trap_points(kind, points, i)
+                    if any(j in forbidden for j in reach) or any(abs(j - t) < spacing for j in reach for t in taken):
+                        continue
+                    taken.update(reach)
+                    traps.append((kind, i))
+                    used[kind] += 1
+                    placed = True
+                    break
+                if placed:
+                    break
+            if not placed:
                 break
-            if any(abs(i - t) < 3 for t in taken):
-                continue
-            kind = "spike" if rng.random() < 0.45 else "spear"
-            if not fits(kind, points, i):
-                continue
-            taken.add(i)
-            traps.append((kind, i))
         traps.sort(key=lambda t: t[1])
     return points, checkpoints, traps, d
 
@@ -311,8 +446,62 @@ def spike_fields(rng, d):
     return fields
 
 
-def trap_entry(rng, kind, index, points, d, number):
+def marking_on_point(x=0.0):
+    """A creature's marking over its holder's path point (x from the holder)."""
+    return {"Zone": {"position": [num(x), 0, 0]}, "Zone:MeshRenderer": {"size": [1.2, 0, 1.2], "center": [0, 0.045, 0]}}
+
+
+def new_trap_entry(rng, kind, p, d, number, parent):
+    """A trap of a new kind on path point p, the path running along +z there; `parent` is
+    the scene path of the object the traps stand under."""
+    template, name = TEMPLATES[kind]
+    entry = {"template": template, "name": "%s%d" % (name, number), "position": vec(p)}
+    own = "%s/%s" % (parent, entry["name"])
+    if kind not in CREATURES:
+        entry["rotation"] = [0, 90, 0]   # the walk + 90: its local +z across the path
+    fields = {}
+    if kind == "fire":
+        fields = {":TrapFire": {"_timeWithoutFire": num(max(2.4 - d * 0.03, 1.4))}}
+    elif kind in ("arrow", "ball"):
+        component = ":TrapArrow" if kind == "arrow" else ":TrapBall"
+        fields = {component: {"_delayInStartForAttack": num(rng.random() * 1.5)}}
+    elif kind == "bat":
+        # Across the path and back, turning 3.5 from it: its warning (1.2 s at its pace)
+        # begins after it has turned.
+        fields = {"Bat": {"position": [-3.5, 1.05, 0]},
+                  "Bat:TrapBat": {"_distanceToMove": 7, "_startDirection": "RIGHT"},
+                  **marking_on_point()}
+    elif kind == "beetle":
+        fields = {"Beetle": {"position": [-2.5, 0, 0]}, "Points/A": {"position": [-2.5, 0, 0]},
+                  "Points/B": {"position": [2.5, 0, 0]},
+                  "Beetle:TrapBeety": {"MoveSpeed": num(1.3 + d * 0.015)}, **marking_on_point()}
+    elif kind == "burrower":
+        # Two holes either side of the path: over it one way, under it back.
+        fields = {"Burrower": {"position": [-1.6, 0, -1.2]}, "Points/P0": {"position": [-1.6, 0, 0]},
+                  "Points/P1": {"position": [1.6, 0, 0]}, "Points/P2": {"active": False}, "Points/P3": {"active": False},
+                  "Burrower:TrapPoskok": {"PositionsToCheckForMove": [
+                      {"Position": own + "/Points/P0", "PositionEnabled": True},
+                      {"Position": own + "/Points/P1", "PositionEnabled": True}]},
+                  **marking_on_point()}
+    elif kind == "popup":
+        # The hole beside the path, the marking on the point.
+        entry["position"] = vec((p[0] + 0.6, p[1], p[2]))
+        fields = {"Zone": {"position": [-0.6, 0, 0]},
+                  ":TrapPoskokNew": {"DelayInStart": num(rng.random() * 1.5), "_hideTime": num(max(2.2 - d * 0.02, 1.6))}}
+    elif kind == "rock":
+        # Its way: from its rubble onto the path at her point, three points along it after
+        # her, and off to the right; its marking over those four points.
+        fields = {"Points/P1": {"position": [0, 0, 3]}, "Points/P2": {"position": [2.8, 0, 4.5]},
+                  "Zone": {"position": [0, 0, 0]}, "Zone:MeshRenderer": {"size": [1.2, 0, 3.8], "center": [0, 0.045, 1.5]}}
+    if fields:
+        entry["set"] = fields
+    return entry
+
+
+def trap_entry(rng, kind, index, points, d, number, parent):
     p = points[index]
+    if kind in NEW_REACH:
+        return new_trap_entry(rng, kind, p, d, number, parent)
     yaw = trap_yaw(kind, points, index)
     if kind == "spear":
         # the spears thrust across the path: the trap's local z runs sideways
@@ -322,11 +511,11 @@ def trap_entry(rng, kind, index, points, d, number):
             "set": {":TrapSpike": spike_fields(rng, d)}}
 
 
-def layout_objects(rng, chapter, points, checkpoints, traps, d):
+def layout_objects(rng, chapter, points, checkpoints, traps, d, root=""):
     """The walkable part of a scene: path points, checkpoints, traps and the exit."""
     covered = set()
     for kind, i in traps:
-        covered.update(reached_points(kind, points, i))
+        covered.update(trap_points(kind, points, i))
     path = []
     for i, p in enumerate(points):
         entry = {"template": "PathPoint" + chapter["name"], "name": "P%02d" % i, "position": vec(p)}
@@ -335,7 +524,7 @@ def layout_objects(rng, chapter, points, checkpoints, traps, d):
         path.append(entry)
     marks = [{"template": "Checkpoint", "name": "Checkpoint%d" % (k + 1), "position": vec(points[i])}
              for k, i in enumerate(checkpoints)]
-    trap_objects = [trap_entry(rng, kind, i, points, d, n + 1) for n, (kind, i) in enumerate(traps)]
+    trap_objects = [trap_entry(rng, kind, i, points, d, n + 1, root + "/Traps") for n, (kind, i) in enumerate(traps)]
     dx, dz = direction_at(points, len(points) - 1)
     exit_entry = {"template": "Exit", "position": vec(points[-1]), "rotation": [0, num(yaw_of(dx, dz)), 0]}
     # Beside the exit, on the side away from the path's last turn, facing the camera.
@@ -445,7 +634,7 @@ def camera_entry(scene):
     return entry
 
 
-def make_scene(room, scene):
+def make_scene(room, scene, placed):
     rng = random.Random("vezer-room-%d-%d" % (room, scene))
     chapter = CHAPTERS[ROOMS[room][0]]
     low = 6 + difficulty(room, scene) // 3
@@ -457,9 +646,13 @@ def make_scene(room, scene):
     else:
         variants = [(None, 0)]
     for variant, harder in variants:
-        points, checkpoints, traps, d = plan_scene(rng, room, scene, harder)
+        shown = {kind for s in range(scene) for kind in placed.get((room, s), [])}
+        missing = set(CHAPTER_KINDS[ROOMS[room][0]]) - shown
+        points, checkpoints, traps, d = plan_scene(rng, room, scene, harder, missing)
+        if variant in (None, VARIANT_ROOMS.get(room)):   # the layout the room plays
+            placed.setdefault((room, scene), []).extend(kind for kind, _ in traps)
         all_points += points
-        layout = layout_objects(rng, chapter, points, checkpoints, traps, d)
+        layout = layout_objects(rng, chapter, points, checkpoints, traps, d, "" if variant is None else "/Layout_" + variant)
         if variant is None:
             objects += layout
         else:
@@ -486,20 +679,35 @@ def dump_sequencing(rooms, pattern):
             '    {"type": "SceneLoader"},\n    {"type": "ConfigurationManager"}\n  ]\n}\n')
 
 
+def check_kinds(placed):
+    """Every kind stands in two rooms at least; no scene holds more shooters than half a pool."""
+    rooms_of = {}
+    for (room, scene), kinds in placed.items():
+        for kind in kinds:
+            rooms_of.setdefault(kind, set()).add(room)
+        if sum(kind in SHOOTERS for kind in kinds) > EFFECT_POOL_SIZE // 2:
+            raise SystemExit("%s holds more shooters than its pooled effects serve" % scene_name(room, scene))
+    for kind in set(CHAPTER_KINDS["JUNGLE"] + CHAPTER_KINDS["DESERT"] + CHAPTER_KINDS["SNOW"]):
+        if len(rooms_of.get(kind, ())) < 2:
+            raise SystemExit("the %s stands in fewer than two rooms" % kind)
+
+
 def outputs():
     files = {}
     names = []
     rooms = []
+    placed = {}
     for room, (chapter, relic) in enumerate(ROOMS):
         scenes = []
         for scene in range(SCENES_PER_ROOM):
             name = scene_name(room, scene)
             scenes.append(name)
-            files[os.path.join("scenes", "rooms", name + ".json")] = dump(make_scene(room, scene))
+            files[os.path.join("scenes", "rooms", name + ".json")] = dump(make_scene(room, scene, placed))
         names += scenes
         rooms.append({"ProgresBarImage": relic, "Chapter": chapter,
                       "ConfigurationPathType": VARIANT_ROOMS.get(room, "PATH_0"), "SceneNames": scenes})
     pattern = [{"Chapter": "JUNGLE"}, {"Chapter": "DESERT"}, {"Chapter": "SNOW"}]
+    check_kinds(placed)
     files[os.path.join("templates", "Sequencing.json")] = dump_sequencing(rooms, pattern)
     build_path = os.path.join(CONTENT, "build.json")
     with open(build_path, encoding="utf-8") as f:

@@ -172,6 +172,73 @@ def spikes(up):
     return fade_end(normalise(s, 0.75))
 
 
+def flame():
+    # A burner catching: a dull roar that swells and dies, with crackles on top.
+    n = samples(0.9)
+    gen = Noise(83)
+    s = []
+    last = 0.0
+    for i in range(n):
+        t = i / n
+        last = last * 0.93 + gen.next() * 0.07
+        swell = math.sin(math.pi * min(t * 1.6, 1.0)) if t < 0.32 else math.exp(-(t - 0.32) * 3.2)
+        s.append(last * swell * 3.0)
+    for k, at in enumerate((0.05, 0.14, 0.22, 0.37, 0.5, 0.66)):
+        add(s, noise(0.012, seed=89 + k, decay=260.0), at=at, gain=0.35)
+    add(s, tone(70, 0.6, "sine", attack=0.05, decay=3.5), gain=0.5)
+    return fade_end(normalise(s, 0.8))
+
+
+def saw():
+    # A blade spinning up: a buzzing whine rising in pitch, a metallic ring over it.
+    n = samples(1.2)
+    gen = Noise(97)
+    s = []
+    phase = 0.0
+    for i in range(n):
+        t = i / n
+        f = 170.0 + 430.0 * (1.0 - math.exp(-t * 3.0)) + 12.0 * math.sin(TAU * 9.0 * t * 1.2)
+        phase += f / RATE
+        x = phase % 1.0
+        buzz = 2.0 * x - 1.0   # a sawtooth
+        level = min(t * 6.0, 1.0) * (1.0 - max(t - 0.8, 0.0) * 2.5)
+        s.append((buzz * 0.7 + gen.next() * 0.12) * level)
+    add(s, tone(2350, 1.1, "sine", attack=0.2, decay=2.0), gain=0.18)
+    return fade_end(normalise(s, 0.7), 0.05)
+
+
+def arrow_rise():
+    # A bowstring's twang, then the arrow's hiss.
+    s = list(tone(196, 0.3, "triangle", attack=0.001, decay=14.0, sweep_to=150))
+    add(s, tone(392, 0.2, "sine", attack=0.001, decay=22.0), gain=0.4)
+    add(s, whoosh(0.22, seed=101, rising=False), at=0.03, gain=0.35)
+    return fade_end(normalise(s, 0.8))
+
+
+def arrow_destroy():
+    # Something stopped by a wall: a dull thunk and a splintering crack.
+    s = list(tone(150, 0.2, "sine", attack=0.001, decay=28.0, sweep_to=70))
+    add(s, noise(0.08, seed=103, decay=45.0, smooth=0.35), gain=0.7)
+    add(s, noise(0.03, seed=107, decay=120.0), at=0.02, gain=0.35)
+    return fade_end(normalise(s, 0.8))
+
+
+def sting_fire():
+    # The stinger spits: a sharp hiss with a rising blip.
+    s = noise(0.12, seed=109, decay=30.0, smooth=0.1)
+    add(s, tone(480, 0.16, "sine", attack=0.002, decay=16.0, sweep_to=1300), gain=0.6)
+    return fade_end(normalise(s, 0.7))
+
+
+def sting_hit():
+    # The sting lands: a wet splat and a few bubbles of poison.
+    s = noise(0.2, seed=113, decay=16.0, smooth=0.75)
+    add(s, tone(110, 0.15, "sine", attack=0.001, decay=25.0, sweep_to=60), gain=0.6)
+    for k, (at, f) in enumerate(((0.12, 620), (0.2, 840), (0.27, 700), (0.36, 950))):
+        add(s, tone(f, 0.07, "sine", attack=0.003, decay=40.0, sweep_to=f * 1.5), at=at, gain=0.3)
+    return fade_end(normalise(s, 0.75))
+
+
 def button_click():
     s = list(tone(1500, 0.05, "sine", attack=0.0005, decay=90.0))
     add(s, noise(0.008, seed=53, decay=400.0), gain=0.3)
@@ -202,6 +269,41 @@ def minigame_finish():
     for k, name in enumerate(("C5", "E5", "G4", "C5")):
         freq = NOTE[name] * (2.0 if k == 2 else 1.0) * (2.0 if k == 3 else 1.0)
         add(s, tone(freq, 0.35, "triangle", attack=0.004, decay=7.0), at=0.08 + 0.09 * k, gain=0.6)
+    return fade_end(normalise(s, 0.75))
+
+
+# ---- the creatures ---------------------------------------------------------------------
+
+def bat():
+    # Three quick high squeaks over the flutter of wings.
+    s = []
+    for k in range(3):
+        add(s, tone(3100 - 250 * k, 0.05, "triangle", attack=0.002, decay=40.0, sweep_to=3900 - 250 * k), at=0.07 * k, gain=0.55)
+    for k in range(5):
+        add(s, noise(0.035, seed=101 + k, decay=70.0, smooth=0.75), at=0.04 * k, gain=0.6)
+    return fade_end(normalise(s, 0.7))
+
+
+def beety():
+    # A dry chitter: clicks close together, a little faster towards the end.
+    s = []
+    at = 0.0
+    for k in range(8):
+        add(s, noise(0.012, seed=111 + k, decay=260.0, smooth=0.2), at=at, gain=0.8)
+        add(s, tone(1900 + 90 * (k % 3), 0.02, "square", attack=0.0005, decay=200.0), at=at, gain=0.25)
+        at += 0.042 - 0.002 * k
+    return fade_end(normalise(s, 0.7))
+
+
+def poskok(up):
+    # Earth bursting open as it comes up (a rising pop), or falling in as it goes down.
+    s = noise(0.16, seed=121 if up else 127, decay=22.0, smooth=0.85)
+    if up:
+        add(s, tone(140, 0.12, "sine", decay=25.0, sweep_to=420), at=0.02, gain=0.9)
+        add(s, tone(880, 0.05, "triangle", decay=60.0), at=0.11, gain=0.3)
+    else:
+        add(s, tone(360, 0.16, "sine", decay=18.0, sweep_to=90), gain=0.9)
+        add(s, noise(0.05, seed=131, decay=60.0, smooth=0.6), at=0.12, gain=0.6)
     return fade_end(normalise(s, 0.75))
 
 
@@ -270,10 +372,20 @@ SOUNDS = {
     "SpearDown": lambda: spear(False),
     "Spikes_Up": lambda: spikes(True),
     "Spikes_Down": lambda: spikes(False),
+    "Flame": flame,
+    "Saw": saw,
+    "ArrowRise": arrow_rise,
+    "ArrowDestroy": arrow_destroy,
+    "StingFire": sting_fire,
+    "StingHit": sting_hit,
     "ButtonClick": button_click,
     "MinigameTap": minigame_tap,
     "MinigameOpen": minigame_open,
     "MinigameFinish": minigame_finish,
+    "Bat": bat,
+    "Beety": beety,
+    "PoskokUp": lambda: poskok(True),
+    "PoskokDown": lambda: poskok(False),
     "MenuMusic": menu_music,
     "GameMusic": game_music,
 }

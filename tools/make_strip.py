@@ -5,6 +5,7 @@ for the docs (a hit, a trap's phases, …). Each frame is the game's own screens
 
     python3 tools/make_strip.py --script play.txt --at 12.3,12.6,12.9 --out docs/strip.png
     python3 tools/make_strip.py --script play.txt --at 5,6 --crop 0,200,540,500 --shrink 2 --out s.png
+    python3 tools/make_strip.py --content tests/fixtures/traps --script S --at 2,3 --out s.png
 
 --crop X,Y,W,H keeps that part of each frame (pixels of the window, 540 × 960 unless --size,
 from the top left); --shrink N makes every frame N times smaller (the mean of N × N pixels). Frames are
@@ -120,6 +121,7 @@ def main():
     parser.add_argument("--shrink", type=int, default=1)
     parser.add_argument("--seed", default=None)
     parser.add_argument("--size", default=None, help="WxH of the window (the script's taps are in its pixels)")
+    parser.add_argument("--content", default=None, help="the content folder to play (default: the shipped one)")
     args = parser.parse_args()
     if not args.script and not args.autoplay:
         parser.error("give --script or --autoplay")
@@ -137,6 +139,8 @@ def main():
                 command += ["--seed", args.seed]
             if args.size is not None:
                 command += ["--size", args.size]
+            if args.content is not None:
+                command += ["--content", args.content]
             if subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode != 0:
                 raise SystemExit("the screenshot at %s s failed" % moment)
             _, _, rows = read_png(shot)

@@ -43,9 +43,9 @@ CollectionRecord Collection(const std::vector<Purchase>& bought) {
 }
 } // namespace
 
-AutoplayBot::AutoplayBot(Runtime& runtime, int rooms)
-    : _runtime(runtime), _eyes(runtime), _hands(runtime), _walker(_eyes, _hands), _lock(_eyes, _hands), _pipe(_eyes, _hands),
-      _pilot(_eyes, _hands), _rooms(rooms) {}
+AutoplayBot::AutoplayBot(Runtime& runtime, int rooms, BotSkill skill, std::uint64_t seed)
+    : _runtime(runtime), _eyes(runtime), _hands(runtime), _reflexes(skill, seed), _walker(_eyes, _hands, _reflexes),
+      _lock(_eyes, _hands), _pipe(_eyes, _hands), _pilot(_eyes, _hands), _village(_eyes, _hands), _summary(skill), _rooms(rooms) {}
 
 void AutoplayBot::NoteRoom(double now) {
     if (_eyes.SceneLoadedAt() == _sceneLoadedAt) return;
@@ -91,7 +91,7 @@ void AutoplayBot::Step() {
 
     const std::size_t bought = _pilot.Shop().Purchases().size();
     const std::size_t spun = _pilot.Wheel().Spins().size();
-    if (_pilot.Step(now) || _lock.Step(now) || _pipe.Step(now)) {
+    if (_pilot.Step(now) || _village.Step(now) || _lock.Step(now) || _pipe.Step(now)) {
         // What the shop cost is no loss of the room's coins, what the wheel paid no gain.
         for (std::size_t i = bought; i < _pilot.Shop().Purchases().size(); ++i) _summary.Spent(_pilot.Shop().Purchases()[i].price);
         for (std::size_t i = spun; i < _pilot.Wheel().Spins().size(); ++i) _summary.Spun(_pilot.Wheel().Spins()[i]);

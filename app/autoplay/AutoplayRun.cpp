@@ -9,6 +9,12 @@
 
 namespace vz {
 
+std::unique_ptr<AutoplayBot> MakeAutoplayBot(Runtime& runtime, const RunOptions& options) {
+    // The option's check has let only a skill's name through.
+    const BotSkill skill = ParseBotSkill(options.autoplaySkill).value_or(BotSkill::Perfect);
+    return std::make_unique<AutoplayBot>(runtime, options.autoplayRooms, skill, options.seed);
+}
+
 double AutoplayTimeLimit(int rooms) {
     // Far more than a room takes with waits, deaths and ads (about a minute), so only a
     // bot that is stuck runs into it.
@@ -29,7 +35,8 @@ int RunAutoplay(const RunOptions& options) {
         return 1;
     }
     Runtime& rt = session->GetRuntime();
-    AutoplayBot bot(rt, options.autoplayRooms);
+    const std::unique_ptr<AutoplayBot> made = MakeAutoplayBot(rt, options);
+    AutoplayBot& bot = *made;
     ScriptRun run{rt, session->ScriptSpace()};
     bool gaveUp = false;
     while (!run.quit && !rt.QuitRequested()) {

@@ -1,6 +1,9 @@
 #include "app/autoplay/AutoplaySummary.h"
 
+#include "game/core/GameConfiguration.h"
 #include "game/core/InGameEvents.h"
+#include "game/village/BuildingGameEvents.h"
+#include "game/player/PlayerController.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -8,9 +11,39 @@
 
 namespace vz {
 
-AutoplaySummary::AutoplaySummary()
-    : _onHit(InGameEvents::PlayerTakeDamage.Connect<&AutoplaySummary::OnHit>(this)),
-      _onDie(InGameEvents::PlayerDie.Connect<&AutoplaySummary::OnDie>(this)) {}
+namespace {
+// The kind of trap behind the hit the heroine has just taken (or, at a death, her last one).
+std::string DealerKind() {
+    const PlayerController* heroine = PlayerController::Instance.Get();
+    const std::string_view kind = heroine ? heroine->LastDamageKind() : std::string_view();
+    return kind.empty() ? std::string("unknown") : std::string(kind);
+}
+
+std::map<std::string, int> Total(const std::vector<RoomRecord>& rooms, std::map<std::string, int> RoomRecord::*by) {
+    std::map<std::string, int> total;
+    for (const RoomRecord& r : rooms)
+        for (const auto& [kind, n] : r.*by) total[kind] += n;
+    return total;
+}
+
+std::string Listed(const std::map<std::string, int>& by) {
+    if (by.empty()) return "none";
+    std::string out;
+    for (const auto& [kind, n] : by) out += fmt::format("{}{} {}", out.empty() ? "" : ", ", kind, n);
+    return out;
+}
+} // namespace
+
+AutoplaySummary::AutoplaySummary(BotSkill skill)
+    : _skill(skill), _onHit(InGameEvents::PlayerTakeDamage.Connect<&AutoplaySummary::OnHit>(this)),
+      _onDie(InGameEvents::PlayerDie.Connect<&AutoplaySummary::OnDie>(this)),
+      _onBuilt(BuildingGameEvents::BuildingBuildedNew.Connect<&AutoplaySummary::OnBuilt>(this)) {}
+
+// A milestone visit's building is built while the visit is on (the flag goes with it).
+void AutoplaySummary::OnBuilt(int, Vec3, Vec3) {
+    ++_buildings;
+    if (GameConfiguration::GoToVilage()) ++_milestoneBuildings;
+}
 
 // The last room's record ends (the next room begins, or the run ends): its coins, and
 // whether all it wrote, the payout after its win among it, reached the disk.
@@ -46,12 +79,19 @@ void AutoplaySummary::RoomStarted(int index, std::string chapter, bool shuffled,
 }
 
 void AutoplaySummary::OnHit(int) {
-    if (!_rooms.empty() && _open) ++_rooms.back().hits;
+    if (_rooms.empty() || !_open) return;
+    ++_rooms.back().hits;
+    ++_rooms.back().hitsBy[DealerKind()];
 }
 
 void AutoplaySummary::OnDie() {
-    if (!_rooms.empty() && _open) ++_rooms.back().deaths;
+    if (_rooms.empty() || !_open) return;
+    ++_rooms.back().deaths;
+    ++_rooms.back().deathsBy[DealerKind()];
 }
+
+std::map<std::string, int> AutoplaySummary::HitsBy() const { return Total(_rooms, &RoomRecord::hitsBy); }
+std::map<std::string, int> AutoplaySummary::DeathsBy() const { return Total(_rooms, &RoomRecord::deathsBy); }
 
 void AutoplaySummary::RoomWon() {
     if (_rooms.empty() || !_open) return;
@@ -75,15 +115,17 @@ void AutoplaySummary::Finish(double simulatedSeconds, double wallSeconds, int ad
 
 std::string AutoplaySummary::Text() const {
     const int won = _roomsWon - RoomsUnsaved();
-    std::string out = fmt::format("autoplay: {} room{} won{}\n", won, won == 1 ? "" : "s",
-                                  _gaveUp ? " — gave up (simulated time ran out)" : "");
+    std::string out = fmt::format("autoplay: {} room{} won{} (skill {})\n", won, won == 1 ? "" : "s",
+                                  _gaveUp ? " — gave up (simulated time ran out)" : "", BotSkillName(_skill));
     out += "  room  chapter  replay  result   deaths  hits  coins  seconds\n";
     for (const RoomRecord& r : _rooms)
         out += fmt::format("  {:>4}  {:<7}  {:<6}  {:<7}  {:>6}  {:>4}  {:>5}  {:>7.1f}\n", r.index, r.chapter,
                            r.shuffled ? "yes" : "no", !r.won ? "open" : r.saved ? "won" : "unsaved", r.deaths, r.hits, r.coins,
                            r.seconds);
     const int coins = _startWallet < 0 ? 0 : _wallet - _startWallet + _spent - _wheelCoins;
+    out += fmt::format("  hits by trap: {}; deaths by trap: {}\n", Listed(HitsBy()), Listed(DeathsBy()));
     out += fmt::format("  coins {}, ads watched {}, shuffled replay {}\n", coins, _adsWatched, _shuffledReplayOn ? "on" : "off");
+    out += fmt::format("  village: {} building{} built ({} on milestone visits)\n", _buildings, _buildings == 1 ? "" : "s", _milestoneBuildings);
     auto listed = [](const std::vector<std::string>& kinds, const std::string& chosen) {
         std::string line = kinds.empty() ? std::string("none") : fmt::format("{}", fmt::join(kinds, ", "));
         return chosen.empty() ? line : line + " (" + chosen + " chosen)";
@@ -111,15 +153,21 @@ std::string AutoplaySummary::Text() const {
 
 std::string AutoplaySummary::Json() const {
     nlohmann::ordered_json j;
+    j["skill"] = std::string(BotSkillName(_skill));
     j["rooms_won"] = _roomsWon - RoomsUnsaved();
     auto rooms = nlohmann::ordered_json::array();
     for (const RoomRecord& r : _rooms)
         rooms.push_back({{"index", r.index}, {"chapter", r.chapter}, {"shuffled", r.shuffled}, {"won", r.won}, {"saved", r.saved},
-                         {"deaths", r.deaths}, {"hits", r.hits}, {"coins", r.coins}, {"seconds", r.seconds}});
+                         {"deaths", r.deaths}, {"hits", r.hits}, {"deaths_by", r.deathsBy}, {"hits_by", r.hitsBy},
+                         {"coins", r.coins}, {"seconds", r.seconds}});
     j["rooms"] = std::move(rooms);
+    j["hits_by_trap"] = HitsBy();
+    j["deaths_by_trap"] = DeathsBy();
     j["coins"] = _startWallet < 0 ? 0 : _wallet - _startWallet + _spent - _wheelCoins;
     j["ads_watched"] = _adsWatched;
     j["shuffled_replay"] = _shuffledReplayOn;
+    j["buildings"] = _buildings;
+    j["milestone_buildings"] = _milestoneBuildings;
     j["gave_up"] = _gaveUp;
     j["unsaved_changes"] = _unsaved;
     auto bought = nlohmann::ordered_json::array();

@@ -1,11 +1,16 @@
 #pragma once
 // What the autoplay run did, room by room: which room and chapter, how often the heroine
-// was hit and died, the coins the room brought and the seconds it took; the rooms won,
+// was hit and died (and by which kind of trap: the dealer's type, a projectile's hit its
+// trap's), the coins the room brought and the seconds it took; which skill played, the rooms won,
 // the advertisements watched, the simulated and the wall time. Readable text for a person
 // and JSON for tools. A room counts as won only when its progress reached the store: one
-// won on the screen while the store could not save is told apart, with a warning.
+// won on the screen while the store could not save is told apart, with a warning. The
+// buildings the village gained are counted, those of the milestone visits apart.
+#include "app/autoplay/BotSkill.h"
 #include "engine/core/Connection.h"
+#include "engine/core/Math.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +24,8 @@ struct RoomRecord {
     bool saved = true;        // and everything written until it closed reached the store
     int deaths = 0;
     int hits = 0;
+    std::map<std::string, int> deathsBy;   // by the kind of trap that dealt the last hit
+    std::map<std::string, int> hitsBy;     // by the kind of trap that dealt it
     int coins = 0;
     double seconds = 0;
 };
@@ -49,7 +56,7 @@ struct CollectionRecord {
 
 class AutoplaySummary {
 public:
-    AutoplaySummary();
+    explicit AutoplaySummary(BotSkill skill = BotSkill::Perfect);
     AutoplaySummary(const AutoplaySummary&) = delete;
     AutoplaySummary& operator=(const AutoplaySummary&) = delete;
 
@@ -78,10 +85,18 @@ public:
 
     // Rooms whose level-completed screen came up, saved or not (how far the bot has played).
     int RoomsWon() const { return _roomsWon; }
+    // Buildings built in the village during the run, and those of them built on a
+    // milestone visit's offer.
+    int Buildings() const { return _buildings; }
+    int MilestoneBuildings() const { return _milestoneBuildings; }
     // Rooms won on the screen whose progress did not reach the store.
     int RoomsUnsaved() const;
     bool RoomOpen() const { return _open; }
     const std::vector<RoomRecord>& Rooms() const { return _rooms; }
+    BotSkill Skill() const { return _skill; }
+    // Over every room played.
+    std::map<std::string, int> HitsBy() const;
+    std::map<std::string, int> DeathsBy() const;
 
     std::string Text() const;
     std::string Json() const;
@@ -89,9 +104,11 @@ public:
 private:
     void OnHit(int livesBefore);
     void OnDie();
+    void OnBuilt(int index, Vec3 position, Vec3 rotation);
     void CloseCoins();
 
     std::vector<RoomRecord> _rooms;
+    BotSkill _skill;
     bool _open = false;
     double _openedAt = 0;
     double _now = 0;
@@ -110,9 +127,12 @@ private:
     double _wall = 0;
     bool _shuffledReplayOn = false;
     bool _gaveUp = false;
+    int _buildings = 0;
+    int _milestoneBuildings = 0;
     CollectionRecord _collection;
     Connection _onHit;
     Connection _onDie;
+    Connection _onBuilt;
 };
 
 } // namespace vz

@@ -97,8 +97,9 @@ void BotEyes::Refresh() const {
     _seen.clear();
     _traps.clear();
     _trapViews.clear();
-    // The traps of a room are laid with the scene and stay.
-    for (TrapNonShooting* trap : _runtime.FindAll<TrapNonShooting>()) _traps.emplace_back(trap);
+    // The traps of a room, of every kind, are laid with the scene and stay (a rock stalker
+    // broken by its hit is gone: it reads as safe).
+    for (TrapController* trap : _runtime.FindAll<TrapController>()) _traps.emplace_back(trap);
     _trapViews.clear();
 }
 
@@ -124,25 +125,29 @@ const std::vector<TrapView>& BotEyes::Traps() const {
     // part is out, at every look.
     if (_trapViews.size() != _traps.size()) {
         _trapViews.clear();
-        for (const Ref<TrapNonShooting>& ref : _traps) _trapViews.push_back(Reach(ref.Get()));
+        for (const Ref<TrapController>& ref : _traps) _trapViews.push_back(Reach(ref.Get()));
     }
     for (std::size_t i = 0; i < _traps.size(); ++i) {
-        TrapNonShooting* trap = _traps[i].Get();
-        if (!trap || !trap->Object().ActiveInHierarchy() || !trap->Enabled()) {
-            _trapViews[i].dangerous = false;
-        } else if (const TrapZone* zone = trap->Zone()) {
-            // Its marking on the ground glows red while it hurts.
-            _trapViews[i].dangerous = zone->Shown() == TrapPhase::DANGEROUS;
-        } else {
+        TrapController* trap = _traps[i].Get();
+        TrapView& view = _trapViews[i];
+        view.dangerous = view.warning = false;
+        if (!trap) continue;
+        if (const TrapZone* zone = trap->Zone(); zone && zone->Object().ActiveInHierarchy()) {
+            // Its marking on the ground glows red while it hurts and blinks while it warns;
+            // a marking stays when its trap stops or breaks, and shows it safe.
+            view.dangerous = zone->Shown() == TrapPhase::DANGEROUS;
+            view.warning = zone->Shown() == TrapPhase::WARNING;
+        } else if (const auto* contact = dynamic_cast<const TrapNonShooting*>(trap);
+                   contact && trap->Object().ActiveInHierarchy() && trap->Enabled()) {
             // A trap drawn without a marking: its spears or spikes are out while its collider is on.
-            const Collider* collider = trap->GetCollider();
-            _trapViews[i].dangerous = collider && collider->Enabled();
+            const Collider* collider = contact->GetCollider();
+            view.dangerous = collider && collider->Enabled();
         }
     }
     return _trapViews;
 }
 
-TrapView BotEyes::Reach(const TrapNonShooting* trap) {
+TrapView BotEyes::Reach(const TrapController* trap) {
     TrapView view;
     if (!trap) return view;   // reaches nowhere
     const Id id = trap->Object().GetId();
@@ -157,7 +162,8 @@ TrapView BotEyes::Reach(const TrapNonShooting* trap) {
         view.halfAlong = f.halfAlong + kReachMargin;
         return view;
     }
-    const Collider* collider = trap->GetCollider();
+    const auto* contact = dynamic_cast<const TrapNonShooting*>(trap);
+    const Collider* collider = contact ? contact->GetCollider() : nullptr;
     if (!collider) return view;
     const SceneObject& o = collider->Object();
     if (const auto* box = dynamic_cast<const BoxCollider*>(collider)) {

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-class TrapNonShooting;
+class TrapController;
 class PuzzleCube;
 
 namespace vz {
@@ -38,6 +38,7 @@ struct TrapView {
     float halfAcross = 0.f;
     float halfAlong = 0.f;
     bool dangerous = false;     // its marking glows red (its dangerous part is out)
+    bool warning = false;       // its marking blinks amber (a flame, a laser, a creature on its way)
 
     // Standing at `ground` (with `room` to spare) she would be touched.
     bool Reaches(Vec3 ground, float room = 0.f) const;
@@ -80,6 +81,9 @@ public:
     Vec2 OpenGround() const;
     bool AdOnScreen() const;
     bool AdWatched() const;
+    // The object at `path` (live or not; `path` a string literal: it is remembered by its
+    // address), or null.
+    SceneObject* Find(std::string_view path) const;
 
     // ---- puzzles
     std::optional<LockView> Lock() const;
@@ -88,14 +92,11 @@ public:
     bool PipeBoardShown() const;
 
 private:
-    // The object at `path` (live or not), remembered for the scene; a path not found is
-    // looked for again a little later (screens come and go with their rooms).
-    SceneObject* Find(std::string_view path) const;
     // Whether the scene on the screen is another one than at the last look (a retry loads
     // the same scene again).
     bool NewScene() const;
     void Refresh() const;
-    static TrapView Reach(const TrapNonShooting* trap);
+    static TrapView Reach(const TrapController* trap);
 
     struct Seen {
         ObjectRef object;
@@ -107,7 +108,7 @@ private:
     // By the address of the path's text: the paths looked for are the screen table's and
     // the bot's own string literals, looked for every frame.
     mutable std::unordered_map<const char*, Seen> _seen;
-    mutable std::vector<Ref<TrapNonShooting>> _traps;
+    mutable std::vector<Ref<TrapController>> _traps;
     mutable std::vector<TrapView> _trapViews;
     mutable Ref<vz::Behaviour> _pipeScreen;
     mutable std::vector<Ref<PuzzleCube>> _cubes;

@@ -93,15 +93,20 @@ bool RoomWalker::ClearWalk(const std::vector<Vec3>& path, double progress, int t
                            double now, double margin) const {
     double walked = 0;
     Vec3 previous = PointAt(path, progress);
+    // Standing on a trap's ground already (a finger lifted a shade late; a rock stalker she
+    // woke so), she cannot wait there for a trap whose rhythm is not known: she walks off it
+    // as soon as the rest is clear.
+    const Vec3 standing = previous;
     for (double p = progress; ; p = std::min(p + kSample, static_cast<double>(target))) {
         const Vec3 at = PointAt(path, p);
         walked += glm::distance(previous, at);
         previous = at;
         // Each point passed costs her the rest of a frame (a step never carries her past it).
         const double passed = std::max(0.0, std::floor(p - 1e-6) - std::floor(progress + 1e-6));
-        const double when = now + kReaction + walked / _speed + passed * kPointLoss;
+        const double when = now + kReaction + _finger.ExpectedDelay() + walked / _speed + passed * kPointLoss;
         for (const TrapView& t : traps) {
             if (!t.Reaches(at, kWalkRoom)) continue;
+            if (t.Reaches(standing) && !_watcher.KnowsRhythm(t.id)) continue;
             if (_watcher.At(t.id, when, margin) != TrapWatcher::Forecast::Safe) return false;
         }
         if (p >= static_cast<double>(target)) return true;
@@ -109,7 +114,7 @@ bool RoomWalker::ClearWalk(const std::vector<Vec3>& path, double progress, int t
 }
 
 void RoomWalker::Stop() {
-    _hands.Release();
+    _finger.ReleaseNow();
     _walk = {};
 }
 
@@ -117,6 +122,7 @@ bool RoomWalker::Step(double now) {
     SceneObject* heroine = _eyes.Heroine();
     const auto scheme = _eyes.Scheme();
     const std::vector<Vec3>& path = _eyes.Path();
+    _finger.Update(now);
     if (!heroine || !scheme || path.empty()) {
         Stop();
         return false;
@@ -160,7 +166,10 @@ bool RoomWalker::Step(double now) {
 
     // A hit pushes her back (grid, checkpoint): lift the finger and plan anew once she stands.
     const int lives = _eyes.Lives();
-    if (_lives >= 0 && lives < _lives) Stop();
+    if (_lives >= 0 && lives < _lives) {
+        _finger.Release(now);
+        _walk = {};
+    }
     _lives = lives;
     if (lives <= 0) {
         Stop();
@@ -172,17 +181,18 @@ bool RoomWalker::Step(double now) {
     if (_walk.active) {
         if (*scheme == WalkScheme::Checkpoint) {
             // She walks on her own; the leg ends when she stands again.
-            if (!moving && now - _walk.startedAt > 0.2) _walk = {};
-        } else if (progress >= _walk.releaseAt || (!moving && now - _walk.startedAt > 1.0)) {
-            if (_walk.target < last) _hands.Release();
+            if (!moving && now - _walk.startedAt > 0.2 + 2.0 * _finger.ExpectedDelay()) _walk = {};
+        } else if (progress + _finger.ExpectedDelay() * _speed >= _walk.releaseAt || (!moving && now - _walk.startedAt > 1.0)) {
+            // The finger comes up its reaction time after the decision: decided that much early.
+            if (_walk.target < last) _finger.Release(now);
             _walk.active = false;
         }
         return true;
     }
-    if (moving) return true;   // a push-back or the end of a step
+    if (moving || _finger.Busy()) return true;   // a push-back, the end of a step, a finger on its way
     if (progress >= static_cast<double>(last) - 0.05) {
         // At the end: the exit takes her on; a finger down keeps the grid and free walks going.
-        _hands.Hold(_eyes.OpenGround());
+        _finger.Hold(_eyes.OpenGround(), now);
         return true;
     }
 
@@ -200,17 +210,19 @@ bool RoomWalker::Step(double now) {
     _walk.startedAt = now;
     const Vec2 ground = _eyes.OpenGround();
     switch (*scheme) {
-        case WalkScheme::Checkpoint: _hands.Tap(ground); break;
+        case WalkScheme::Checkpoint: _finger.Tap(ground, now); break;
         case WalkScheme::Grid:
-            // Past the point before the target, a lifted finger stops her on the target.
-            _walk.releaseAt = target == last ? 1e9 : static_cast<double>(target) - 0.9;
-            _hands.Hold(ground);
+            // Past the point before the target, a lifted finger stops her on the target: at
+            // once just past it, or, with a finger that comes up now a little early and now a
+            // little late, in the middle of that stretch.
+            _walk.releaseAt = target == last ? 1e9 : static_cast<double>(target) - (_finger.ExpectedDelay() > 0 ? 0.5 : 0.9);
+            _finger.Hold(ground, now);
             break;
         case WalkScheme::Free:
             // Lifted on the target, she stops a frame's walk past it: away from the trap
             // just passed, whose reach may end a hair before the point.
             _walk.releaseAt = target == last ? 1e9 : static_cast<double>(target);
-            _hands.Hold(ground);
+            _finger.Hold(ground, now);
             break;
     }
     return true;

@@ -4,10 +4,13 @@
 // every trap's dangerous moments, as learned by watching them; otherwise waiting where she
 // stands. Under the grid and free schemes the finger is held down and lifted at the point
 // to stop on; under the checkpoint scheme a tap sends her to the next checkpoint, where she
-// cannot stop on the way, so the whole leg must be clear.
+// cannot stop on the way, so the whole leg must be clear. Its finger moves as its skill
+// lets it (WalkingFinger): a human one a reaction time after each decision, which the walk
+// plans with — a step begun that much earlier, a finger lifted that much before the point.
 #include "app/autoplay/BotEyes.h"
 #include "app/autoplay/BotHands.h"
 #include "app/autoplay/TrapWatcher.h"
+#include "app/autoplay/WalkingFinger.h"
 
 #include <string>
 
@@ -15,7 +18,7 @@ namespace vz {
 
 class RoomWalker {
 public:
-    RoomWalker(BotEyes& eyes, BotHands& hands) : _eyes(eyes), _hands(hands) {}
+    RoomWalker(BotEyes& eyes, BotHands& hands, BotReflexes& reflexes) : _eyes(eyes), _finger(hands, reflexes) {}
 
     // One look and, maybe, one action; `now` is the game time. False when no heroine
     // stands in a room (nothing was done).
@@ -40,7 +43,7 @@ private:
                    double now, double margin) const;
 
     BotEyes& _eyes;
-    BotHands& _hands;
+    WalkingFinger _finger;
     TrapWatcher _watcher;
     Walk _walk;
     std::string _scene;

@@ -29,7 +29,8 @@ namespace {
 constexpr std::int64_t kSimulatedStartMicros = 1767268800LL * 1000000LL;   // 2026-01-01 12:00 UTC
 } // namespace
 
-std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options, std::string& error, const SessionSetup& setup) {
+std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options, std::string& error, const SessionSetup& setup,
+                                                const SessionStores& stores) {
     std::unique_ptr<GameSession> s(new GameSession());
     Log::SetConsole(!options.quiet);
 
@@ -58,8 +59,8 @@ std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options, std::
 
     s->_dataDir = options.dataDir.empty() ? DefaultDataFolderPath() : options.dataDir;
     if (!s->TakeDataFolder(error)) return nullptr;
-    Platform::SetPrefs(OpenSqlitePreferences(s->_dataDir));
-    Platform::SetFiles(OpenDataFolder(s->_dataDir));
+    Platform::SetPrefs(stores.prefs(s->_dataDir));
+    Platform::SetFiles(stores.files(s->_dataDir));
     Platform::SetResources(OpenResources(contentDir));
     Platform::SetWallClock(std::make_unique<SimulatedWallClock>(LocalDateTime{kSimulatedStartMicros, 0}));
     Random::Seed(options.seed);

@@ -6,7 +6,9 @@
 #include "app/runner/RunOutput.h"
 #include "app/runner/Script.h"
 #include "engine/scene/Runtime.h"
+#include "platform/DataFolder.h"
 #include "platform/DataFolderLock.h"
+#include "platform/Preferences.h"
 
 #include <functional>
 #include <memory>
@@ -19,12 +21,22 @@ namespace vz {
 // clock, screen, display and sound here, so the first scene already runs with them.
 using SessionSetup = std::function<void(Runtime&)>;
 
+// Where a session keeps the player's preferences and files, opened on its data folder. The
+// desktop's (DesktopStores: SQLite preferences, plain files) unless a front end brings its
+// own; the page's live in the browser's storage (app/web).
+struct SessionStores {
+    std::function<std::unique_ptr<IPreferences>(const std::string& folder)> prefs;
+    std::function<std::unique_ptr<IDataFolder>(const std::string& folder)> files;
+};
+SessionStores DesktopStores();
+
 class GameSession {
 public:
     // Null with `error` set when the game cannot start (exit code 1). The content is checked
     // before the data folder is touched, so a refused start leaves the folder as it was; a
     // data folder another running game holds is refused (one folder serves one game).
-    static std::unique_ptr<GameSession> Start(const RunOptions& options, std::string& error, const SessionSetup& setup = {});
+    static std::unique_ptr<GameSession> Start(const RunOptions& options, std::string& error, const SessionSetup& setup = {},
+                                              const SessionStores& stores = DesktopStores());
     ~GameSession();
 
     Runtime& GetRuntime() { return *_runtime; }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace vz {
 namespace {
@@ -40,6 +41,19 @@ CLI::Validator AtLeast(int least) {
             return {};
         },
         "N");
+}
+
+CLI::Validator OneOf(std::vector<std::string> names) {
+    std::string wanted;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        wanted += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+    return CLI::Validator(
+        [names, wanted](std::string& text) -> std::string {
+            for (const std::string& n : names)
+                if (text == n) return {};
+            return "must be " + wanted;
+        },
+        "NAME");
 }
 
 std::optional<std::uint64_t> ParseSeed(const std::string& text) {

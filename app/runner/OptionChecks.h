@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vz {
 
@@ -15,6 +16,8 @@ namespace vz {
 CLI::Validator SecondsValue();
 // A whole number, `least` or more.
 CLI::Validator AtLeast(int least);
+// One of `names`, spelt as given ("must be perfect or human").
+CLI::Validator OneOf(std::vector<std::string> names);
 // A seed: a whole number from 0 to 18446744073709551615.
 CLI::Validator SeedValue();
 // The seed of a text SeedValue accepted.

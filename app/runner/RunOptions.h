@@ -18,6 +18,7 @@ struct RunOptions {
     // The autoplay bot (app/autoplay): plays the game through touches and presses.
     bool autoplay = false;
     int autoplayRooms = -1;        // rooms to win; < 0: every room of the room list
+    std::string autoplaySkill = "perfect";   // how the bot plays: "perfect" or "human"
     std::string summaryJson;       // the bot's summary as JSON into this file
 };
 

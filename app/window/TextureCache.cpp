@@ -14,15 +14,6 @@ constexpr long long kTextKeepFrames = 120;   // frames a text may go undrawn bef
 constexpr long long kSweepEvery = 60;
 constexpr int kMaxFontSize = 512;
 
-// Content files name paths inside the content folder: nothing absolute, no way up.
-bool InsideContent(const std::string& path) {
-    const std::filesystem::path p(path);
-    if (path.empty() || p.is_absolute() || p.has_root_name()) return false;
-    for (const auto& part : p)
-        if (part == "..") return false;
-    return true;
-}
-
 } // namespace
 
 const std::string& UiFontPath() {
@@ -53,7 +44,7 @@ const TextureCache::Texture* TextureCache::Image(const std::string& path) {
     auto it = _images.find(path);
     if (it == _images.end()) {
         Texture t;
-        if (!InsideContent(path)) {
+        if (!InsideContentFolder(path)) {
             Log::Error("The image \"{}\" is not inside the content folder; it is drawn as a plain rectangle", path);
         } else {
             const std::string file = _contentFolder.empty() ? path : _contentFolder + "/" + path;

@@ -3,6 +3,8 @@
 // by path), and rendered texts (by string, pixel size, wrap width and alignment; drawn
 // white and tinted when drawn, so a text that only changes colour is rendered once).
 // Texts not drawn for a while are let go, so a running clock does not fill memory.
+#include "app/window/PaintTarget.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -12,14 +14,10 @@
 
 namespace vz {
 
-enum class TextAlign { Left, Center, Right };
-
 class TextureCache {
 public:
-    struct Texture {
+    struct Texture : PaintTexture {
         SDL_Texture* texture = nullptr;
-        int width = 0;
-        int height = 0;
     };
 
     TextureCache(SDL_Renderer* renderer, std::string contentFolder);

@@ -1,6 +1,5 @@
 #include "app/window/UiPainter.h"
 
-#include "app/window/TextureCache.h"
 #include "app/window/WorldView.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Canvas.h"
@@ -44,7 +43,7 @@ void UiPainter::Draw(Runtime& runtime, const TargetMapping& mapping) {
         Visit(_canvas->Object(), GroupState{}, Clip{});
     }
     _canvas = nullptr;
-    SDL_RenderSetClipRect(_renderer, nullptr);
+    _target.SetClip(nullptr);
 }
 
 void UiPainter::Visit(const SceneObject& o, const GroupState& parent, Clip clip) {
@@ -62,11 +61,11 @@ void UiPainter::Visit(const SceneObject& o, const GroupState& parent, Clip clip)
                 lo = glm::min(lo, *p);
                 hi = glm::max(hi, *p);
             }
-            SDL_Rect box{static_cast<int>(std::floor(lo.x)), static_cast<int>(std::floor(lo.y)),
+            PaintRect box{static_cast<int>(std::floor(lo.x)), static_cast<int>(std::floor(lo.y)),
                          static_cast<int>(std::ceil(hi.x) - std::floor(lo.x)), static_cast<int>(std::ceil(hi.y) - std::floor(lo.y))};
             if (clip.on) {
-                SDL_Rect both;
-                if (!SDL_IntersectRect(&box, &clip.rect, &both)) return;
+                PaintRect both;
+                if (!Intersect(box, clip.rect, both)) return;
                 box = both;
             }
             clip = {true, box};
@@ -85,7 +84,7 @@ void UiPainter::Visit(const SceneObject& o, const GroupState& parent, Clip clip)
         if (c->ActiveInHierarchy() && !c->IsDestroyPending()) Visit(*c, state, clip);
 }
 
-void UiPainter::SetClip(const Clip& clip) { SDL_RenderSetClipRect(_renderer, clip.on ? &clip.rect : nullptr); }
+void UiPainter::SetClip(const Clip& clip) { _target.SetClip(clip.on ? &clip.rect : nullptr); }
 
 std::optional<Vec2> UiPainter::ToTarget(const SceneObject& o, Vec2 local) const {
     auto screen = _canvas->WorldToScreen(o.TransformPoint({local.x, local.y, 0.f}));
@@ -110,21 +109,21 @@ void UiPainter::DrawImage(const Image& image, const UiRect& rect, float alpha) {
     const Color look = sprite ? sprite->color : Color::White();
     const Rgba8 rgba = Tinted(image, c.r * look.r, c.g * look.g, c.b * look.b, c.a * look.a * alpha);
     if (rgba.a == 0) return;
-    const TextureCache::Texture* texture = sprite && !sprite->image.empty() ? _textures.Image(sprite->image) : nullptr;
+    const PaintTexture* texture = sprite && !sprite->image.empty() ? _target.Image(sprite->image) : nullptr;
     const float fill = image.FillAmount();
     if (fill <= 0.f) return;
     Piece piece{{rect.x, rect.y, rect.width * fill, rect.height}, 0.f, 0.f, fill, 1.f};
-    DrawPiece(image.Object(), piece, rgba, texture ? texture->texture : nullptr);
+    DrawPiece(image.Object(), piece, rgba, texture);
 }
 
 void UiPainter::DrawRawImage(const RawImage& image, const UiRect& rect, float alpha) {
     const Color c = image.GetColor();
     const Rgba8 rgba = Tinted(image, c.r, c.g, c.b, c.a * alpha);
     if (rgba.a == 0) return;
-    const TextureCache::Texture* texture = image.Texture().empty() ? nullptr : _textures.Image(image.Texture());
+    const PaintTexture* texture = image.Texture().empty() ? nullptr : _target.Image(image.Texture());
     const UiRect uv = image.UvRect();
     if (!texture || !(uv.width > 0.f) || !(uv.height > 0.f)) {
-        DrawPiece(image.Object(), {rect}, rgba, texture ? texture->texture : nullptr);
+        DrawPiece(image.Object(), {rect}, rgba, texture);
         return;
     }
     // The texture rectangle may reach past the texture: it repeats, one piece per copy.
@@ -140,7 +139,7 @@ void UiPainter::DrawRawImage(const RawImage& image, const UiRect& rect, float al
             if (b <= a || hi <= lo) continue;
             // Texture rows run from the top; the rectangle's v from the bottom.
             Piece p{UiRect::FromMinMax({x(a), y(lo)}, {x(b), y(hi)}), a - i, 1.f - (hi - j), b - i, 1.f - (lo - j)};
-            DrawPiece(image.Object(), p, rgba, texture->texture);
+            DrawPiece(image.Object(), p, rgba, texture);
         }
 }
 
@@ -160,15 +159,15 @@ void UiPainter::DrawText(const Text& text, const UiRect& rect, float alpha) {
     if (pixels < 2) return;
     const int wrap = rect.width > 0.f ? static_cast<int>(std::floor(rect.width * perX)) : 0;
     const Alignment align = text.GetAlignment();
-    const TextureCache::Texture* t = _textures.Text(text.GetText(), pixels, wrap, AlignOf(align));
+    const PaintTexture* t = _target.Text(text.GetText(), pixels, wrap, AlignOf(align));
     if (!t) return;
     const float w = static_cast<float>(t->width) / perX, h = static_cast<float>(t->height) / perY;
     const float x = rect.x + (rect.width - w) * AlignmentX(align);
     const float y = rect.y + (rect.height - h) * AlignmentY(align);
-    DrawPiece(o, {{x, y, w, h}}, rgba, t->texture);
+    DrawPiece(o, {{x, y, w, h}}, rgba, t);
 }
 
-void UiPainter::DrawPiece(const SceneObject& o, const Piece& piece, Rgba8 color, SDL_Texture* texture) {
+void UiPainter::DrawPiece(const SceneObject& o, const Piece& piece, Rgba8 color, const PaintTexture* texture) {
     const UiRect& r = piece.local;
     // Lower-left, upper-left, upper-right, lower-right, and where each is on the texture.
     const Vec2 local[4] = {r.Min(), {r.x, r.y + r.height}, r.Max(), {r.x + r.width, r.y}};
@@ -186,38 +185,20 @@ void UiPainter::DrawPiece(const SceneObject& o, const Piece& piece, Rgba8 color,
                          std::fabs(at[1].y - at[2].y) < kFlat && std::fabs(at[0].y - at[3].y) < kFlat && at[3].x > at[0].x &&
                          at[0].y > at[1].y;
     if (upright) {
-        const SDL_FRect box{at[1].x, at[1].y, at[3].x - at[1].x, at[3].y - at[1].y};
+        const PaintBox box{at[1].x, at[1].y, at[3].x - at[1].x, at[3].y - at[1].y};
         if (!texture) {
-            SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
-            SDL_RenderFillRectF(_renderer, &box);
+            _target.Fill(box, color);
             return;
         }
-        int w = 0, h = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-        const SDL_Rect from{static_cast<int>(std::lround(piece.u0 * w)), static_cast<int>(std::lround(piece.v0 * h)),
-                            static_cast<int>(std::lround((piece.u1 - piece.u0) * w)), static_cast<int>(std::lround((piece.v1 - piece.v0) * h))};
+        const int w = texture->width, h = texture->height;
+        const PaintRect from{static_cast<int>(std::lround(piece.u0 * w)), static_cast<int>(std::lround(piece.v0 * h)),
+                             static_cast<int>(std::lround((piece.u1 - piece.u0) * w)), static_cast<int>(std::lround((piece.v1 - piece.v0) * h))};
         if (from.w > 0 && from.h > 0) {
-            SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-            SDL_SetTextureAlphaMod(texture, color.a);
-            SDL_RenderCopyF(_renderer, texture, &from, &box);
-            SDL_SetTextureColorMod(texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(texture, 255);
+            _target.Copy(*texture, from, box, color);
             return;
         }
     }
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        v[i].position = {at[i].x, at[i].y};
-        v[i].color = {color.r, color.g, color.b, color.a};
-        v[i].tex_coord = {uv[i].x, uv[i].y};
-    }
-    // SDL's software renderer reads two triangles that make an axis-aligned rectangle as
-    // one copy, which can mirror a texture but never turn it: an image turned by a quarter
-    // came out mirrored. Drawn one triangle at a time, it is drawn as it stands.
-    static const int first[3] = {0, 1, 2};
-    static const int second[3] = {0, 2, 3};
-    SDL_RenderGeometry(_renderer, texture, v, 4, first, 3);
-    SDL_RenderGeometry(_renderer, texture, v, 4, second, 3);
+    _target.Quad(texture, at, uv, color);
 }
 
 } // namespace vz

@@ -8,13 +8,12 @@
 // and placed by their alignment. Everything turns with its transform. A rect mask clips
 // its subtree to the screen box around its rectangle. A control's own graphic shows it
 // pressed (darker) or disabled (darker, half seen).
+#include "app/window/PaintTarget.h"
 #include "app/window/ScreenMapping.h"
 #include "app/window/RgbaImage.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiRect.h"
-
-#include <SDL.h>
 
 #include <optional>
 #include <unordered_map>
@@ -27,17 +26,16 @@ class RawImage;
 class Runtime;
 class SceneObject;
 class Text;
-class TextureCache;
 
 class UiPainter {
 public:
-    UiPainter(SDL_Renderer* renderer, TextureCache& textures) : _renderer(renderer), _textures(textures) {}
+    explicit UiPainter(IPaintTarget& target) : _target(target) {}
     void Draw(Runtime& runtime, const TargetMapping& mapping);
 
 private:
     struct Clip {
         bool on = false;
-        SDL_Rect rect{0, 0, 0, 0};
+        PaintRect rect;
     };
     // A rectangle of an element in its local units, and the part of a texture on it
     // (texture coordinates, top-left origin).
@@ -50,13 +48,12 @@ private:
     void DrawImage(const Image& image, const UiRect& rect, float alpha);
     void DrawRawImage(const RawImage& image, const UiRect& rect, float alpha);
     void DrawText(const Text& text, const UiRect& rect, float alpha);
-    void DrawPiece(const SceneObject& object, const Piece& piece, Rgba8 color, SDL_Texture* texture);
+    void DrawPiece(const SceneObject& object, const Piece& piece, Rgba8 color, const PaintTexture* texture);
     std::optional<Vec2> ToTarget(const SceneObject& object, Vec2 local) const;
     Rgba8 Tinted(const Graphic& graphic, float r, float g, float b, float a) const;
     void SetClip(const Clip& clip);
 
-    SDL_Renderer* _renderer;
-    TextureCache& _textures;
+    IPaintTarget& _target;
     const Canvas* _canvas = nullptr;
     TargetMapping _map;
     std::unordered_map<const Graphic*, SelectionState> _states;

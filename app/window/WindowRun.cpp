@@ -1,6 +1,6 @@
 #include "app/window/WindowRun.h"
 
-#include "app/autoplay/AutoplayBot.h"
+#include "app/autoplay/AutoplayRun.h"
 
 #include "app/window/FrameCapture.h"
 #include "app/window/FrameRenderer.h"
@@ -126,9 +126,10 @@ std::unique_ptr<GameSession> StartPictureSession(const RunOptions& options, Vec2
 namespace {
 // The frames up to `until` with the autoplay bot playing (a picture of a moment of a real
 // game: a result screen as a room is won, the coins flying into the wallet).
-void RunFramesWithBot(GameSession& session, Script* script, double until, int rooms) {
+void RunFramesWithBot(GameSession& session, Script* script, double until, const RunOptions& options) {
     Runtime& rt = session.GetRuntime();
-    AutoplayBot bot(rt, rooms);
+    const std::unique_ptr<AutoplayBot> made = MakeAutoplayBot(rt, options);
+    AutoplayBot& bot = *made;
     ScriptRun run{rt};
     while (!run.quit && !rt.QuitRequested()) {
         if (script) script->RunDue(run, rt.GetTime().realTime);
@@ -182,7 +183,7 @@ int RunScreenshot(const RunOptions& givenOptions, const WindowOptions& window) {
         std::cerr << "vezer: " << error << "\n";
         return 1;
     }
-    if (options.autoplay) RunFramesWithBot(*session, script ? &*script : nullptr, window.at, options.autoplayRooms);
+    if (options.autoplay) RunFramesWithBot(*session, script ? &*script : nullptr, window.at, options);
     else RunFrames(*session, script ? &*script : nullptr, window.at, false);
     const RgbaImage picture = CaptureFrame(session->GetRuntime(), window.width, window.height);
     if (!SavePng(picture, window.screenshot, error)) {
@@ -254,7 +255,7 @@ std::optional<int> RunWindow(const RunOptions& options, const WindowOptions& win
     FrameStats stats;
     // --autoplay: the bot plays in the window for a person to watch, at the game's pace.
     std::unique_ptr<AutoplayBot> bot;
-    if (options.autoplay) bot = std::make_unique<AutoplayBot>(rt, options.autoplayRooms);
+    if (options.autoplay) bot = MakeAutoplayBot(rt, options);
     const auto wallStart = Clock::now();
 
     while (true) {

@@ -58,7 +58,7 @@ void BM_UpdateDispatch(benchmark::State& state) {
     benchmark::DoNotOptimize(spinners[0]->ticks);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_UpdateDispatch)->Arg(10000);
+BENCHMARK(BM_UpdateDispatch)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000);
 
 void BM_PlainVirtualLoop(benchmark::State& state) {
     std::vector<Spinner*> spinners;
@@ -68,7 +68,7 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
     benchmark::DoNotOptimize(spinners[0]->ticks);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_PlainVirtualLoop)->Arg(10000);
+BENCHMARK(BM_PlainVirtualLoop)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000);
 
 struct Counter {
     long long sum = 0;
@@ -148,7 +148,8 @@ BENCHMARK(BM_SceneLoad)->Unit(benchmark::kMicrosecond);
 
 void BM_SceneBuildFromText(benchmark::State& state) {
     RegisterBenchTypes();
-    std::string text = SceneOf(500);
+    const int count = static_cast<int>(state.range(0));
+    std::string text = SceneOf(count);
     for (auto _ : state) {
         auto content = std::make_unique<Content>();
         content->AddScene("Big", text);
@@ -156,9 +157,11 @@ void BM_SceneBuildFromText(benchmark::State& state) {
         rt.LoadScene("Big");
         rt.ApplyPendingLoad();
     }
-    state.SetLabel("500 objects, parsed from JSON text each time");
+    state.SetLabel("parsed from JSON text each time");
+    state.counters["per_object"] =
+        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_SceneBuildFromText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SceneBuildFromText)->Arg(100)->Arg(500)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace vz

@@ -11,7 +11,9 @@
 #include "platform/Log.h"
 #include "platform/Platform.h"
 
+#include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -61,5 +63,49 @@ void BM_PhysicsStep(benchmark::State& state) {
     vz::Platform::Reset();
 }
 BENCHMARK(BM_PhysicsStep)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+
+// A scene of `count` trigger spheres on a square grid, each overlapping its four neighbours.
+std::string ContactScene(int count) {
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
+    std::string list;
+    for (int i = 0; i < count; ++i) {
+        if (i) list += ",";
+        list += R"({"name": "C", "position": [)" + std::to_string(i % side) + ", 0, " + std::to_string(i / side) +
+                R"(], "components": [{"type": "SphereCollider", "isTrigger": true, "radius": 0.6}]})";
+    }
+    return R"({"objects": [)" + list + "]}";
+}
+
+// Loading a scene again over one whose colliders are all in contact: the old scene's
+// colliders leave their contacts and the new ones join the world. The step that puts the
+// new ones in contact (for the next round) is not timed.
+void BM_SceneUnloadInContact(benchmark::State& state) {
+    vz::Log::SetConsole(false);
+    vz::Platform::UseMemoryStandIns();
+    vz::RegisterEngineTypes();
+    const int count = static_cast<int>(state.range(0));
+    {
+        auto content = std::make_unique<vz::Content>();
+        content->AddScene("Contact", ContactScene(count));
+        vz::Runtime runtime(std::move(content));
+        vz::PhysicsSystem& physics = *runtime.GetSystem<vz::PhysicsSystem>();
+        runtime.LoadScene("Contact");
+        runtime.ApplyPendingLoad();   // builds the cached tree
+        physics.OnFixedStep(0.02);
+        std::size_t contacts = physics.World3D().ContactCount();
+        for (auto _ : state) {
+            runtime.LoadScene("Contact");
+            runtime.ApplyPendingLoad();
+            state.PauseTiming();
+            physics.OnFixedStep(0.02);
+            state.ResumeTiming();
+        }
+        state.counters["contacts"] = static_cast<double>(contacts);
+        state.counters["per_object"] =
+            benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    }
+    vz::Platform::Reset();
+}
+BENCHMARK(BM_SceneUnloadInContact)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

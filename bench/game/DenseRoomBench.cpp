@@ -2,63 +2,71 @@
 // 100 colliders moving through them, 200 spinning coins, the heroine on her path and the
 // in-game interface over it. Goal: at most 80 µs a frame on one core (0.5 % of a 60 fps
 // frame), so a phone spends its frame on drawing.
-#include <benchmark/benchmark.h>
-
-#include "app/runner/RunOptions.h"
-#include "engine/EngineTypes.h"
-#include "engine/content/Content.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/scene/AppStart.h"
-#include "engine/scene/Runtime.h"
-#include "game/GameTypes.h"
-#include "game/core/InstantiateRequiredObjects.h"
-#include "game/player/PlayerController.h"
+//
+// BM_DenseRoomFrameCreatures is the same room with the traps a mix of every creature beside
+// the spears and spikes (300 in all: bats, beetles, burrowers with their holes, pop-up
+// burrowers and rock stalkers). Both count the allocations a frame makes (the
+// counter "allocs/frame"): none is the goal.
+#include "bench/AllocationCount.h"
+#include "bench/game/DenseRoom.h"
 #include "game/traps/TrapController.h"
-#include "platform/Log.h"
-#include "platform/Platform.h"
 
-#include <fmt/format.h>
-
-#include <memory>
-#include <string>
-#include <vector>
+#include <algorithm>
+#include <functional>
 
 namespace {
 
 using namespace vz;
+using namespace vz::bench;
 
 constexpr int kTraps = 300;
 constexpr int kMovers = 100;
 constexpr int kCoins = 200;
 
-// The loading scene's persistent services, without the first start's flow and terms.
-const char* kBoot = R"({"objects": [
-    {"template": "FadePanel"}, {"template": "EffectCamera"}, {"template": "Sequencing"},
-    {"name": "RoomObjects", "components": [{"type": "InstantiateRequiredObjects",
-      "_listForInstantiateObjectsInScene": ["RoomControl", "PathManager", "CheckPointsManager", "PlayerControlManager", "InGameCanvas"]}]},
-    {"name": "Pools", "components": [{"type": "PoolManager", "_pools": [{"Name": "Footstep", "Template": "Footstep", "Size": 6}]}]},
-    {"name": "Particles", "components": [{"type": "ParticleManager", "_effects": ["PlayerHit"]}]},
-    {"name": "Timers", "components": [{"type": "TimerManager"}]}
-]})";
+// The room's trap number `i` at `at`, as a scene entry.
+using TrapAt = std::function<std::string(int i, Vec3 at)>;
 
-std::string DenseRoom() {
-    std::vector<std::string> o;
-    o.push_back(R"({"template": "RoomCamera", "position": [0, 9, -7], "rotation": [48, 0, 0]})");
-    o.push_back(R"({"template": "StartMarker"})");
-    std::vector<std::string> path;
-    for (int i = 0; i < 40; ++i) path.push_back(fmt::format(R"({{"template": "PathPointJungle", "name": "P{:02}", "position": [0, 0, {}]}})", i, i));
-    o.push_back(fmt::format(R"({{"name": "Path", "children": [{}]}})", fmt::join(path, ",")));
-    o.push_back(R"({"name": "Checkpoints", "children": [{"template": "Checkpoint", "name": "C1", "position": [0, 0, 10]},
-        {"template": "Checkpoint", "name": "C2", "position": [0, 0, 20]}, {"template": "Checkpoint", "name": "C3", "position": [0, 0, 30]}]})");
-    std::vector<std::string> traps;
-    for (int i = 0; i < kTraps; ++i) {
-        const int x = i % 20 - 10, z = i / 20 * 2 + 1;
-        if (i % 2)
-            traps.push_back(fmt::format(R"({{"template": "SpikeTrap", "name": "Spike{}", "position": [{}, 0, {}]}})", i, x * 2 + 1, z));
-        else
-            traps.push_back(fmt::format(R"({{"template": "SpearTrap", "name": "Spear{}", "position": [{}, 0, {}], "rotation": [0, 90, 0],
-                "set": {{":TrapSpear": {{"DelayInStart": {}}}}}}})", i, x * 2 + 1, z, (i % 7) * 0.2));
+std::string SpearOrSpike(int i, Vec3 at) {
+    if (i % 2) return fmt::format(R"({{"template": "SpikeTrap", "name": "Spike{}", "position": [{}, 0, {}]}})", i, at.x, at.z);
+    return fmt::format(R"({{"template": "SpearTrap", "name": "Spear{}", "position": [{}, 0, {}], "rotation": [0, 90, 0],
+        "set": {{":TrapSpear": {{"DelayInStart": {}}}}}}})", i, at.x, at.z, (i % 7) * 0.2);
+}
+
+// Every kind in turn: the creatures go about their ways inside their own 2 × 2 cell; the
+// rock stalkers lie in wait (the heroine never comes near them), as most do in a room.
+std::string Mixed(int i, Vec3 at) {
+    const float cx = at.x, cz = at.z;
+    switch (i % 7) {
+        case 2:
+            return fmt::format(R"({{"template": "BatTrap", "name": "Bat{0}", "set": {{"Bat": {{"position": [{1}, 1.05, {2}]}},
+                "Bat:TrapBat": {{"_distanceToMove": 1.6, "_startDirection": "UP"}}, "Zone": {{"position": [{3}, 0, {4}]}}}}}})",
+                               i, cx - 0.5f, cz - 0.8f, cx, cz);
+        case 3:
+            return fmt::format(R"({{"template": "BeetleTrap", "name": "Beetle{0}", "set": {{"Beetle": {{"position": [{1}, 0, {2}]}},
+                "Points/A": {{"position": [{1}, 0, {2}]}}, "Points/B": {{"position": [{3}, 0, {2}]}}, "Zone": {{"position": [{4}, 0, {2}]}}}}}})",
+                               i, cx - 0.8f, cz, cx + 0.8f, cx);
+        case 4:
+            return fmt::format(R"({{"template": "BurrowerTrap", "name": "Burrower{0}", "set": {{"Burrower": {{"position": [{1}, 0, {2}]}},
+                "Points/P0": {{"position": [{1}, 0, {2}]}}, "Points/P1": {{"position": [{3}, 0, {2}]}},
+                "Points/P2": {{"position": [{3}, 0, {4}]}}, "Points/P3": {{"position": [{1}, 0, {4}]}},
+                "Zone": {{"position": [{5}, 0, {2}]}}}}}})",
+                               i, cx - 0.8f, cz - 0.6f, cx + 0.8f, cz + 0.6f, cx);
+        case 5:
+            return fmt::format(R"({{"template": "PopUpBurrowerTrap", "name": "PopUp{}", "position": [{}, 0, {}],
+                "set": {{":TrapPoskokNew": {{"DelayInStart": {}}}}}}})", i, cx, cz, (i % 11) * 0.3);
+        case 6:
+            return fmt::format(R"({{"template": "RockStalkerTrap", "name": "Rock{0}", "set": {{"Rock": {{"position": [{1}, 0, {2}]}},
+                "Points/P0": {{"position": [{3}, 0, {2}]}}, "Points/P1": {{"position": [{3}, 0, {4}]}}, "Points/P2": {{"position": [{1}, 0, {4}]}},
+                "Zone": {{"position": [{5}, 0, {2}]}}}}}})",
+                               i, cx - 0.8f, cz - 0.6f, cx + 0.8f, cz + 0.6f, cx);
+        default: return SpearOrSpike(i, at);
     }
+}
+
+std::string DenseRoom(const TrapAt& trapAt) {
+    std::vector<std::string> o;
+    std::vector<std::string> traps;
+    for (int i = 0; i < kTraps; ++i) traps.push_back(trapAt(i, DenseTrapPlace(i)));
     o.push_back(fmt::format(R"({{"name": "Traps", "children": [{}]}})", fmt::join(traps, ",")));
     std::vector<std::string> movers;
     for (int i = 0; i < kMovers; ++i)
@@ -72,45 +80,34 @@ std::string DenseRoom() {
         coins.push_back(fmt::format(R"({{"template": "Coin", "name": "Coin{}", "position": [{}, 0, {}]}})", i, (i % 20) * 2 - 19.5,
                                     (i / 20) * 3 + 0.25));
     o.push_back(fmt::format(R"({{"name": "Coins", "children": [{}]}})", fmt::join(coins, ",")));
-    o.push_back(R"({"template": "Exit", "position": [0, 0, 40]})");
-    o.push_back(R"({"name": "Ground", "components": [{"type": "MeshRenderer", "primitive": "Plane", "size": [44, 0, 34], "center": [0, -0.01, 15], "color": "#2f6b2f"}]})");
-    return fmt::format(R"({{"objects": [{}]}})", fmt::join(o, ","));
+    return DenseRoomScene(o);
 }
 
-void BM_DenseRoomFrame(benchmark::State& state) {
-    Log::SetConsole(false);
-    Platform::UseMemoryStandIns();
-    RegisterEngineTypes();
-    RegisterGameTypes();
-    auto content = Content::FromFolder(ShippedContentDir());
-    content->AddScene("DenseBoot", kBoot);
-    content->AddScene("DenseRoom", DenseRoom());
-    Runtime rt(std::move(content));
-    AppStart::RunAll();
-    rt.LoadScene("DenseBoot");
-    rt.ApplyPendingLoad();
-    rt.Frame();
-    if (auto* required = InstantiateRequiredObjects::Instance.Get()) required->InstantiateObjectsForScene();
-    rt.LoadScene("DenseRoom");
-    rt.ApplyPendingLoad();
+void RunDenseRoom(benchmark::State& state, const TrapAt& trapAt, const char* label) {
+    DenseRoomRun run(DenseRoom(trapAt), 120);   // past the fade and the first trap cycles
+    Runtime& rt = run.Rt();
     std::vector<Rigidbody*> movers = rt.FindAll<Rigidbody>();
-    if (rt.ActiveScene().name != "DenseRoom" || static_cast<int>(rt.FindAll<TrapController>().size()) != kTraps ||
-        !PlayerController::Instance.Get()) {
+    if (!run.Up() || static_cast<int>(rt.FindAll<TrapController>().size()) != kTraps) {
         state.SkipWithError("the dense room did not come up as built");
         return;
     }
-    for (int i = 0; i < 120; ++i) rt.Frame();   // past the fade and the first trap cycles
     long frames = 0;
+    const long allocationsBefore = ::bench::Allocations();
     for (auto _ : state) {
         // The movers sweep to and fro across the traps.
         if (++frames % 240 == 0)
             for (Rigidbody* r : movers) r->SetVelocity(-r->Velocity());
         rt.Frame();
     }
-    state.SetLabel(fmt::format("{} traps, {} movers, {} coins, heroine, HUD", kTraps, movers.size(), kCoins));
-    rt.Quit();
-    Platform::Reset();
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(::bench::Allocations() - allocationsBefore) / static_cast<double>(std::max(frames, 1L)));
+    state.SetLabel(fmt::format("{} traps ({}), {} movers, {} coins, heroine, HUD", kTraps, label, movers.size(), kCoins));
 }
+
+void BM_DenseRoomFrame(benchmark::State& state) { RunDenseRoom(state, SpearOrSpike, "spears and spikes"); }
 BENCHMARK(BM_DenseRoomFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_DenseRoomFrameCreatures(benchmark::State& state) { RunDenseRoom(state, Mixed, "spears, spikes and every creature"); }
+BENCHMARK(BM_DenseRoomFrameCreatures)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -13,6 +13,15 @@
 
 namespace vz {
 
+// A build without threads (the page in a browser, VZ_NO_THREADS) has no worker thread: each
+// check runs on the main thread instead, from the task queue's pump at the first frame after
+// each interval, and passes on as a worker's would (onDone at the next pump, then done).
+#ifdef VZ_NO_THREADS
+constexpr bool kWorkerThreads = false;
+#else
+constexpr bool kWorkerThreads = true;
+#endif
+
 struct PollerSet::Worker {
     std::uint64_t id = 0;
     std::mutex mutex;
@@ -21,6 +30,11 @@ struct PollerSet::Worker {
     std::atomic<bool> finished{false};    // the thread function has returned or is returning
     Promise<void> done;
     std::thread thread;
+    // Without threads: the check, and when it is next due.
+    std::function<bool()> check;
+    std::function<void()> onDone;
+    std::chrono::milliseconds interval{1};
+    std::chrono::steady_clock::time_point due{};
 
     void Halt() {
         {
@@ -69,6 +83,15 @@ BackgroundPoller::Handle PollerSet::Start(int intervalMs, std::function<bool()> 
     auto w = std::make_unique<Worker>();
     w->id = _nextId++;
     Worker& ref = *w;
+    if constexpr (!kWorkerThreads) {
+        ref.check = std::move(check);
+        ref.onDone = std::move(onDone);
+        ref.interval = std::chrono::milliseconds(std::max(intervalMs, 1));
+        ref.due = std::chrono::steady_clock::now();   // checked at once, as a worker does
+        BackgroundPoller::Handle handle{ref.id, ref.done.GetTask()};
+        _workers.push_back(std::move(w));
+        return handle;
+    }
     ref.thread = std::thread([&ref, ms = std::max(intervalMs, 1), check = std::move(check), onDone = std::move(onDone)]() mutable {
         Run(ref, ms, std::move(check), std::move(onDone));
     });
@@ -93,6 +116,26 @@ bool PollerSet::IsRunning(std::uint64_t id) const {
 }
 
 void PollerSet::JoinFinished() {
+    if constexpr (!kWorkerThreads) {
+        const auto now = std::chrono::steady_clock::now();
+        for (std::size_t i = 0; i < _workers.size(); ++i) {   // a check may start another poller
+            Worker& w = *_workers[i];
+            if (w.finished.load() || now < w.due) continue;
+            w.due = now + w.interval;
+            bool passed = false;
+            try {
+                passed = w.check();
+            } catch (const std::exception& e) {
+                Log::Error("The background check failed: {}", e.what());
+            } catch (...) {
+                Log::Error("The background check failed: unknown error");
+            }
+            if (!passed) continue;
+            if (w.onDone) MainThread::Post(std::move(w.onDone));
+            w.done.SetResult();
+            w.finished.store(true);
+        }
+    }
     for (auto it = _workers.begin(); it != _workers.end();) {
         if ((*it)->finished.load()) {
             if ((*it)->thread.joinable()) (*it)->thread.join();

@@ -1,6 +1,7 @@
 #include "engine/content/Content.h"
 
 #include "engine/content/Asset.h"
+#include "engine/content/JsonReader.h"
 #include "engine/content/PrototypeBuilder.h"
 #include "engine/scene/Runtime.h"
 #include "platform/Log.h"
@@ -9,138 +10,115 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-
-namespace fs = std::filesystem;
 
 namespace vz {
 
 namespace {
 
-template <class J> DataValue Convert(const J& j) {
-    using V = typename J::value_t;
-    switch (j.type()) {
-    case V::null: return {};
-    case V::boolean: return DataValue::Bool(j.template get<bool>());
-    case V::number_integer: return DataValue::Int(j.template get<std::int64_t>());
-    case V::number_unsigned: {
-        auto u = j.template get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(INT64_MAX)) return DataValue::Float(static_cast<double>(u));
-        return DataValue::Int(static_cast<std::int64_t>(u));
+// The JSON library's words for why it refuses a text: the words content errors have always
+// given (the reader only tells that it refuses).
+class LibraryRefusal final : public nlohmann::json_sax<nlohmann::ordered_json> {
+public:
+    std::string message;
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        message = e.what();
+        return false;
     }
-    case V::number_float: return DataValue::Float(j.template get<double>());
-    case V::string: return DataValue::String(j.template get<std::string>());
-    case V::array: {
-        std::vector<DataValue> items;
-        items.reserve(j.size());
-        for (const auto& e : j) items.push_back(Convert(e));
-        return DataValue::Array(std::move(items));
-    }
-    case V::object: {
-        std::vector<DataValue::Member> members;
-        members.reserve(j.size());
-        for (auto it = j.begin(); it != j.end(); ++it) members.emplace_back(it.key(), Convert(it.value()));
-        return DataValue::Object(std::move(members));
-    }
-    default: return {};
-    }
+};
+
+// Why the reader refused `text`.
+std::string RefusalOf(JsonReader::Result read, std::string_view text) {
+    if (read == JsonReader::Result::TooDeep) return "nested deeper than " + std::to_string(Content::kMaxJsonDepth) + " levels";
+    LibraryRefusal refusal;
+    nlohmann::ordered_json::sax_parse(text, &refusal, nlohmann::detail::input_format_t::json, true, true);
+    return refusal.message.empty() ? std::string("invalid JSON") : refusal.message;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
-}
-
-// Every *.json below `dir`, by file stem; a stem seen twice is an index error.
-void IndexFolder(const fs::path& dir, std::map<std::string, Content::Source, std::less<>>& out, std::vector<std::string>& errors,
-                 const char* what);
+// Every *.json below `folder` of the content, by file stem; a stem seen twice is an index error.
+void IndexFolder(const IResources& files, std::string_view folder, const std::string& onDisk,
+                 std::map<std::string, Content::Source, std::less<>>& out, std::vector<std::string>& errors, const char* what);
 
 } // namespace
 
 std::optional<DataValue> Content::ParseJson(std::string_view text, std::string& error) {
-    // Converting, building and freeing designer data recurse once per level, so a file
-    // nested thousands deep would overflow the stack; content needs a dozen levels.
-    int deepest = 0;
-    const nlohmann::ordered_json::parser_callback_t measure = [&deepest](int depth, nlohmann::ordered_json::parse_event_t,
-                                                                          nlohmann::ordered_json&) {
-        deepest = std::max(deepest, depth);
-        return depth <= kMaxJsonDepth;   // deeper values are dropped unbuilt
-    };
-    // Ordered members keep the file's order: scene objects and fields are read as written.
-    nlohmann::ordered_json j = nlohmann::ordered_json::parse(text, measure, false, true);
-    if (deepest > kMaxJsonDepth) {
-        error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
-        return std::nullopt;
-    }
-    if (j.is_discarded()) {
-        try {
-            auto again = nlohmann::ordered_json::parse(text, nullptr, true, true);
-            (void)again;
-        } catch (const std::exception& e) {
-            error = e.what();
-            return std::nullopt;
-        }
-        error = "invalid JSON";
-        return std::nullopt;
-    }
-    return Convert(j);
+    // Building and freeing designer data recurse once per level, so a file nested thousands
+    // deep would overflow the stack; the reader refuses it before (content needs a dozen).
+    DataValue value;
+    const JsonReader::Result read = JsonReader(kMaxJsonDepth).Read(text, value);
+    if (read == JsonReader::Result::Read) return value;
+    error = RefusalOf(read, text);
+    return std::nullopt;
 }
 
-Content::Content() = default;
+Content::Content() : _files(std::make_unique<MemoryResources>()) {}
 
 Content::~Content() { Detach(); }
 
 namespace {
-void IndexFolder(const fs::path& dir, std::map<std::string, Content::Source, std::less<>>& out, std::vector<std::string>& errors,
-                 const char* what) {
-    std::error_code ec;
-    if (!fs::is_directory(dir, ec)) return;
-    std::vector<fs::path> files;
-    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
-    std::sort(files.begin(), files.end());
-    for (const auto& f : files) {
-        std::string stem = f.stem().string();
-        if (out.count(stem)) {
-            errors.push_back(std::string("two ") + what + " files are named \"" + stem + "\": " + out[stem].path + " and " + f.string());
+
+// Where a content file lies on disk (the index names files so), or its path in the content.
+std::string DiskPath(const std::string& folder, const std::string& path) {
+    if (folder.empty()) return path;
+    return folder.back() == '/' ? folder + path : folder + "/" + path;
+}
+
+std::string StemOf(std::string_view path) {
+    std::string_view name = path.substr(path.rfind('/') + 1);
+    return std::string(name.substr(0, name.rfind('.')));
+}
+
+void IndexFolder(const IResources& files, std::string_view folder, const std::string& onDisk,
+                 std::map<std::string, Content::Source, std::less<>>& out, std::vector<std::string>& errors, const char* what) {
+    for (std::string& path : files.ListFiles(folder, ".json")) {
+        std::string stem = StemOf(path);
+        if (auto it = out.find(stem); it != out.end()) {
+            errors.push_back(std::string("two ") + what + " files are named \"" + stem + "\": " + DiskPath(onDisk, it->second.path) +
+                             " and " + DiskPath(onDisk, path));
             continue;
         }
-        out[stem] = Content::Source{f.string(), std::nullopt};
+        out.emplace(std::move(stem), Content::Source{std::move(path), std::nullopt});
     }
 }
+
 } // namespace
 
 std::unique_ptr<Content> Content::FromFolder(const std::string& folder) {
-    auto c = std::make_unique<Content>();
-    c->_folder = folder;
-    fs::path root(folder);
     std::error_code ec;
-    if (!fs::is_directory(root, ec)) {
+    if (!std::filesystem::is_directory(folder, ec)) {
+        auto c = std::make_unique<Content>();
+        c->_folder = folder;
         c->_indexErrors.push_back("content folder \"" + folder + "\" does not exist");
         Log::Error("Content folder \"{}\" does not exist", folder);
         return c;
     }
-    IndexFolder(root / "scenes", c->_scenes, c->_indexErrors, "scene");
-    IndexFolder(root / "templates", c->_templates, c->_indexErrors, "template");
-    std::map<std::string, Source, std::less<>> assets;
-    std::vector<fs::path> assetPaths;
-    if (fs::is_directory(root / "assets", ec))
-        for (auto it = fs::recursive_directory_iterator(root / "assets", ec); !ec && it != fs::recursive_directory_iterator();
-             it.increment(ec))
-            if (it->is_regular_file(ec) && it->path().extension() == ".json") assetPaths.push_back(it->path());
-    std::sort(assetPaths.begin(), assetPaths.end());
-    for (const auto& p : assetPaths) c->_assetFiles.push_back({p.string(), std::nullopt});
-    IndexFolder(root / "catalogs", c->_catalogFiles, c->_indexErrors, "catalogue");
+    return FromResources(OpenResources(folder), folder);
+}
 
-    std::string buildText;
-    if (ReadWholeFile((root / "build.json").string(), buildText)) {
+std::unique_ptr<Content> Content::FromResources(std::unique_ptr<IResources> files, std::string folder) {
+    auto c = std::make_unique<Content>();
+    c->_files = std::move(files);
+    c->_folder = std::move(folder);
+    const IResources& r = *c->_files;
+    IndexFolder(r, kScenesFolder, c->_folder, c->_scenes, c->_indexErrors, "scene");
+    IndexFolder(r, kTemplatesFolder, c->_folder, c->_templates, c->_indexErrors, "template");
+    for (std::string& path : r.ListFiles(kAssetsFolder, ".json")) c->_assetFiles.push_back({std::move(path), std::nullopt});
+    IndexFolder(r, kCatalogsFolder, c->_folder, c->_catalogFiles, c->_indexErrors, "catalogue");
+
+    if (auto buildText = r.ReadFile(kBuildList)) {
         std::string err;
-        auto doc = ParseJson(buildText, err);
+        auto doc = ParseJson(*buildText, err);
         const DataValue* scenes = doc ? doc->Find("scenes") : nullptr;
         if (!doc) c->_indexErrors.push_back("build.json: " + err);
         else if (!scenes || !scenes->IsArray()) c->_indexErrors.push_back("build.json: expected {\"scenes\": [names]}");
@@ -180,21 +158,36 @@ const std::string* Content::SceneAtBuildIndex(int index) const {
     return _scenes.count(name) ? &name : nullptr;
 }
 
+namespace {
+template <class Map> std::vector<std::string> NamesOf(const Map& sources) {
+    std::vector<std::string> names;
+    for (const auto& [name, _] : sources) names.push_back(name);
+    return names;
+}
+} // namespace
+
+std::vector<std::string> Content::SceneNames() const { return NamesOf(_scenes); }
+std::vector<std::string> Content::TemplateNames() const { return NamesOf(_templates); }
+
+std::optional<std::string> Content::SceneText(std::string_view name) const {
+    auto it = _scenes.find(name);
+    std::string label;
+    return it == _scenes.end() ? std::nullopt : ReadSource(it->second, label);
+}
+
+std::optional<std::string> Content::TemplateText(std::string_view name) const {
+    auto it = _templates.find(name);
+    std::string label;
+    return it == _templates.end() ? std::nullopt : ReadSource(it->second, label);
+}
+
 std::optional<std::string> Content::ReadSource(const Source& s, std::string& label) const {
     if (s.text) {
         if (label.empty()) label = s.path.empty() ? std::string("(text)") : s.path;
         return s.text;
     }
-    std::string text;
-    if (!_folder.empty()) {
-        std::error_code ec;
-        label = fs::relative(s.path, _folder, ec).string();
-        if (ec || label.empty()) label = s.path;
-    } else {
-        label = s.path;
-    }
-    if (!ReadWholeFile(s.path, text)) return std::nullopt;
-    return text;
+    label = s.path;
+    return _files->ReadFile(s.path);
 }
 
 void Content::RecordErrors(const std::vector<std::string>& errors) {
@@ -314,7 +307,7 @@ void Content::LoadCatalogs() {
         auto it = _catalogs.find(kind);
         std::string label = source.text ? "catalogs/" + kind + ".json" : std::string();
         if (it == _catalogs.end()) {
-            RecordErrors({(label.empty() ? source.path : label) + ": no catalogue kind \"" + kind + "\" exists"});
+            RecordErrors({(label.empty() ? DiskPath(_folder, source.path) : label) + ": no catalogue kind \"" + kind + "\" exists"});
             continue;
         }
         auto text = ReadSource(source, label);
@@ -340,7 +333,7 @@ void Content::LoadAssets() {
     struct Pending {
         Asset* asset;
         const DataValue* desc;
-        std::vector<std::string> path;
+        std::string path;
         std::size_t doc;
     };
     std::vector<DataValue> docs;
@@ -382,7 +375,7 @@ void Content::LoadAssets() {
             std::optional<DataContext::PathScope> s1, s2;
             if (indices[k] != SIZE_MAX) {
                 s1.emplace(ctx, "assets");
-                s2.emplace(ctx, std::to_string(indices[k]));
+                s2.emplace(ctx, indices[k]);
             }
             const DataValue& a = *list[k];
             const DataValue* type = a.IsObject() ? a.Find("type") : nullptr;
@@ -403,7 +396,7 @@ void Content::LoadAssets() {
             std::unique_ptr<Asset> asset(info->makeAsset());
             asset->_assetName = name->AsString();
             asset->_type = info;
-            pending.push_back({asset.get(), &a, ctx.PathSegments(), d});
+            pending.push_back({asset.get(), &a, ctx.SavedPath(), d});
             _assetOrder.push_back(asset.get());
             _assets.emplace(name->AsString(), std::move(asset));
         }
@@ -413,7 +406,7 @@ void Content::LoadAssets() {
     for (const Pending& p : pending) {
         AssetContext ctx(*this);
         ctx.SetFile(labels[p.doc]);
-        ctx.SetPathSegments(p.path);
+        ctx.RestorePath(p.path);
         PrototypeBuilder::ReadFields(ctx, p.asset, p.asset->Type(), true, *p.desc, true);
         RecordErrors(ctx.Errors());
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The shipped designer data: the build list, scenes, templates, configuration assets and
-// catalogues, read from a content folder (or given as JSON text by tests).
+// catalogues, read from a content folder through IResources (or given as JSON text by tests).
 //
 //   content/build.json             {"scenes": ["Boot", "Loading", …]}  → build indices
 //   content/scenes/**/<Name>.json  {"objects": [ …root objects… ]}
@@ -13,6 +13,7 @@
 #include "engine/content/Catalog.h"
 #include "engine/core/DataRefs.h"
 #include "engine/core/DataValue.h"
+#include "platform/Resources.h"
 
 #include <map>
 #include <memory>
@@ -35,9 +36,20 @@ public:
     Content(const Content&) = delete;
     Content& operator=(const Content&) = delete;
 
-    // Indexes a content folder; problems are logged (and kept in IndexErrors()).
+    // The content's own folders and its build list, in the content folder.
+    static constexpr const char* kScenesFolder = "scenes";
+    static constexpr const char* kTemplatesFolder = "templates";
+    static constexpr const char* kAssetsFolder = "assets";
+    static constexpr const char* kCatalogsFolder = "catalogs";
+    static constexpr const char* kBuildList = "build.json";
+
+    // Indexes a content folder on disk; problems are logged (and kept in IndexErrors()).
     static std::unique_ptr<Content> FromFolder(const std::string& folder);
+    // Indexes the content that `files` reads (`folder`: where it lies on disk, if it does).
+    static std::unique_ptr<Content> FromResources(std::unique_ptr<IResources> files, std::string folder = {});
     const std::string& Folder() const { return _folder; }
+    // What the content is read through (content given as text reads nothing through it).
+    const IResources& Resources() const { return *_files; }
     const std::vector<std::string>& IndexErrors() const { return _indexErrors; }
 
     // ---- given as text (tests, tools)
@@ -55,6 +67,14 @@ public:
     // The scene's cached dormant tree (its roots are the container's children), built on
     // first use; null (errors logged) when it does not build.
     SceneObject* ScenePrototype(std::string_view name);
+
+    // The names of every scene and template the content holds, sorted.
+    std::vector<std::string> SceneNames() const;
+    std::vector<std::string> TemplateNames() const;
+    // A scene's or template's file as written (for checks that read the data itself); nothing
+    // when there is none or it cannot be read.
+    std::optional<std::string> SceneText(std::string_view name) const;
+    std::optional<std::string> TemplateText(std::string_view name) const;
 
     // ---- templates
     bool HasTemplate(std::string_view name) const;
@@ -93,7 +113,7 @@ public:
     Runtime* GetRuntime() const { return _runtime; }
 
     struct Source {
-        std::string path;                 // file on disk, or
+        std::string path;                 // its path in the content folder, or
         std::optional<std::string> text;  // text given directly
     };
 
@@ -105,6 +125,7 @@ private:
     void LoadCatalogs();
     void RecordErrors(const std::vector<std::string>& errors);
 
+    std::unique_ptr<IResources> _files;
     std::string _folder;
     std::vector<std::string> _indexErrors;
     std::vector<std::string> _loadErrors;

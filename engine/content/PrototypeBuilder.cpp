@@ -8,20 +8,48 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+
 namespace vz {
 
 namespace {
 
+// The keys of an object description, in the order of ObjectKey.
 const char* const kObjectKeys[] = {"name", "id", "tag", "layer", "active", "position", "rotation",
                                    "scale", "components", "children", "template", "set"};
+} // namespace
 
-bool IsObjectKey(std::string_view k) {
-    for (const char* key : kObjectKeys)
-        if (k == key) return true;
-    return false;
+PrototypeBuilder::ObjectKey PrototypeBuilder::ObjectKeyOf(std::string_view k) {
+    static_assert(std::size(kObjectKeys) == kObjectKeyCount);
+    // By its first letter, then in full.
+    auto is = [&](ObjectKey key) { return k == kObjectKeys[static_cast<int>(key)] ? key : ObjectKey::Other; };
+    if (k.empty()) return ObjectKey::Other;
+    switch (k[0]) {
+    case 'n': return is(ObjectKey::Name);
+    case 'i': return is(ObjectKey::Id);
+    case 't': return k.size() == 3 ? is(ObjectKey::Tag) : is(ObjectKey::Template);
+    case 'l': return is(ObjectKey::Layer);
+    case 'a': return is(ObjectKey::Active);
+    case 'p': return is(ObjectKey::Position);
+    case 'r': return is(ObjectKey::Rotation);
+    case 's': return k.size() == 3 ? is(ObjectKey::Set) : is(ObjectKey::Scale);
+    case 'c': return k.size() == 8 ? is(ObjectKey::Children) : is(ObjectKey::Components);
+    default: return ObjectKey::Other;
+    }
 }
 
-} // namespace
+PrototypeBuilder::ObjectDesc PrototypeBuilder::ReadKeys(const DataValue& desc, std::vector<std::string_view>* others) {
+    ObjectDesc d;
+    for (const auto& [k, v] : desc.Members()) {
+        const ObjectKey key = ObjectKeyOf(k);
+        if (key == ObjectKey::Other) {
+            if (others) others->push_back(k);
+        } else if (!d.at[static_cast<int>(key)]) {
+            d.at[static_cast<int>(key)] = &v;
+        }
+    }
+    return d;
+}
 
 PrototypeBuilder::PrototypeBuilder(Content& content, Runtime& runtime, std::string file) : _content(content), _runtime(runtime) {
     SetFile(std::move(file));
@@ -74,14 +102,15 @@ SceneObject* PrototypeBuilder::BuildObject(const DataValue& desc, SceneObject* p
         Error("expected an object description");
         return nullptr;
     }
-    for (const auto& [k, _] : desc.Members())
-        if (!IsObjectKey(k)) {
-            auto s = Push(k);
-            Error("unknown object key \"" + k + "\"");
-        }
+    _otherKeys.clear();
+    const ObjectDesc keys = ReadKeys(desc, &_otherKeys);
+    for (std::string_view k : _otherKeys) {
+        auto s = Push(k);
+        Error("unknown object key \"" + std::string(k) + "\"");
+    }
 
     SceneObject* o = nullptr;
-    const DataValue* use = desc.Find("template");
+    const DataValue* use = keys[ObjectKey::Template];
     if (use) {
         auto s = Push("template");
         if (!use->IsString()) {
@@ -96,18 +125,18 @@ SceneObject* PrototypeBuilder::BuildObject(const DataValue& desc, SceneObject* p
     } else {
         o = _runtime.CreateDormantObject("", parent);
     }
-    ApplyObjectProperties(*o, desc, use != nullptr);
+    ApplyObjectProperties(*o, keys, use != nullptr);
 
-    if (const DataValue* id = desc.Find("id")) {
+    if (const DataValue* id = keys[ObjectKey::Id]) {
         auto s = Push("id");
         if (!id->IsString() || id->AsString().empty()) Error("expected an id text");
         else if (!_ids.emplace(id->AsString(), o).second) Error("the id \"" + id->AsString() + "\" is used twice");
     }
-    if (const DataValue* components = desc.Find("components")) {
+    if (const DataValue* components = keys[ObjectKey::Components]) {
         auto s = Push("components");
         AddComponents(*o, *components);
     }
-    if (const DataValue* children = desc.Find("children")) {
+    if (const DataValue* children = keys[ObjectKey::Children]) {
         auto s = Push("children");
         if (!children->IsArray()) {
             Error("expected an array of objects");
@@ -118,29 +147,29 @@ SceneObject* PrototypeBuilder::BuildObject(const DataValue& desc, SceneObject* p
             }
         }
     }
-    if (const DataValue* set = desc.Find("set")) {
+    if (const DataValue* set = keys[ObjectKey::Set]) {
         auto s = Push("set");
         if (!use) Error("\"set\" overrides fields of a template; this entry uses none");
         else if (!set->IsObject()) Error("expected an object of overrides");
-        else _pendingOverrides.push_back({o, set, PathSegments()});
+        else _pendingOverrides.push_back({o, set, SavedPath()});
     }
     return o;
 }
 
-void PrototypeBuilder::ApplyObjectProperties(SceneObject& o, const DataValue& desc, bool fromTemplate) {
-    if (const DataValue* v = desc.Find("name")) {
+void PrototypeBuilder::ApplyObjectProperties(SceneObject& o, const ObjectDesc& desc, bool fromTemplate) {
+    if (const DataValue* v = desc[ObjectKey::Name]) {
         auto s = Push("name");
         if (v->IsString()) o.SetName(v->AsString());
         else Error("expected a name");
     } else if (!fromTemplate) {
         o.SetName("Object");
     }
-    if (const DataValue* v = desc.Find("tag")) {
+    if (const DataValue* v = desc[ObjectKey::Tag]) {
         auto s = Push("tag");
         if (v->IsString()) o.SetTag(v->AsString());
         else Error("expected a tag");
     }
-    if (const DataValue* v = desc.Find("layer")) {
+    if (const DataValue* v = desc[ObjectKey::Layer]) {
         auto s = Push("layer");
         int layer = 0;
         if (FieldCodec<int>::Read(layer, *v, *this)) {
@@ -148,22 +177,22 @@ void PrototypeBuilder::ApplyObjectProperties(SceneObject& o, const DataValue& de
             else o.SetLayer(layer);
         }
     }
-    if (const DataValue* v = desc.Find("active")) {
+    if (const DataValue* v = desc[ObjectKey::Active]) {
         auto s = Push("active");
         bool active = true;
         if (FieldCodec<bool>::Read(active, *v, *this)) o.SetActive(active);
     }
-    if (const DataValue* v = desc.Find("position")) {
+    if (const DataValue* v = desc[ObjectKey::Position]) {
         auto s = Push("position");
         Vec3 p{};
         if (FieldCodec<Vec3>::Read(p, *v, *this)) o.SetLocalPosition(p);
     }
-    if (const DataValue* v = desc.Find("rotation")) {
+    if (const DataValue* v = desc[ObjectKey::Rotation]) {
         auto s = Push("rotation");
         Quat q{};
         if (FieldCodec<Quat>::Read(q, *v, *this)) o.SetLocalRotation(q);
     }
-    if (const DataValue* v = desc.Find("scale")) {
+    if (const DataValue* v = desc[ObjectKey::Scale]) {
         auto s = Push("scale");
         Vec3 sc{1.f};
         if (v->IsNumber()) o.SetLocalScale(Vec3(static_cast<float>(v->AsFloat())));
@@ -202,7 +231,7 @@ void PrototypeBuilder::AddComponents(SceneObject& o, const DataValue& components
             bool enabled = true;
             if (FieldCodec<bool>::Read(enabled, *en, *this)) b->SetEnabled(enabled);
         }
-        _pendingFields.push_back({b, &c, PathSegments()});
+        _pendingFields.push_back({b, &c, SavedPath()});
     }
 }
 
@@ -254,12 +283,15 @@ void PrototypeBuilder::ApplyOverrides(SceneObject& root, const DataValue& set) {
                 Error("expected object properties");
                 continue;
             }
-            for (const auto& [pk, _] : value.Members())
-                if (!IsObjectKey(pk) || pk == "components" || pk == "children" || pk == "template" || pk == "set" || pk == "id") {
+            for (const auto& [pk, _] : value.Members()) {
+                const ObjectKey key = ObjectKeyOf(pk);
+                if (key == ObjectKey::Other || key == ObjectKey::Components || key == ObjectKey::Children ||
+                    key == ObjectKey::Template || key == ObjectKey::Set || key == ObjectKey::Id) {
                     auto sp = Push(pk);
                     Error("\"" + pk + "\" cannot be overridden");
                 }
-            ApplyObjectProperties(*target, value, true);
+            }
+            ApplyObjectProperties(*target, ReadKeys(value, nullptr), true);
             continue;
         }
         std::string_view typeName = k.substr(colon + 1);
@@ -298,18 +330,18 @@ void PrototypeBuilder::ApplyOverrides(SceneObject& root, const DataValue& set) {
 }
 
 void PrototypeBuilder::ApplyPending() {
-    std::vector<std::string> saved = PathSegments();
+    std::string saved = SavedPath();
     for (const PendingFields& p : _pendingFields) {
-        SetPathSegments(p.path);
+        RestorePath(p.path);
         ReadFields(*this, p.behaviour, p.behaviour->Type(), false, *p.desc, true);
     }
     // Overrides apply after the entry's own fields, outermost template entries last, so
     // the scene's word on a field wins over the template's.
     for (auto it = _pendingOverrides.rbegin(); it != _pendingOverrides.rend(); ++it) {
-        SetPathSegments(it->path);
+        RestorePath(it->path);
         ApplyOverrides(*it->object, *it->set);
     }
-    SetPathSegments(std::move(saved));
+    RestorePath(saved);
 }
 
 SceneObject* PrototypeBuilder::ResolveObject(std::string_view ref, std::string_view* componentType) {

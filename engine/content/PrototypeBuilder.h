@@ -5,8 +5,10 @@
 #include "engine/core/DataContext.h"
 #include "engine/core/DataValue.h"
 
+#include <array>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vz {
@@ -39,16 +41,28 @@ private:
     struct PendingFields {
         Behaviour* behaviour;
         const DataValue* desc;   // component description (fields flattened or under "fields")
-        std::vector<std::string> path;
+        std::string path;
     };
     struct PendingOverride {
         SceneObject* object;
         const DataValue* set;
-        std::vector<std::string> path;
+        std::string path;
     };
 
+    // The keys an object description may hold.
+    enum class ObjectKey { Name, Id, Tag, Layer, Active, Position, Rotation, Scale, Components, Children, Template, Set, Other };
+    static constexpr std::size_t kObjectKeyCount = static_cast<std::size_t>(ObjectKey::Other);
+    // An object description's members by key, found in one pass (the first of a key counts).
+    struct ObjectDesc {
+        std::array<const DataValue*, kObjectKeyCount> at{};
+        const DataValue* operator[](ObjectKey key) const { return at[static_cast<std::size_t>(key)]; }
+    };
+    static ObjectKey ObjectKeyOf(std::string_view key);
+    // The keys that are not object keys go to `others`, in file order.
+    static ObjectDesc ReadKeys(const DataValue& desc, std::vector<std::string_view>* others);
+
     SceneObject* BuildObject(const DataValue& desc, SceneObject* parent);
-    void ApplyObjectProperties(SceneObject& o, const DataValue& desc, bool fromTemplate);
+    void ApplyObjectProperties(SceneObject& o, const ObjectDesc& desc, bool fromTemplate);
     void AddComponents(SceneObject& o, const DataValue& components);
     void ApplyOverrides(SceneObject& root, const DataValue& set);
     void ApplyPending();
@@ -59,6 +73,7 @@ private:
     std::vector<SceneObject*> _roots;
     std::vector<PendingFields> _pendingFields;
     std::vector<PendingOverride> _pendingOverrides;
+    std::vector<std::string_view> _otherKeys;   // scratch
 };
 
 } // namespace vz

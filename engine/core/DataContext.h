@@ -24,22 +24,25 @@ public:
 
     const std::string& File() const { return _file; }
     void SetFile(std::string file) { _file = std::move(file); }
-    std::string CurrentPath() const;   // JSON pointer, e.g. /objects/3/components/0/fields/_speed
+    std::string CurrentPath() const { return _path.empty() ? std::string("/") : _path; }   // JSON pointer, e.g. /objects/3/components/0/fields/_speed
 
+    // The path goes one step deeper for the scope's life.
     class PathScope {
     public:
-        PathScope(DataContext& ctx, std::string segment) : _ctx(ctx) { _ctx._path.push_back(std::move(segment)); }
-        ~PathScope() { _ctx._path.pop_back(); }
+        PathScope(DataContext& ctx, std::string_view segment) : _ctx(ctx), _length(ctx._path.size()) { ctx.Append(segment); }
+        PathScope(DataContext& ctx, std::size_t index) : _ctx(ctx), _length(ctx._path.size()) { ctx.Append(index); }
+        ~PathScope() { _ctx._path.resize(_length); }
         PathScope(const PathScope&) = delete;
         PathScope& operator=(const PathScope&) = delete;
     private:
         DataContext& _ctx;
+        std::size_t _length;
     };
-    PathScope Push(std::string_view key) { return PathScope(*this, std::string(key)); }
-    // For work deferred to a later pass: take the path now, restore it then.
-    const std::vector<std::string>& PathSegments() const { return _path; }
-    void SetPathSegments(std::vector<std::string> path) { _path = std::move(path); }
-    PathScope Push(std::size_t index) { return PathScope(*this, std::to_string(index)); }
+    PathScope Push(std::string_view key) { return PathScope(*this, key); }
+    PathScope Push(std::size_t index) { return PathScope(*this, index); }
+    // For work deferred to a later pass: take the path now, put it back then.
+    const std::string& SavedPath() const { return _path; }
+    void RestorePath(std::string_view path) { _path.assign(path); }
 
     // An object of the same file: "id", or "id/Child/Grandchild" into its subtree.
     // `componentType` receives the text after a ':' ("id:TrapSpear"), if any.
@@ -51,8 +54,10 @@ public:
     virtual const void* ResolveCatalog(std::string_view catalog, std::string_view name) = 0;
 
 private:
+    void Append(std::string_view segment);
+    void Append(std::size_t index);
     std::string _file;
-    std::vector<std::string> _path;
+    std::string _path;   // the JSON pointer, "" at the root
     std::vector<std::string> _errors;
 };
 

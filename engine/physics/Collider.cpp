@@ -1,6 +1,5 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/physics/ContactWorld.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -13,26 +12,6 @@ float MaxAbs(float a, float b) { return std::max(std::fabs(a), std::fabs(b)); }
 } // namespace
 
 // ---- Collider
-
-void Collider::OnCreated() {
-    CheckData();
-    _world = ContactWorld<Collider>::Join(*this);
-}
-
-void Collider::OnEnabled() {
-    if (_world) _world->Restart(*this);
-}
-
-void Collider::OnDisabled() { Changed(); }
-
-void Collider::Changed() {
-    if (_world) _world->Wake(*this);
-}
-
-void Collider::OnDestroyed() {
-    if (_world) _world->Remove(*this);
-    _world = nullptr;
-}
 
 Bounds Collider::WorldBounds() const { return BoundsOf(WorldShape()).ToBounds(); }
 

@@ -1,73 +1,33 @@
 #pragma once
-// 3D colliders: a sphere, a box turned with its object, and a capsule. Each takes its
-// object's pose and lossy scale at every physics step (and at every ray query), its
-// object's layer, and has the behaviour's enabled flag and a trigger flag. There is no
-// collision response: only pairs with at least one trigger report contacts (to every
-// active behaviour of both objects, OnTriggerEnter / OnTriggerExit), and rays see all.
+// 3D colliders: a sphere, a box turned with its object, and a capsule (what every
+// collider is: ColliderBase.h). Each takes its object's pose and lossy scale when they
+// change (and at every ray query), its object's layer, and has the behaviour's enabled
+// flag and a trigger flag. There is no collision response: only pairs with at least one
+// trigger report contacts (to every active behaviour of both objects, OnTriggerEnter /
+// OnTriggerExit), and rays see all.
 #include "engine/core/Geometry.h"
 #include "engine/core/Schema.h"
+#include "engine/physics/ColliderBase.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Shapes.h"
-#include "engine/scene/Behaviour.h"
 
 #include <optional>
 
 namespace vz {
 
-template <class C> class ContactWorld;
-
-class Collider : public Behaviour {
+class Collider : public ColliderBase<Collider, Shape3> {
     VZ_TYPE(Collider, Behaviour)
 public:
-    using Shape = Shape3;
-
-    bool IsTrigger() const { return _isTrigger; }
-    // Changes with every setter of the shape's own sizes (with its object's pose serial it
-    // tells whether the world shape can have changed).
-    std::uint64_t ShapeVersion() const { return _shapeVersion; }
-    void SetIsTrigger(bool trigger) {
-        _isTrigger = trigger;
-        Changed();
-    }
-
-    // The shape where the object stands now.
-    virtual Shape3 WorldShape() const = 0;
     Bounds WorldBounds() const;
     bool Contains(Vec3 worldPoint) const;
     // Where `ray` enters this collider's shape within `maxDistance` (its enabled flag and
     // layer are not consulted; Physics::Raycast does that).
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) const;
 
-    // Designers switch colliders from animation events and button bindings.
-    static void Describe(Schema<Collider>& s) {
-        s.Field("isTrigger", &Collider::_isTrigger).Method("SwitchOn", &Collider::SwitchOn).Method("SwitchOff", &Collider::SwitchOff);
-    }
-    void SwitchOn() { SetEnabled(true); }
-    void SwitchOff() { SetEnabled(false); }
+    static void Describe(Schema<Collider>& s) { DescribeCollider(s); }
 
 protected:
     Collider() = default;
-    std::uint64_t _shapeVersion = 0;
-    void OnCreated() override;
-    void OnEnabled() override;
-    void OnDisabled() override;
-    void OnDestroyed() override;
-    void OnObjectChanged() override { Changed(); }
-    // After a setter of the sizes: the world shape must be worked out again.
-    void ShapeChanged() {
-        ++_shapeVersion;
-        Changed();
-    }
-    // Its world looks at it again in the next step.
-    void Changed();
-    // Logs designer values that cannot be used as given (called once, when created).
-    virtual void CheckData() {}
-
-private:
-    friend class ContactWorld<Collider>;
-    bool _isTrigger = false;
-    ContactWorld<Collider>* _world = nullptr;
-    std::uint32_t _slot = 0;
 };
 
 class SphereCollider final : public Collider {

@@ -1,32 +1,11 @@
 #include "engine/physics/Collider2D.h"
 
-#include "engine/physics/ContactWorld.h"
 #include "platform/Log.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace vz {
-
-void Collider2D::OnCreated() {
-    CheckData();
-    _world = ContactWorld<Collider2D>::Join(*this);
-}
-
-void Collider2D::OnEnabled() {
-    if (_world) _world->Restart(*this);
-}
-
-void Collider2D::OnDisabled() { Changed(); }
-
-void Collider2D::Changed() {
-    if (_world) _world->Wake(*this);
-}
-
-void Collider2D::OnDestroyed() {
-    if (_world) _world->Remove(*this);
-    _world = nullptr;
-}
 
 Collider2D::PlaneFrame Collider2D::Frame() const {
     const SceneObject& o = Object();

@@ -86,12 +86,16 @@ template <class C> void ContactWorld<C>::Wake(C& collider) {
 template <class C> void ContactWorld<C>::Remove(C& collider) {
     const std::uint32_t slot = collider._slot;
     if (slot >= _bodies.size() || _bodies[slot].collider != &collider) return;
+    if (!_indexed) IndexContacts();
     std::vector<Pair> ending;
-    std::erase_if(_contacts, [&](const Pair& p) {
-        if (p.slotA != slot && p.slotB != slot) return false;
-        ending.push_back(p);
-        return true;
-    });
+    if (slot + 1 < _indexStart.size())
+        for (std::uint32_t k = _indexStart[slot]; k < _indexStart[slot + 1]; ++k) {
+            Pair& p = _contacts[_index[k]];
+            if (p.slotA == kEnded) continue;   // ended with a collider that held this slot before
+            ending.push_back(p);
+            p.slotA = p.slotB = kEnded;
+            ++_ended;
+        }
     _bodies[slot] = Body{};
     _bodies[slot].awake = false;   // a free slot; Add wakes it again
     _hot[slot] = Hot{};
@@ -99,6 +103,26 @@ template <class C> void ContactWorld<C>::Remove(C& collider) {
     // The collider is still readable here (its destroyed hook is running), so the other
     // side can be told which collider left.
     for (const Pair& p : ending) Deliver(p, false, true);
+}
+
+template <class C> void ContactWorld<C>::IndexContacts() {
+    _indexStart.assign(_bodies.size() + 1, 0);
+    for (const Pair& p : _contacts)
+        if (p.slotA != kEnded) {
+            ++_indexStart[p.slotA + 1];
+            ++_indexStart[p.slotB + 1];
+        }
+    for (std::size_t i = 1; i < _indexStart.size(); ++i) _indexStart[i] += _indexStart[i - 1];
+    _index.resize(_indexStart.back());
+    std::vector<std::uint32_t>& next = _scratchStart;
+    next.assign(_indexStart.begin(), _indexStart.end() - 1);
+    for (std::uint32_t i = 0; i < _contacts.size(); ++i) {
+        const Pair& p = _contacts[i];
+        if (p.slotA == kEnded) continue;
+        _index[next[p.slotA]++] = i;
+        _index[next[p.slotB]++] = i;
+    }
+    _indexed = true;
 }
 
 template <class C> bool ContactWorld<C>::Before(const Pair& x, const Pair& y) {
@@ -223,6 +247,11 @@ template <class C> void ContactWorld<C>::KeepContacts() {
 }
 
 template <class C> void ContactWorld<C>::Step(const PhysicsLayers& layers) {
+    if (_ended) {
+        std::erase_if(_contacts, [](const Pair& p) { return p.slotA == kEnded; });
+        _ended = 0;
+    }
+    _indexed = false;
     FindPairs(layers);
     _exits.clear();
     _enters.clear();

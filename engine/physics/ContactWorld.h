@@ -54,7 +54,7 @@ public:
             if (body.collider && Live(*body.collider)) visit(*body.collider);
     }
     std::size_t ColliderCount() const { return _bodies.size() - _free.size(); }
-    std::size_t ContactCount() const { return _contacts.size(); }
+    std::size_t ContactCount() const { return _contacts.size() - _ended; }
     // Colliders looked at in the last step (the rest slept).
     std::size_t ExaminedCount() const { return _examined; }
 
@@ -102,6 +102,8 @@ private:
     void Examine(std::uint32_t slot);
     // Checked builds: a sleeping collider's object and sizes are as last seen.
     void CheckSleeper(std::uint32_t slot) const;
+    // Which of the contacts each slot takes part in (made at the first removal after a step).
+    void IndexContacts();
     void Deliver(const Pair& pair, bool enter, bool fromDestroy);
     static void Tell(C& self, C& other, bool enter, bool fromDestroy);
 
@@ -111,6 +113,15 @@ private:
     std::vector<std::uint32_t> _awake;    // slots to look at in the next step
     std::size_t _examined = 0;
     std::vector<Pair> _contacts;     // this step's pairs, sorted
+    // A removed collider's pairs are marked ended in place (slotA = kEnded) and dropped at
+    // the next step; the index finds them, so unloading colliders in contact costs each
+    // pair once rather than a pass over every contact for every collider.
+    static constexpr std::uint32_t kEnded = UINT32_MAX;
+    std::size_t _ended = 0;
+    bool _indexed = false;                       // the index below holds for _contacts
+    std::vector<std::uint32_t> _indexStart;      // by slot: where its contacts start in _index
+    std::vector<std::uint32_t> _index;           // places in _contacts
+    std::vector<std::uint32_t> _scratchStart;
     std::vector<Pair> _found;        // scratch: pairs being found
     std::vector<KeptProxy> _proxies;         // scratch: the live bodies' bounds, by slot
     KeptBroadPhase _broad;

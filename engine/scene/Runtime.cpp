@@ -211,35 +211,41 @@ void Runtime::OnObjectActiveChanged(SceneObject& root) {
     if (nowActive == root._activeInHierarchy) return;
 
     // First settle every flag of the subtree, then run the hooks in pre-order, so a hook
-    // always sees the final activity of the whole subtree.
-    std::vector<SceneObject*> changed;
+    // always sees the final activity of the whole subtree. The objects and behaviours are
+    // taken as handles (a hook may destroy or add some) onto lists the runtime keeps: a
+    // change from inside a hook takes the places after ours and gives them back.
+    const std::size_t objectsFrom = _changedObjects.size();
     struct Walk {
-        static void Go(SceneObject& o, bool active, std::vector<SceneObject*>& out) {
+        static void Go(SceneObject& o, bool active, std::vector<Ref<SceneObject>>& out) {
             bool target = active && o._activeSelf && !o._destroyPending;
             if (target == o._activeInHierarchy) return;
             o._activeInHierarchy = target;
-            out.push_back(&o);
+            out.emplace_back(&o);
             for (SceneObject* c : o._children) Go(*c, active && o._activeSelf, out);
         }
     };
-    Walk::Go(root, parentActive, changed);
+    Walk::Go(root, parentActive, _changedObjects);
+    const std::size_t objectsTo = _changedObjects.size();
 
-    std::vector<Ref<SceneObject>> refs(changed.begin(), changed.end());
-    for (const auto& ref : refs) {
-        SceneObject* o = ref.Get();
+    for (std::size_t k = objectsFrom; k < objectsTo; ++k) {
+        SceneObject* o = _changedObjects[k].Get();
         if (!o) continue;
-        std::vector<Ref<Behaviour>> behaviours(o->_behaviours.begin(), o->_behaviours.end());
-        if (nowActive) {
-            for (const auto& rb : behaviours)
-                if (Behaviour* b = rb.Get(); b && o->_activeInHierarchy) Activate(*b);
-        } else {
-            for (const auto& rb : behaviours)
-                if (Behaviour* b = rb.Get()) {
-                    DisableHooks(*b);
-                    _scheduler->StopAll(b->_id);
-                }
+        const std::size_t behavioursFrom = _changedBehaviours.size();
+        for (Behaviour* b : o->_behaviours) _changedBehaviours.emplace_back(b);
+        const std::size_t behavioursTo = _changedBehaviours.size();
+        for (std::size_t j = behavioursFrom; j < behavioursTo; ++j) {
+            Behaviour* b = _changedBehaviours[j].Get();
+            if (!b) continue;
+            if (nowActive) {
+                if (o->_activeInHierarchy) Activate(*b);
+            } else {
+                DisableHooks(*b);
+                _scheduler->StopAll(b->_id);
+            }
         }
+        _changedBehaviours.resize(behavioursFrom);
     }
+    _changedObjects.resize(objectsFrom);
 }
 
 void Runtime::OnBehaviourEnabledChanged(Behaviour& b) {
@@ -315,6 +321,11 @@ void Runtime::RunPendingStarts() {
             b->_started = true;
             HookCaller::Guarded(*b, "OnBeforeFirstFrame", [&] { b->OnBeforeFirstFrame(); });
             if (b->_enabledHookRan && !b->_destroyPending) AddToDispatch(*b);
+        }
+        // The list keeps its room for the next starts when this round started none.
+        if (_pendingStarts.empty()) {
+            batch.clear();
+            _pendingStarts.swap(batch);
         }
     }
 }

@@ -188,6 +188,9 @@ private:
     DispatchList _frameList;
     DispatchList _afterFrameList;
     std::vector<Id> _pendingStarts;
+    // Objects and behaviours whose activity is changing, innermost change last (OnObjectActiveChanged).
+    std::vector<Ref<SceneObject>> _changedObjects;
+    std::vector<Ref<Behaviour>> _changedBehaviours;
     std::vector<Id> _pendingDestroyObjects;
     std::vector<Id> _pendingDestroyBehaviours;
 

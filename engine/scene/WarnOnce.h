@@ -12,13 +12,13 @@
 //
 // A run is the life of the runtime (a new runtime hears every warning again); a scene
 // lasts from one scene load to the next. Without a runtime both count for the process.
+#include "platform/CallSite.h"
 #include "platform/Log.h"
 
 #include <fmt/format.h>
 
 #include <cstdint>
 #include <set>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -33,7 +33,7 @@ class Behaviour;
 class WarningsTold {
 public:
     // True the first time the call site `where` asks in this run.
-    bool FirstAt(const std::source_location& where) {
+    bool FirstAt(const CallSite& where) {
         return _sites.emplace(std::string_view(where.file_name()), where.line(), where.column()).second;
     }
     // True the first time `key` asks in this scene.
@@ -58,9 +58,9 @@ private:
 // A warning's text with the place it is written, taken where WarnOnce is called.
 template <class... A> struct WarningAt {
     template <class S>
-    consteval WarningAt(const S& text, std::source_location where = std::source_location::current()) : text(text), where(where) {}
+    consteval WarningAt(const S& text, CallSite where = CallSite::current()) : text(text), where(where) {}
     fmt::format_string<A...> text;
-    std::source_location where;
+    CallSite where;
 };
 
 template <class... A> void WarnOnce(WarningAt<std::type_identity_t<A>...> warning, A&&... args) {

@@ -30,9 +30,13 @@ public:
     void LoadCurrentScene();
     void SetLevelsToLoad(std::vector<std::string> sceneNames) { _sceneNames = std::move(sceneNames); }
     // Leave the room for the menu or the village: the load, CurrentScene back to 0, the
-    // room's objects destroyed. A refused load (logged) changes nothing: false.
+    // room's objects destroyed. A refused load (logged) changes nothing; the village's
+    // answer tells whether it was taken.
     void LoadMenuScene();
     bool LoadBuildingScene();
+    // The village for a visit a room's end sends the player on (`GoToVilage` set): a refused
+    // village is logged as an error, `GoToVilage` is cleared and the menu loads instead.
+    void LoadBuildingSceneOrMenu();
 
     // Starting a room, always in this order: the room's scene names, the room's objects,
     // its first scene, the in-game music (RoomStarted). A room without scenes, or naming a scene the

@@ -28,6 +28,8 @@ public:
     const std::vector<int>& ShuffledScenesToPlay() const { return _shuffledScenesToPlay; }
     const std::vector<ScenesForSingleGame>& ScenesSingleGame() const { return _scenesForSingleGame; }
     int RoomCount() const { return static_cast<int>(_scenesForSingleGame.size()); }
+    // The chapter of each room of one pass of the shuffled replay, in order.
+    const std::vector<ShuffledScenesForSingleGame>& ShuffledChapters() const { return _shuffledChapters; }
 
     // The current room record: during the shuffled replay the room at position
     // CurrentShuffledRoom of the shuffled order, else room CurrentRoom of the list. Reads

@@ -14,10 +14,12 @@
 #include "game/core/GameConfiguration.h"
 #include "game/core/NeededInstance.h"
 #include "game/core/PlayerData.h"
+#include "game/core/SceneLoader.h"
 #include "game/core/ScenesInGames.h"
 #include "game/ingame_ui/CanvasAndCamera.h"
 #include "game/ingame_ui/CoinFlight.h"
 #include "game/ingame_ui/CountingText.h"
+#include "game/ingame_ui/FadePanel.h"
 #include "game/ingame_ui/InGameUICharacter.h"
 #include "game/ingame_ui/RelicsIcon.h"
 #include "game/menu/gifts/UI_GiftScreen.h"
@@ -197,8 +199,12 @@ void LevelCompletedScreen::OnAnimEventDoubleReward() {
         Start(ToGift(wait, next));
         return;
     }
-    // The village is not in the game yet; until it is, those rooms end at the menu like every other.
-    if (next != AfterRoom::Menu) vz::Log::Info("The {} is not part of this build yet; back to the menu", AfterRoomName(next));
+    if (next == AfterRoom::Village) {
+        // A milestone visit: the village offers a building to build.
+        GameConfiguration::SetGoToVilage(true);
+        Start(ToVillage(wait));
+        return;
+    }
     Start(ToMenu(wait));
 }
 
@@ -212,6 +218,7 @@ vz::Sequence LevelCompletedScreen::ToGift(float wait, AfterRoom next) {
     if (!gift) {
         vz::Log::Warning("LevelCompletedScreen {}: there is no gift screen to open ({}); back to the menu", Name(), AfterRoomName(next));
         if (canvas) vz::Objects::Destroy(canvas);
+        GameConfiguration::SetGoToVilage(false);
         Start(ToMenu(0.f));
         co_return;
     }
@@ -230,6 +237,20 @@ vz::Sequence LevelCompletedScreen::ToGift(float wait, AfterRoom next) {
     HideScreen();
     // The relic's model is drawn over the interface, not by the screen's canvas.
     if (vz::SceneObject* relic = _relicIconImageRectTransform.Get()) relic->SetActive(false);
+}
+
+vz::Sequence LevelCompletedScreen::ToVillage(float wait) {
+    co_await vz::Seconds(wait);
+    if (CanvasAndCamera* character = NeededInstance<CanvasAndCamera>(*this)) character->HideCharecter();
+    vz::Ref<LevelCompletedScreen> self = this;
+    FadePanel::FadeInThen({
+        [] {
+            if (SceneLoader* loader = NeededInstance<SceneLoader>("LevelCompletedScreen")) loader->LoadBuildingSceneOrMenu();
+            else GameConfiguration::SetGoToVilage(false);
+        },
+        [self] { if (LevelCompletedScreen* screen = self.Get()) screen->HideScreen(); },
+        [] { MusicAndSoundControl::WithInstance(&MusicAndSoundControl::StartMenuMusic); },
+    });
 }
 
 vz::Sequence LevelCompletedScreen::ToMenu(float wait) {

@@ -22,7 +22,7 @@ class ProgresBar final : public vz::Behaviour {
 public:
     static void Describe(vz::Schema<ProgresBar>& s);
 
-    int SlotCount() const { return _numOfImages; }
+    int SlotCount() const { return static_cast<int>(_imagesForProgresBar.size()); }   // its data's, before its first frame too
     int StartingIndexForImages() const { return _startingIndexForImages; }
     bool CanDoEffect() const { return _canDoEffect; }
 

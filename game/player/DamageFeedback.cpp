@@ -71,6 +71,15 @@ void DamageFeedback::ShakeCamera(float strength, float seconds) const {
         if (CameraFollow* follow = camera->GetComponent<CameraFollow>()) follow->Shake(strength, seconds);
 }
 
+void DamageFeedback::RecordFeedback(const char* feedback) const {
+    // With the trap that dealt the hit (for a death, the last hit's): its object and kind.
+    const PlayerController* heroine = GetComponent<PlayerController>();
+    vz::Transcript::Record("player", {{"object", Object().Name()},
+                                      {"feedback", feedback},
+                                      {"dealer", heroine ? heroine->LastDamageDealerName() : std::string_view()},
+                                      {"dealer_kind", heroine ? heroine->LastDamageKind() : std::string_view()}});
+}
+
 void DamageFeedback::OnPlayerTakeDamage(int) {
     Gather();
     if (vz::Animator* a = _figureAnimator.Get()) a->SetTrigger("Hit");
@@ -82,7 +91,7 @@ void DamageFeedback::OnPlayerTakeDamage(int) {
 
 vz::Sequence DamageFeedback::FlashThenBlink() {
     _blinking = true;
-    if (vz::Transcript::Enabled()) vz::Transcript::Record("player", {{"object", Object().Name()}, {"feedback", "hit"}});
+    if (vz::Transcript::Enabled()) RecordFeedback("hit");
     Tint(&_flashColor);
     co_await vz::Seconds(_flashTime);
     Tint(nullptr);
@@ -108,7 +117,7 @@ void DamageFeedback::OnPlayerDie() {
     if (PlayerController* heroine = GetComponent<PlayerController>())
         if (vz::Animator* a = heroine->AnimationController()) a->SetTrigger("Die");
     ShakeCamera(_deathShakeStrength, _deathShakeTime);
-    if (vz::Transcript::Enabled()) vz::Transcript::Record("player", {{"object", Object().Name()}, {"feedback", "collapse"}});
+    if (vz::Transcript::Enabled()) RecordFeedback("collapse");
 }
 
 void DamageFeedback::OnSceneWasLoaded(const vz::SceneInfo&, vz::SceneLoadMode) {

@@ -44,6 +44,8 @@ private:
     void Tint(const vz::Color* color);
     void ShakeCamera(float strength, float seconds) const;
     void Restore();
+    // The transcript's record of a hit or a collapse, with the dealer of the (last) hit.
+    void RecordFeedback(const char* feedback) const;
 
     vz::ObjectRef _figure;
     vz::Ref<vz::Animator> _figureAnimator;

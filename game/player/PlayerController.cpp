@@ -64,6 +64,9 @@ void PlayerController::OnFrame() {
 
 void PlayerController::OnSceneWasLoaded(const vz::SceneInfo&, vz::SceneLoadMode) {
     _isDoOnDeathExecuted = false;
+    _lastDealer = nullptr;
+    _lastDealerKind.clear();
+    _lastDealerName.clear();
     if (vz::Animator* animator = AnimationController()) animator->SetBool("Run", false);
 }
 
@@ -78,6 +81,9 @@ void PlayerController::OnTakeDamage(std::unique_ptr<Damage> damage, EntityContro
         return;
     }
     const int livesBefore = parameters->CurrentHp();
+    _lastDealer = &damageDealer;
+    _lastDealerKind = damageDealer.Type().name;
+    _lastDealerName = damageDealer.Object().Name();
     if (DamageControl* queue = parameters->GetDamageControl()) queue->AddDamage(std::move(damage));
     else vz::Log::Error("The heroine has no damage queue; a hit is lost");
 

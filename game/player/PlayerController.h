@@ -6,6 +6,9 @@
 #include "game/player/CharacterController.h"
 #include "game/player/MoveCharacter.h"
 
+#include <string>
+#include <string_view>
+
 namespace vz {
 class Animator;
 }
@@ -40,6 +43,13 @@ public:
     // down for a while; while she still has lives it plays the hit sound and effect and
     // raises PlayerTakeDamage with the lives she had before the hit.
     void OnTakeDamage(std::unique_ptr<Damage> damage, EntityController& damageDealer) override;
+    // Who dealt the last hit in this scene (set before PlayerTakeDamage is raised): the
+    // dealer while it lives, and its kind — its type's name ("TrapSpear"; a projectile's
+    // hit is its trap's) and object's name, kept after it is gone (a rock stalker breaks on
+    // its hit). Empty before the scene's first hit.
+    EntityController* LastDamageDealer() const { return _lastDealer.Get(); }
+    std::string_view LastDamageKind() const { return _lastDealerKind; }
+    std::string_view LastDamageDealerName() const { return _lastDealerName; }
     // Full lives again (before a retry or the next scene).
     void ResetPlayerHP();
     // Run animation event at each footfall: sound and a footstep mark, left and right by turns.
@@ -67,6 +77,9 @@ private:
     bool _leftlegh = true;
     bool _isDoOnDeathExecuted = false;
     vz::Ref<vz::Animator> _animationController;
+    vz::Ref<EntityController> _lastDealer;
+    std::string _lastDealerKind;
+    std::string _lastDealerName;
     vz::Connection _onSceneLoaded;
     vz::Connection _onReachNextlevel;
 };

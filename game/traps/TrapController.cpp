@@ -10,6 +10,10 @@
 void TrapController::HurtPlayerOnContact(vz::Collider& other, int damage, EntityController& dealer) {
     if (!other.Object().CompareTag("Player")) return;
     if (GameConfiguration::Invincibility()) return;
+    HurtPlayer(damage, dealer);
+}
+
+void TrapController::HurtPlayer(int damage, EntityController& dealer) {
     if (PlayerController* player = NeededInstance<PlayerController>(dealer)) player->OnTakeDamage(std::make_unique<InstantDamage>(damage), dealer);
 }
 

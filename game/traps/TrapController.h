@@ -25,6 +25,9 @@ public:
     // new InstantDamage of `damage` handed to the heroine with `dealer` as its dealer.
     // Nothing for a collider not tagged "Player", nor while the invincibility cheat is on.
     static void HurtPlayerOnContact(vz::Collider& other, int damage, EntityController& dealer);
+    // The hit itself, with no question asked (the rock stalker's contact knows no
+    // invincibility).
+    static void HurtPlayer(int damage, EntityController& dealer);
 
     // The phase its marking shows; every kind tells it as its cycle goes.
     TrapPhase Phase() const { return _phase; }

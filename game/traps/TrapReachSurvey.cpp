@@ -4,8 +4,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Runtime.h"
 #include "engine/time/Time.h"
-#include "game/player/PlayerController.h"
+#include "game/traps/HeroineBody.h"
+#include "game/core/GameConfiguration.h"
 #include "game/traps/TrapController.h"
+#include "game/traps/TrapMovesOnPath.h"
 
 #include <fmt/format.h>
 
@@ -13,25 +15,13 @@
 #include <cmath>
 
 namespace {
-// The heroine's body when the scene has no heroine: the shipped figure's capsule.
-constexpr float kBodyRadius = 0.3f;
-constexpr float kBodyHeight = 1.6f;
 constexpr int kTrapZoneLayer = 6;
 
 std::string List(const std::vector<std::string>& names) { return fmt::format("{}", fmt::join(names, ", ")); }
 } // namespace
 
 TrapReachSurvey::TrapReachSurvey(vz::Runtime& runtime) : _runtime(runtime) {
-    _body = vz::Shape3::Capsule({0.f, kBodyRadius, 0.f}, {0.f, kBodyHeight - kBodyRadius, 0.f}, kBodyRadius);
-    if (PlayerController* heroine = PlayerController::Instance.Get())
-        if (const auto* capsule = heroine->GetComponent<vz::CapsuleCollider>()) {
-            vz::Shape3 shape = capsule->WorldShape();
-            const vz::Vec3 feet = heroine->Object().Position();
-            shape.center -= feet;
-            shape.a -= feet;
-            shape.b -= feet;
-            _body = shape;
-        }
+    _body = HeroineBody::AtOrigin();
     const int zoneLayer = vz::Physics::NameToLayer("TrapZone") >= 0 ? vz::Physics::NameToLayer("TrapZone") : kTrapZoneLayer;
     for (const vz::SceneObject* p : runtime.FindAllWithTag("Path"))
         _points.push_back({p->Name(), p->Position(), p->Layer() == zoneLayer});
@@ -42,6 +32,7 @@ TrapReachSurvey::TrapReachSurvey(vz::Runtime& runtime) : _runtime(runtime) {
         _watched.push_back(std::move(w));
         TrapReachFinding f;
         f.trap = trap->Object().Name();
+        f.goesOnce = dynamic_cast<const TrapMovesOnPath*>(trap) != nullptr;
         if (const TrapZone* zone = trap->Zone()) {
             f.hasMarking = true;
             for (const Point& p : _points)
@@ -84,7 +75,10 @@ void TrapReachSurvey::Look(float gameSeconds) {
             continue;
         }
         if (phase == w.phase) continue;
-        if (w.phase == static_cast<int>(TrapPhase::WARNING)) f.shortestWarning = std::min(f.shortestWarning, _time - w.phaseStarted);
+        // A warning is owed before a danger; one that ends in safety (a creature that turned
+        // away) asked nothing of the player.
+        if (w.phase == static_cast<int>(TrapPhase::WARNING) && trap->Phase() == TrapPhase::DANGEROUS)
+            f.shortestWarning = std::min(f.shortestWarning, _time - w.phaseStarted);
         if (trap->Phase() == TrapPhase::DANGEROUS) {
             ++f.dangerousTimes;
             if (w.phase == static_cast<int>(TrapPhase::SAFE)) f.struckUnwarned = true;
@@ -133,7 +127,7 @@ std::vector<std::string> TrapReachSurvey::Faults(float shortestWarning, int whol
             faults.push_back(fmt::format("{} marks {}, where it never hurts", f.trap, List(markedUnhurt)));
         if (!markedOffLayer.empty())
             faults.push_back(fmt::format("{} marks {}, which is not on the trap-zone layer", f.trap, List(markedOffLayer)));
-        if (f.dangerousTimes < wholeCycles + 1)
+        if (f.dangerousTimes < (f.goesOnce ? 1 : wholeCycles + 1))
             faults.push_back(fmt::format("{} turned dangerous {} time{} while watched: too few to tell its whole cycle", f.trap,
                                          f.dangerousTimes, f.dangerousTimes == 1 ? "" : "s"));
         if (f.struckUnwarned) faults.push_back(fmt::format("{} turns dangerous without a warning", f.trap));
@@ -147,4 +141,31 @@ std::vector<std::string> TrapReachSurvey::Faults(float shortestWarning, int whol
         if (_points[i].onTrapZoneLayer && !underSomeMarking[i]) stray.push_back(_points[i].name);
     if (!stray.empty()) faults.push_back(fmt::format("path points {} lie on the trap-zone layer under no trap's marking", List(stray)));
     return faults;
+}
+
+void TrapReachSurvey::WakeOnceOnlyTraps(vz::SceneObject& heroine, float runSpeed) {
+    const bool wasInvincible = GameConfiguration::Invincibility();
+    GameConfiguration::SetInvincibility(true);
+    for (std::size_t t = 0; t < _watched.size(); ++t) {
+        const auto* once = dynamic_cast<const TrapMovesOnPath*>(_watched[t].trap.Get());
+        if (!once || once->Positions.empty() || !once->Positions.front().Position.Get() || _points.empty()) continue;
+        const vz::Vec3 first = once->Positions.front().Position.Get()->Position();
+        std::size_t k = 0;
+        while (k + 1 < _points.size() && glm::distance(_points[k].position, first) > 1e-3f) ++k;
+        // Along the path from its first point, a frame's walk at a time, until she is far
+        // enough for it to go.
+        const float walk = once->DistanceFromPlayer + 0.1f;
+        float along = 0.f;
+        for (int frame = 0; frame < 100000 && along <= walk && k + 1 < _points.size(); ++frame) {
+            const std::size_t at = std::min(k + static_cast<std::size_t>(along), _points.size() - 1);
+            const std::size_t next = std::min(at + 1, _points.size() - 1);
+            heroine.SetPosition(glm::mix(_points[at].position, _points[next].position, along - std::floor(along)));
+            _runtime.Frame();
+            const float dt = vz::Time::DeltaTime();
+            Look(dt);
+            along += runSpeed * std::max(dt, 1e-4f);
+        }
+        heroine.SetPosition(_points.front().position);
+    }
+    GameConfiguration::SetInvincibility(wasInvincible);
 }

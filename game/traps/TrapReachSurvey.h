@@ -30,10 +30,13 @@ struct TrapReachFinding {
     std::vector<std::string> marked;    // path points under its marking
     bool hasMarking = false;
     int dangerousTimes = 0;             // how often it turned dangerous while watched
-    // The shortest warning seen (game seconds; +inf when none ended while watched).
+    // The shortest warning seen before a danger (game seconds; +inf when none ended in one
+    // while watched).
     float shortestWarning = std::numeric_limits<float>::infinity();
     // It turned dangerous straight from safe, with no warning between (its first phase excepted).
     bool struckUnwarned = false;
+    // It goes its way once, after she has come near (a rock stalker): one danger is its whole cycle.
+    bool goesOnce = false;
 };
 
 class TrapReachSurvey {
@@ -46,12 +49,17 @@ public:
     // Runs the scene's frames until `gameSeconds` of game time have passed (a paused room
     // does not count; at most `maxFrames` frames), looking after each.
     void Watch(float gameSeconds, int maxFrames = 100000);
+    // Wakes the traps that go their way once, after she has come near (the rock stalkers):
+    // for each, `heroine` walks from its first point along the path at `runSpeed` units a
+    // second until she is far enough for it to go (invincible meanwhile, as the other traps'
+    // cycles go on), looked at after every frame; then she stands at the path's start again.
+    void WakeOnceOnlyTraps(vz::SceneObject& heroine, float runSpeed);
 
     const std::vector<TrapReachFinding>& Findings() const { return _findings; }
     // Every break of the rule, one sentence each naming the trap and the points; empty when
     // the scene keeps it. Warnings shorter than `shortestWarning` seconds count as breaks,
     // and so does a trap seen turning dangerous fewer than `wholeCycles` + 1 times (the
-    // watch was too short to tell).
+    // watch was too short to tell; once for a trap that goes its way once).
     std::vector<std::string> Faults(float shortestWarning, int wholeCycles = 1) const;
 
 private:

@@ -1,8 +1,6 @@
 #include "platform/sdk/HttpProbe.h"
 
-#include "platform/Device.h"
-#include "platform/Log.h"
-#include "platform/Simulation.h"
+#include "platform/sdk/ProbeRules.h"
 #include "platform/sdk/SdkDispatcher.h"
 
 #include <curl/curl.h>
@@ -114,26 +112,10 @@ ProbeResult HttpProbe::Get(const std::string& address, long timeoutMs, const std
 }
 
 void HttpProbe::Request(const std::string& address, double timeoutSeconds, Done done) {
-    if (!std::isfinite(timeoutSeconds) || timeoutSeconds <= 0) {
-        Log::Warning("A probe time-out of {} s is not allowed; using {} s", timeoutSeconds, kDefaultTimeoutSeconds);
-        timeoutSeconds = kDefaultTimeoutSeconds;
-    }
-    auto answer = [&done](ProbeResult r) {
-        SdkDispatcher::Post([done = std::move(done), r = std::move(r)] {
+    if (auto answer = AnswerWithoutRequest(address, timeoutSeconds)) {
+        SdkDispatcher::Post([done = std::move(done), r = std::move(*answer)] {
             if (done) done(r);
         });
-    };
-    if (address.empty()) {
-        answer(Simulation::Online() ? ProbeResult{true, {}} : ProbeResult{false, "no connection (simulated)"});
-        return;
-    }
-    if (!Simulation::Online()) {
-        answer({false, "the network is not reachable"});
-        return;
-    }
-    const std::string scheme = Device::SchemeOf(address);
-    if (scheme != "http" && scheme != "https") {
-        answer({false, "the probe address is not an http or https address"});
         return;
     }
     TheCurl();   // a real request: the library is opened here, on the main thread

@@ -160,6 +160,10 @@ TEST_F(RunnerTrouble, TimesSeedsAndCountsMustBeWhatTheySayAndARefusalTouchesNoth
         {{"--headless", "--seed", "0x10"}, "--seed: must be a whole number from 0 to 18446744073709551615"},
         {{"--headless", "--autoplay", "--rooms", "0"}, "--rooms: must be at least 1"},
         {{"--headless", "--autoplay", "--rooms", "-3"}, "--rooms: must be at least 1"},
+        {{"--headless", "--autoplay", "--autoplay-skill", "expert"}, "--autoplay-skill: must be perfect or human"},
+        {{"--headless", "--autoplay", "--autoplay-skill", "Human"}, "--autoplay-skill: must be perfect or human"},
+        {{"--headless", "--autoplay", "--autoplay-skill", ""}, "--autoplay-skill: must be perfect or human"},
+        {{"--headless", "--autoplay-skill", "human"}, "--autoplay-skill requires --autoplay"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = c.args;

@@ -58,4 +58,45 @@ TEST(TrapWatcher, ATrapNeverOutIsStillOnlyAfterAGoodWatch) {
     EXPECT_EQ(out.At(7, 1.0, 0.0), F::Dangerous);
 }
 
+// A hunter or a sting trap going back and forth between its targets, or a creature whose way
+// crosses the path off its middle: the gaps between outs take turns (2 s, then 3 s; out 0.5 s).
+// One gap seen forecasts that gap; the next out that breaks it teaches the row of two.
+TEST(TrapWatcher, GapsThatTakeTurnsAreLearnedAsARow) {
+    TrapWatcher w;
+    const double outs[] = {1.0, 3.0, 6.0, 8.0, 11.0};
+    auto watchUntil = [&](double from, double until) {
+        for (double t = from; t <= until + 1e-9; t += 0.01) {
+            bool out = false;
+            for (double o : outs) out = out || (t >= o - 1e-9 && t < o + 0.5 - 1e-9);
+            w.Watch({Trap(out)}, t);
+        }
+    };
+    watchUntil(0.0, 4.0);   // outs at 1 and 3: a gap of 2 s
+    EXPECT_EQ(w.At(7, 5.2, 0.0), F::Dangerous) << "one gap seen: 5 s is its next out";
+    watchUntil(4.01, 9.0);  // 6 and 8: the gaps are 2, 3, 2
+    const struct {
+        double when;
+        F expected;
+    } cases[] = {{9.5, F::Safe}, {11.2, F::Dangerous}, {12.0, F::Safe}, {13.2, F::Dangerous}, {14.5, F::Safe}, {16.2, F::Dangerous}};
+    for (const auto& c : cases) EXPECT_EQ(w.At(7, c.when, 0.0), c.expected) << c.when;
+}
+
+// A rock stalker goes its way once: out once, then quiet; it is unknown a while, then safe.
+// A quiet trap whose marking warns (a creature on its way) counts as dangerous.
+TEST(TrapWatcher, OutOnceThenQuietIsSafeAfterAGoodWatchAndAWarningOfTheUnknownIsDanger) {
+    TrapWatcher w;
+    for (double t = 0; t < 10; t += 0.1) w.Watch({Trap(t >= 2.0 && t < 3.0)}, t);
+    EXPECT_EQ(w.At(7, 10.0, 0.0), F::Unknown) << "quiet 7 s: it might come again";
+    for (double t = 10; t < 16; t += 0.1) w.Watch({Trap(false)}, t);
+    EXPECT_EQ(w.At(7, 17.0, 0.0), F::Safe);
+
+    TrapWatcher still;
+    TrapView warning = Trap(false);
+    warning.warning = true;
+    for (double t = 0; t < 13; t += 0.1) still.Watch({Trap(false)}, t);
+    EXPECT_EQ(still.At(7, 14.0, 0.0), F::Safe);
+    still.Watch({warning}, 13.0);
+    EXPECT_EQ(still.At(7, 14.0, 0.0), F::Dangerous) << "its marking warns: something comes";
+}
+
 } // namespace

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,18 +16,32 @@ namespace fs = std::filesystem;
 
 fs::path GameFolder() { return fs::path(VZ_TEST_FIXTURES_DIR).parent_path().parent_path() / "game"; }
 
+// The subsystem a line includes from ("core" for `#include "game/core/X.h"`), or "".
+std::string IncludedSubsystem(const std::string& line) {
+    std::size_t i = line.find_first_not_of(" \t");
+    if (i == std::string::npos || line[i] != '#') return {};
+    i = line.find_first_not_of(" \t", i + 1);
+    if (i == std::string::npos || line.compare(i, 7, "include") != 0) return {};
+    i = line.find_first_not_of(" \t", i + 7);
+    const std::string prefix = "\"game/";
+    if (i == std::string::npos || line.compare(i, prefix.size(), prefix) != 0) return {};
+    const std::size_t begin = i + prefix.size();
+    const std::size_t end = line.find('/', begin);
+    return end == std::string::npos ? std::string() : line.substr(begin, end - begin);
+}
+
 // "file: game/<subsystem>/…" for every include of `folder`'s files outside `allowed`.
 std::vector<std::string> IncludesOutside(const std::string& folder, const std::set<std::string>& allowed) {
-    static const std::regex include(R"re(^\s*#\s*include\s*"game/([a-z_]+)/)re");
     std::vector<std::string> found;
     for (const auto& entry : fs::recursive_directory_iterator(GameFolder() / folder)) {
         if (!entry.is_regular_file()) continue;
         std::ifstream in(entry.path());
         std::string line;
-        std::smatch m;
-        while (std::getline(in, line))
-            if (std::regex_search(line, m, include) && !allowed.contains(m[1].str()))
+        while (std::getline(in, line)) {
+            const std::string subsystem = IncludedSubsystem(line);
+            if (!subsystem.empty() && !allowed.contains(subsystem))
                 found.push_back(fs::relative(entry.path(), GameFolder()).string() + ": " + line);
+        }
     }
     return found;
 }

@@ -29,6 +29,17 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+// What a run's purchases cost, from its transcript's shop records.
+int SpentInTheShop(const fs::path& transcript) {
+    std::ifstream in(transcript);
+    int spent = 0;
+    for (std::string line; std::getline(in, line);) {
+        const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+        if (j.is_object() && j.value("kind", "") == "shop" && j.contains("bought")) spent += j.value("price", 0);
+    }
+    return spent;
+}
+
 int RunsWanted() {
     const char* text = std::getenv("CRASH_RUNS");
     const int runs = text ? std::atoi(text) : 0;
@@ -222,6 +233,8 @@ TEST_F(CrashConsistency, KilledAtRandomMomentsTheGameLosesNothingAndPlaysOnWhere
         // Every payout completed before the kill is still there, as coins or as what the shop
         // sold for them (a purchase is one commit: the coins go only with the pet or skin).
         EXPECT_GE(Worth(now), Worth(last)) << "the wallet went down without a purchase";
+        // The village only grows: every building saved before the kill is still there.
+        EXPECT_GE(now.buildings, last.buildings) << "the village lost buildings";
 
         const std::optional<int> expected = NextRoom(now, roomCount);
         std::vector<std::string> errors;
@@ -309,7 +322,8 @@ TEST_F(CrashConsistency, KilledWhileTheDiskIsFullTheGameKeepsWhatItHadSavedAndPl
     const DataFolderState end = ReadDataFolder(data.string(), (work / "copy").string(), roomCount);
     for (const auto& p : end.problems) ADD_FAILURE() << p;
     EXPECT_EQ(end.Int("ProgressRoom"), saved.Int("ProgressRoom") + kRoomsPerRun);
-    EXPECT_GT(end.Int(kWalletKey), saved.Int(kWalletKey));
+    // The rooms paid into the wallet (what the shop took out of it on the way is no loss).
+    EXPECT_GT(end.Int(kWalletKey) + SpentInTheShop(work / "play.jsonl"), saved.Int(kWalletKey));
     RecordProperty("killed_on_a_full_disk", kills);
 }
 
@@ -322,10 +336,13 @@ TEST(DataFolderChecks, ATornFileACorruptStoreAndAnUnknownFileAreReported) {
     write("chapters.txt", "3\n5\n");
     write("timers.txt", "[]");
     write("timers.txt.tmp-12345", "[{\"Tim");   // a write cut short: allowed
+    write("house.txt", "{\"BuildingIndexes\":[3],\"Positions\":[{\"x\":1.0,\"y\":0.0,\"z\":2.0}],\"Rotations\":[{\"x\":0.0,\"y\":0.0,\"z\":0.0}]}");
+    write("house.txt.tmp-777", "{\"Build");
     DataFolderState good = ReadDataFolder(dir.string(), (dir.string() + "-copy"), 9);
     EXPECT_TRUE(good.problems.empty()) << good.problems.front();
     ASSERT_TRUE(good.shuffledOrder);
     EXPECT_EQ(*good.shuffledOrder, (std::vector<int>{3, 5}));
+    EXPECT_EQ(good.buildings, 1u);
 
     // A first start killed before its store got its table leaves an empty file (with or
     // without its journal): nothing had been written, the next start takes it for a fresh
@@ -348,6 +365,9 @@ TEST(DataFolderChecks, ATornFileACorruptStoreAndAnUnknownFileAreReported) {
     const std::pair<std::string, std::string> faults[] = {
         {"chapters.txt", "3\n\n5\n"},                   // a line that is no room
         {"timers.txt", "[{\"TimerTag\":\"Wheel\""},     // torn JSON
+        {"house.txt", "{\"BuildingIndexes\":[3],\"Positions\":[{\"x\":1"},   // torn
+        {"house.txt", "{\"BuildingIndexes\":[3],\"Positions\":[],\"Rotations\":[]}"},   // lists of different lengths
+        {"house.txt.bad", "?"},                         // the game found one damaged
         {"prefs.sqlite3", std::string("SQLite format 3\0", 16) + std::string(200, 'x')},
         {"notes.bin", "?"},
     };
@@ -358,6 +378,7 @@ TEST(DataFolderChecks, ATornFileACorruptStoreAndAnUnknownFileAreReported) {
         fs::remove(dir / name);
         if (name == "chapters.txt") write("chapters.txt", "3\n5\n");
         if (name == "timers.txt") write("timers.txt", "[]");
+        if (name == "house.txt") write("house.txt", "{}");
     }
     fs::remove_all(dir);
     fs::remove_all(dir.string() + "-copy");

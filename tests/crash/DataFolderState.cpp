@@ -2,6 +2,7 @@
 
 #include "game/core/ChaptersFile.h"
 #include "game/core/TimerManager.h"
+#include "game/village/BuildingScreenData.h"
 #include "platform/DataFolder.h"
 
 #include <fmt/format.h>
@@ -56,6 +57,17 @@ void ReadDatabase(const fs::path& file, DataFolderState& state) {
     }
     sqlite3_finalize(s);
     if (report != "ok") state.problems.push_back("prefs.sqlite3 fails the integrity check: " + report);
+    // A kill before the first start's table was committed leaves a file that the journal
+    // rolls back to empty: nothing was stored yet, so nothing is lost (a store that had
+    // values and lost them shows as progress going back).
+    int tables = -1;
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        tables = sqlite3_column_int(s, 0);
+    sqlite3_finalize(s);
+    if (tables == 0) {
+        sqlite3_close(db);
+        return;
+    }
     if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs WHERE type = 'int'", -1, &s, nullptr) == SQLITE_OK) {
         while (sqlite3_step(s) == SQLITE_ROW)
             state.ints[reinterpret_cast<const char*>(sqlite3_column_text(s, 0))] = sqlite3_column_int64(s, 1);
@@ -104,6 +116,14 @@ DataFolderState ReadDataFolder(const std::string& folder, const std::string& cop
             if (!order) state.problems.push_back(name + " does not parse: " + problem);
         } else if (name == TimerManager::FileName) {
             if (!TimerManager::Deserialize(text)) state.problems.push_back("timers.txt does not parse");
+        } else if (name == "house.txt") {
+            // Read as the village reads it: a village as the game writes it, or a fault.
+            const HouseFile house = HouseFile::Read({FileRead::Read, text});
+            if (house.found == HouseFile::Found::Damaged) state.problems.push_back("house.txt does not parse: " + house.problem);
+            else if (house.found == HouseFile::Found::Uneven) state.problems.push_back("house.txt holds " + house.problem);
+            else state.buildings = house.village.Count();
+        } else if (name.size() > 4 && name.compare(name.size() - 4, 4, ".bad") == 0) {
+            state.problems.push_back("a file was found damaged and kept aside: " + name);
         } else if (entry.path().extension() == ".json") {
             if (nlohmann::json::parse(text, nullptr, false).is_discarded()) state.problems.push_back(name + " is not JSON");
         } else {

@@ -14,6 +14,7 @@ struct DataFolderState {
     std::map<std::string, long long> ints; // the progress keys and the wallet as stored
     std::optional<std::vector<int>> shuffledOrder;   // chapters.txt when it is there
     std::optional<std::vector<int>> nextOrder;       // chapters-next.txt (a pass's end cut short)
+    std::size_t buildings = 0;                       // the village's buildings in house.txt (0 without one)
 
     long long Int(const std::string& key) const {
         auto it = ints.find(key);
@@ -34,7 +35,9 @@ const std::optional<std::vector<int>>& OrderInForce(const DataFolderState& state
 
 // Copies the folder to `copy` and reads it: SQLite's full integrity check of prefs.sqlite3,
 // every other file parsed by the reader the game uses for it (temporary files of a write
-// cut short are allowed: the next start removes them), and, once the shuffled replay is on,
+// cut short are allowed: the next start removes them; house.txt must be a village whose
+// three lists agree, and none may have been found damaged and kept aside), and, once the
+// shuffled replay is on,
 // the order in force checked against the checksum the progress was saved with (a new order
 // beside an old position, or the other way round, is a torn pass's end).
 DataFolderState ReadDataFolder(const std::string& folder, const std::string& copy, int roomCount);

@@ -1,12 +1,14 @@
 // End to end: the vezer executable played by its autoplay bot from a fresh data folder,
 // through the same touches and presses a person makes.
 #include <gtest/gtest.h>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -41,14 +43,17 @@ protected:
         fs::path transcript;
     };
 
-    // One autoplay in a data folder of its own; `script` (may be empty) runs alongside.
-    Run Play(const std::string& name, const std::string& extra, const std::string& script = {}) {
+    // One autoplay in a data folder of its own (that of the run named `folder`, when
+    // given: a restart); `script` (may be empty) runs alongside. Without `autoplay`, a
+    // headless run of the script alone.
+    Run Play(const std::string& name, const std::string& extra, const std::string& script = {}, const std::string& folder = {},
+             bool autoplay = true) {
         Run run;
-        const fs::path data = dir / (name + "-data");
+        const fs::path data = dir / ((folder.empty() ? name : folder) + "-data");
         const fs::path json = dir / (name + ".json");
         run.transcript = dir / (name + ".jsonl");
-        std::string args = " --headless --autoplay --quiet --data-dir " + data.string() + " --summary-json " + json.string() +
-                           " --transcript " + run.transcript.string() + " " + extra;
+        std::string args = std::string(" --headless") + (autoplay ? " --autoplay --summary-json " + json.string() : "") + " --quiet --data-dir " +
+                           data.string() + " --transcript " + run.transcript.string() + " " + extra;
         if (!script.empty()) {
             std::ofstream(dir / (name + ".txt")) << script;
             args += " --script " + (dir / (name + ".txt")).string();
@@ -64,6 +69,37 @@ protected:
         int n = 0;
         for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
         return n;
+    }
+
+    // A player who reads every trap right is never killed, nor even hit: the rooms are fair.
+    static void ExpectNoHitInAnyRoom(const nlohmann::json& summary) {
+        for (const auto& room : summary["rooms"]) {
+            EXPECT_EQ(room["deaths"], 0) << "room " << room["index"] << ": " << room["deaths_by"].dump();
+            EXPECT_EQ(room["hits"], 0) << "room " << room["index"] << ": " << room["hits_by"].dump();
+        }
+    }
+
+    // Each room's hits and deaths are told by the kind of trap behind them, and so is the
+    // whole run's.
+    static void ExpectHitsByTrapAddUp(const nlohmann::json& summary) {
+        std::map<std::string, int> hits, deaths;
+        for (const auto& room : summary["rooms"]) {
+            int roomHits = 0, roomDeaths = 0;
+            for (const auto& [kind, n] : room["hits_by"].items()) {
+                EXPECT_EQ(kind.rfind("Trap", 0), 0u) << kind;
+                roomHits += n.get<int>();
+                hits[kind] += n.get<int>();
+            }
+            for (const auto& [kind, n] : room["deaths_by"].items()) {
+                roomDeaths += n.get<int>();
+                deaths[kind] += n.get<int>();
+            }
+            EXPECT_EQ(roomHits, room["hits"].get<int>());
+            EXPECT_EQ(roomDeaths, room["deaths"].get<int>());
+        }
+        using Counts = std::map<std::string, int>;
+        EXPECT_EQ(summary["hits_by_trap"].get<Counts>(), hits);
+        EXPECT_EQ(summary["deaths_by_trap"].get<Counts>(), deaths);
     }
 
     fs::path dir;
@@ -84,6 +120,9 @@ TEST_F(Autoplay, AFreshProfileWinsEveryShippedRoomAndTurnsOnTheShuffledReplay) {
     }
     EXPECT_TRUE(run.summary["shuffled_replay"].get<bool>());
     EXPECT_GT(run.summary["simulated_seconds"].get<double>(), run.summary["wall_seconds"].get<double>());
+    EXPECT_EQ(run.summary["skill"], "perfect");
+    ExpectHitsByTrapAddUp(run.summary);
+    ExpectNoHitInAnyRoom(run.summary);
     // On the way it bought a pet and a skin in the shop, and wears and takes along what it chose last.
     const auto& collection = run.summary["collection"];
     std::set<std::string> kinds;
@@ -106,7 +145,12 @@ TEST_F(Autoplay, TheBotBuysAPetAndTheBirdFetchesClustersInTheNextRoom) {
     EXPECT_EQ(collection["bought"][0]["kind"], "pet");
     EXPECT_EQ(collection["bought"][0]["name"], "Crow");
     EXPECT_EQ(collection["bought"][0]["price"], 1500);
-    EXPECT_EQ(collection["pets"], nlohmann::json::array({"TOUCAN", "CROW"}));
+    // The gift box's toucan, the crow bought, and any pet the wheel paid after the fourth room.
+    std::size_t wheelPets = 0;
+    for (const auto& spin : run.summary["wheel"]["paid"]) wheelPets += spin["paid"] == "a pet";
+    ASSERT_EQ(collection["pets"].size(), 2 + wheelPets);
+    EXPECT_EQ(collection["pets"][0], "TOUCAN");
+    EXPECT_EQ(collection["pets"][1], "CROW");
     EXPECT_EQ(collection["pet"], "CROW");
     EXPECT_TRUE(ReadAll(dir / "shop.out").find("bought the pet Crow for 1500 coins") != std::string::npos);
 
@@ -130,7 +174,8 @@ TEST_F(Autoplay, TheBotBuysAPetAndTheBirdFetchesClustersInTheNextRoom) {
 }
 
 // From a fresh profile: the gift box after the second room (opened: the first pet), the
-// village greeting after the third (the village is not in this build: back to the menu), and
+// village greeting after the third and with it the village's first visit (its first milestone
+// choice built, then back to the menu), and
 // after the fourth the wheel opens by itself with its free spin, which the bot takes and
 // which pays; twelve hours on the wall clock later the next spin is free again.
 TEST_F(Autoplay, TheGiftBoxTheVillageGreetingAndTheWheelsFreeSpinsComeInTurn) {
@@ -148,12 +193,18 @@ TEST_F(Autoplay, TheGiftBoxTheVillageGreetingAndTheWheelsFreeSpinsComeInTurn) {
         if (text("gift") == "opened") steps.push_back("box opened");
         if (text("pet") == "TOUCAN" && j.value("number", -1) == 0) steps.push_back("pet 0");
         if (text("gift") == "village") steps.push_back("greeting");
-        if (text("text") == "The village_unlock is not part of this build yet; back to the menu") steps.push_back("menu");
+        if (text("kind") == "scene" && text("name") == "BuildingScene") steps.push_back("village");
+        if (text("kind") == "village" && j.contains("milestone")) steps.push_back("milestone built");
+        // The menu the village's close button goes back to.
+        if (text("kind") == "scene" && text("name") == "MenuScene" && !steps.empty() && steps.back() == "milestone built")
+            steps.push_back("menu");
         if (text("kind") == "wheel" && j.contains("spin")) steps.push_back(text("spin") + " spin");
     }
-    ASSERT_GE(steps.size(), 7u) << ReadAll(dir / "gifts.out");
-    EXPECT_EQ(std::vector<std::string>(steps.begin(), steps.begin() + 6),
-              (std::vector<std::string>{"gift after room 2", "pet 0", "box opened", "greeting", "menu", "free spin"}));
+    ASSERT_GE(steps.size(), 9u) << ReadAll(dir / "gifts.out");
+    EXPECT_EQ(std::vector<std::string>(steps.begin(), steps.begin() + 8),
+              (std::vector<std::string>{"gift after room 2", "pet 0", "box opened", "greeting", "village", "milestone built", "menu",
+                                        "free spin"}));
+    EXPECT_EQ(run.summary["milestone_buildings"].get<int>(), 2) << "the greeting's visit and the sixth room's";
     const auto& wheel = run.summary["wheel"];
     int free = 0;
     for (const auto& spin : wheel["paid"]) free += spin["kind"] == "free";
@@ -188,6 +239,32 @@ TEST_F(Autoplay, WithoutAdsEveryShippedRoomIsStillWon) {
     EXPECT_EQ(run.summary["rooms_won"], 9);
     EXPECT_EQ(run.summary["ads_watched"], 0);
     EXPECT_EQ(Count(ReadAll(run.transcript), "\"callback\":\"reward\""), 0);
+    ExpectNoHitInAnyRoom(run.summary);
+}
+
+// The seventh room is reached through the village: the milestone visit after the sixth room
+// builds the choice it offers, and a slot of the strip with an ad; house.txt keeps both, and
+// the next start shows them where they were built.
+TEST_F(Autoplay, AFreshProfilePassesThroughTheVillageOnItsMilestoneVisitAndTheBuildingsStay) {
+    Run run = Play("seven", "--seed 3 --rooms 7");
+    ASSERT_EQ(run.code, 0) << ReadAll(dir / "seven.out");
+    EXPECT_EQ(run.summary["rooms_won"], 7);
+    EXPECT_GE(run.summary["milestone_buildings"].get<int>(), 1);
+    EXPECT_GT(run.summary["buildings"].get<int>(), run.summary["milestone_buildings"].get<int>()) << "a slot built with an ad too";
+    const std::string transcript = ReadAll(run.transcript);
+    EXPECT_GE(Count(transcript, "\"kind\":\"scene\",\"name\":\"BuildingScene\""), 1);
+    EXPECT_GE(Count(transcript, "\"milestone\":"), 1);
+    EXPECT_EQ(Count(transcript, "\"placement\":\"build_building\",\"network\""), Count(transcript, "\"slot\":\"Slot_"));
+    const nlohmann::json house = nlohmann::json::parse(ReadAll(dir / "seven-data" / "house.txt"), nullptr, false);
+    ASSERT_TRUE(house.is_object());
+    const auto built = house["BuildingIndexes"].size();
+    EXPECT_EQ(built, run.summary["buildings"].get<std::size_t>());
+
+    // The next start, to the village from the menu: every building in place.
+    Run again = Play("seven-again", "--until 8", "0 pref SubscribeScreen int 1\n5 press MenuCanvas/MainScreen/VillageButton/Face\n",
+                     "seven", false);
+    const std::string next = ReadAll(again.transcript);
+    EXPECT_EQ(Count(next, fmt::format("\"kind\":\"village\",\"restored\":{},\"saved\":{}", built, built)), 1) << ReadAll(dir / "seven-again.out");
 }
 
 // Room 0 under each movement scheme the settings offer.
@@ -201,6 +278,25 @@ TEST_F(Autoplay, EachMovementSchemeFinishesRoomZero) {
         EXPECT_EQ(run.code, 0) << s.name << ": " << ReadAll(dir / (std::string(s.name) + ".out"));
         EXPECT_EQ(run.summary.value("rooms_won", -1), 1) << s.name;
     }
+}
+
+// The human skill over every shipped room with a few seeds: a person's reaction time and its
+// spread catch her now and then; the summary says who played and which traps hit her. No
+// room is unfair: none takes four deaths.
+TEST_F(Autoplay, TheHumanSkillPlaysEveryShippedRoomAndIsHitNowAndThen) {
+    int hits = 0;
+    for (int seed : {1, 3, 4}) {
+        const std::string name = "human" + std::to_string(seed);
+        Run run = Play(name, "--autoplay-skill human --seed " + std::to_string(seed));
+        ASSERT_EQ(run.code, 0) << ReadAll(dir / (name + ".out"));
+        EXPECT_EQ(run.summary["skill"], "human");
+        EXPECT_EQ(run.summary["rooms_won"], 9);
+        ExpectHitsByTrapAddUp(run.summary);
+        for (const auto& room : run.summary["rooms"]) EXPECT_LT(room["deaths"].get<int>(), 4) << "seed " << seed << " room " << room["index"];
+        for (const auto& [kind, n] : run.summary["hits_by_trap"].items()) hits += n.get<int>();
+        EXPECT_NE(ReadAll(dir / (name + ".out")).find("(skill human)"), std::string::npos);
+    }
+    EXPECT_GT(hits, 0) << "a person is hit now and then";
 }
 
 } // namespace

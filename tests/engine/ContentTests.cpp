@@ -70,6 +70,22 @@ protected:
             "children": [{"name": "Second", "components": [{"type": "Quiet"}]}]})");
         content->AddScene("Empty", R"({"objects": []})");
     }
+    // A fresh game in the scene "Empty" (holding "Stay") asked to load the scene "Bad" of
+    // `json`, with the log cleared before the request; whether the request was taken.
+    bool LoadOverEmpty(const std::string& json) {
+        auto fresh = std::make_unique<Content>();
+        fresh->AddScene("Empty", R"({"objects": [{"name": "Stay"}]})");
+        fresh->AddScene("Bad", json);
+        fresh->AddTemplate("Spear", R"({"name": "Spear", "children": [{"name": "Tip", "components": [{"type": "Quiet"}]}]})");
+        fresh->AddAssets("assets/none.json", R"({"assets": []})");
+        runtime.reset();
+        runtime = std::make_unique<Runtime>(std::move(fresh));
+        LoadNow("Empty");
+        log.Clear();
+        const bool taken = runtime->LoadScene("Bad");
+        runtime->ApplyPendingLoad();
+        return taken;
+    }
 };
 
 // A member's name, and for a value outside the enumeration (damaged data) its number, so
@@ -171,18 +187,8 @@ TEST_F(ContentLoading, BrokenScenesReportFileAndPathAndLeaveTheGameWhereItWas) {
          "scenes/Bad.json: nested deeper than 128 levels"},
     };
     for (const auto& c : cases) {
-        auto fresh = std::make_unique<Content>();
-        fresh->AddScene("Empty", R"({"objects": [{"name": "Stay"}]})");
-        fresh->AddScene("Bad", c.json);
-        fresh->AddTemplate("Spear", R"({"name": "Spear", "children": [{"name": "Tip", "components": [{"type": "Quiet"}]}]})");
-        fresh->AddAssets("assets/none.json", R"({"assets": []})");
-        runtime.reset();
-        runtime = std::make_unique<Runtime>(std::move(fresh));
-        LoadNow("Empty");
-        log.Clear();
-        EXPECT_FALSE(runtime->LoadScene("Bad"));   // refused at the request: the caller can keep its state
+        EXPECT_FALSE(LoadOverEmpty(c.json));   // refused at the request: the caller can keep its state
         EXPECT_FALSE(runtime->IsLoadPending());
-        runtime->ApplyPendingLoad();
         EXPECT_EQ(runtime->ActiveScene().name, "Empty") << c.json.substr(0, 200);
         EXPECT_NE(runtime->FindByPath("Stay"), nullptr);
         EXPECT_TRUE(log.Contains(c.message)) << "expected: " << c.message << "\nfirst line: " << (log.Lines().empty() ? "" : log.Lines()[0].text);
@@ -233,6 +239,68 @@ TEST_F(ContentLoading, BrokenAssetsAreReportedAndTheRestLoads) {
     ASSERT_NE(rt.GetContent().FindAsset<Tuning>("Fast"), nullptr);
     EXPECT_EQ(rt.GetContent().FindAsset<Tuning>("Fast")->speed, 3.f);
     EXPECT_NE(rt.GetContent().FindAsset<Tuning>("Odd"), nullptr);
+}
+
+TEST_F(ContentLoading, AScenesFaultsAreToldInOrderAndABrokenFileToldAlone) {
+    // The scene's own keys first, then each object's faults in file order, then their
+    // fields'; a file that is not JSON tells only that; of a key named twice the last counts.
+    struct Case {
+        const char* json;
+        std::vector<std::string> errors;
+        std::vector<std::string> roots;   // of the loaded scene; none: it does not load
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"name": "A", "colour": 1, "components": [{"type": "Probe", "nuber": 1}]}, {"name": "B", "tag": 5}],
+            "lights": []})",
+         {"scenes/Bad.json: /lights: unknown scene key \"lights\"", "scenes/Bad.json: /objects/0/colour: unknown object key \"colour\"",
+          "scenes/Bad.json: /objects/1/tag: expected a tag", "scenes/Bad.json: /objects/0/components/0/nuber: unknown field \"nuber\" on Probe"},
+         {}},
+        {R"({"objects": [{"name": "A", "colour": 1}, {"name": "B"}, ]})", {"scenes/Bad.json: [json.exception.parse_error.101] parse error at line 1, column 57: syntax error while parsing value - unexpected ']'; expected '[', '{', or a literal"}, {}},
+        {R"({"objects": [{"name": "A", "colour": 1}], "objects": [{"name": "B"}]})", {}, {"B"}},
+        {R"({"objects": {"name": "A"}})", {"scenes/Bad.json: /objects: expected an array of objects"}, {}},
+        {R"([{"name": "A"}])", {"scenes/Bad.json: /: a scene file holds an object with \"objects\""}, {}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Rich", "points": ["later"]}]}, {"name": "L", "id": "later"}]})", {}, {"A", "L"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        LoadOverEmpty(c.json);
+        std::vector<std::string> errors;
+        for (const auto& line : log.Lines())
+            if (line.text.rfind("scenes/", 0) == 0) errors.push_back(line.text);
+        EXPECT_EQ(errors, c.errors);
+        EXPECT_EQ(runtime->ActiveScene().name, c.roots.empty() ? "Empty" : "Bad");
+        if (!c.roots.empty()) {
+            std::vector<std::string> roots;
+            for (const SceneObject* r : runtime->Roots(false)) roots.push_back(r->Name());
+            EXPECT_EQ(roots, c.roots);
+        }
+    }
+}
+
+TEST_F(ContentLoading, ContentIsReadThroughItsResources) {
+    // A content folder in memory: the loader finds its files through the resources alone,
+    // and names them by their place in the folder.
+    auto files = std::make_unique<MemoryResources>();
+    files->SetFile("build.json", R"({"scenes": ["Start", "Gone"]})");
+    files->SetFile("scenes/Start.json", R"({"objects": [{"template": "Spike"}]})");
+    files->SetFile("scenes/chapter1/Room.json", R"({"objects": [{"name": "R", "speed": 1}]})");
+    files->SetFile("scenes/chapter2/Room.json", R"({"objects": []})");
+    files->SetFile("templates/traps/Spike.json", R"({"name": "Spike", "components": [{"type": "Rich", "tuning": "Fast"}]})");
+    files->SetFile("assets/tuning.json", R"({"assets": [{"type": "Tuning", "name": "Fast", "speed": 3}]})");
+    files->SetFile("scenes/notes.txt", "not content");
+    auto read = Content::FromResources(std::move(files));
+    EXPECT_EQ(read->IndexErrors(), (std::vector<std::string>{
+                                       "two scene files are named \"Room\": scenes/chapter1/Room.json and scenes/chapter2/Room.json",
+                                       "build.json: the scene \"Gone\" has no file"}));
+    EXPECT_EQ(read->BuildIndexOf("Start"), 0);
+    content = std::move(read);
+    Runtime& rt = Start();
+    LoadNow("Start");
+    ASSERT_NE(rt.FindByPath("Spike"), nullptr);
+    EXPECT_EQ(rt.FindByPath("Spike")->GetComponent<Rich>()->tuning->speed, 3.f);
+    log.Clear();
+    EXPECT_FALSE(rt.LoadScene("Room"));   // refused at the request, with the file's fault
+    EXPECT_TRUE(log.Contains("scenes/chapter1/Room.json: /objects/0/speed: unknown object key \"speed\""));
 }
 
 TEST_F(ContentLoading, ATemplateThatUsesItselfIsAnError) {

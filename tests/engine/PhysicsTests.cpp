@@ -1,11 +1,13 @@
 // Trigger contacts: when enters and exits are reported, to whom, in which order.
 #include "PhysicsFixture.h"
+#include "engine/core/MethodBinding.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "platform/Transcript.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace vz::test {
@@ -191,6 +193,45 @@ TEST_F(PhysicsContacts, AnUnloadedSceneTellsOnlyThePersistentHeroine) {
     EXPECT_THAT(seen, ElementsAre("Heroine.Exit Exit"));
 }
 
+// Spawns a spark (a trigger around its object) each time a contact of its object ends.
+class SparkOnExit : public Behaviour {
+    VZ_TYPE(SparkOnExit, Behaviour)
+protected:
+    void OnTriggerExit(Collider&) override {
+        SceneObject* spark = GetRuntime().CreateObject("Spark");
+        spark->SetPosition(Object().Position());
+        spark->AddComponent<SphereCollider>()->SetIsTrigger(true);
+        spark->AddComponent<ContactProbe>();
+        Objects::MakePersistent(spark);
+    }
+};
+
+TEST_F(PhysicsContacts, UnloadingASceneInContactEndsEachPairOnceAndFreesEverySlot) {
+    // Four traps around the persistent heroine, each overlapping the others too: the scene
+    // goes with its six pairs among the traps and four with her. She hears each trap leave
+    // once, in their creation order, and the sparks her exits spawn (into the slots the
+    // traps just left) start with no pair of theirs: they meet her at the next step.
+    TypeRegistry::Instance().Add<SparkOnExit>();
+    content->AddScene("Next", R"({"objects": []})");
+    Runtime& rt = Play({R"({"name": "Heroine", "components": [{"type": "CapsuleCollider", "radius": 0.3, "height": 1.8},
+                                                           {"type": "ContactProbe"}, {"type": "SparkOnExit"}]})",
+                        Trap("A", true, 0, 0.f), Trap("B", true, 0, 0.1f), Trap("C", true, 0, 0.2f), Trap("D", true, 0, 0.3f)});
+    Objects::MakePersistent(&Find("Heroine"));
+    rt.RunFrames(1);
+    PhysicsSystem& physics = *rt.GetSystem<PhysicsSystem>();
+    EXPECT_EQ(physics.World3D().ContactCount(), 10u);   // 6 among the traps, 4 with her
+    auto seen = During([&] {
+        rt.LoadScene("Next");
+        rt.RunFrames(1);
+    });
+    EXPECT_THAT(seen, ElementsAre("Heroine.Exit A", "Heroine.Exit B", "Heroine.Exit C", "Heroine.Exit D"));
+    EXPECT_EQ(physics.World3D().ColliderCount(), 5u);   // she and four sparks
+    seen = During([&] { rt.RunFrames(2); });
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "Heroine.Enter Spark"), 4);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "Spark.Enter Heroine"), 4);
+    EXPECT_EQ(physics.World3D().ContactCount(), 4u + 6u);   // the sparks stand in one place and meet each other
+}
+
 // The broad phase keeps colliders that stood still between steps; in a room crowded
 // enough for that (here 40 far traps that meet only her, the heroine, a trap around her, a
 // trap on a layer she does not meet) every change to a kept collider must count at the
@@ -327,6 +368,23 @@ TEST_F(PhysicsContacts, InOneStepExitsComeBeforeEnters) {
         rt.RunFrames(1);
     });
     EXPECT_THAT(seen, ElementsAre("Paddle.Exit2D A", "A.Exit2D Paddle", "Paddle.Enter2D B", "B.Enter2D Paddle"));
+}
+
+TEST_F(PhysicsContacts, DataSwitchesEveryKindOfColliderOffAndOn) {
+    // Animation events and button bindings call SwitchOff / SwitchOn on 3D and 2D colliders alike.
+    Runtime& rt = Play({R"({"name": "Trap3D", "components": [{"type": "BoxCollider", "isTrigger": true}]})",
+                        R"({"name": "Area2D", "components": [{"type": "BoxCollider2D", "isTrigger": true}]})",
+                        R"({"name": "Coin2D", "components": [{"type": "CircleCollider2D", "isTrigger": true}]})"});
+    for (const char* name : {"Trap3D", "Area2D", "Coin2D"}) {
+        SCOPED_TRACE(name);
+        SceneObject& o = Find(name);
+        Behaviour* collider = o.Behaviours().front();
+        EXPECT_EQ(InvokeByName(o, "SwitchOff"), 1);
+        EXPECT_FALSE(collider->Enabled());
+        EXPECT_EQ(InvokeByName(o, "SwitchOn"), 1);
+        EXPECT_TRUE(collider->Enabled());
+    }
+    rt.RunFrames(1);
 }
 
 TEST_F(PhysicsContacts, SolidPairsSameObjectPairsAnd3DWith2DReportNothing) {

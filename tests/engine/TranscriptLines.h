@@ -37,6 +37,13 @@ public:
         }
         return out;
     }
+    // The audio items played, in order: "ColectCoin".
+    std::vector<std::string> Played() const {
+        std::vector<std::string> out;
+        for (const auto& r : Of("audio"))
+            if (r.rfind("{\"play\":", 0) == 0) out.push_back(r.substr(9, r.size() - 11));
+        return out;
+    }
     void Clear() {
         std::lock_guard lock(_mutex);
         _lines.clear();

@@ -12,7 +12,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/menu/LockedButton.h"
 #include "game/core/PlayerData.h"
-#include "menu/ShippedRun.h"
+#include "support/ShippedRun.h"
 #include "platform/Platform.h"
 
 #include <gtest/gtest.h>
@@ -210,26 +210,27 @@ TEST(ReturningPlayer, TheScrollOpensWithNoEmptyStretchAboveItsFirstRoom) {
     }
 }
 
-// The village is not in this build: its button, open from room progress 3, fades to a load
-// the game refuses; the menu comes back as it was and every button works.
-TEST(ReturningPlayer, TheVillageButtonBeforeTheVillageExistsLeavesAUsableMenu) {
+// The village's button, open from room progress 3, fades to the village; its close button
+// brings back the menu as it was, and every button works.
+TEST(ReturningPlayer, TheVillageButtonFadesToTheVillageAndItsCloseButtonBackToAUsableMenu) {
     ShippedRun run;
     ASSERT_TRUE(run.Start(std::string(kReturning) + "0 pref ProgressRoom int 3\n4 press MenuCanvas/MainScreen/VillageButton/Face\n"
-                                                    "6 press MenuCanvas/MainScreen/PlayButton/Face\n"))
+                                                    "9 press VillageCanvas/CloseButton\n11 press MenuCanvas/MainScreen/PlayButton/Face\n"))
         << run.Error();
     run.RunUntil(4.5);
     SceneObject* fade = run.GetRuntime().FindByPath("FadePanel/Panel");
     ASSERT_NE(fade, nullptr);
     EXPECT_GT(fade->GetComponent<CanvasGroup>()->Alpha(), 0.f) << "the village's fade has begun";
-    run.RunUntil(5.9);
+    run.RunUntil(8.9);
+    EXPECT_EQ(run.Scene(), "BuildingScene");
+    run.RunUntil(10.9);
     EXPECT_EQ(run.Scene(), "MenuScene");
     EXPECT_EQ(fade->GetComponent<CanvasGroup>()->Alpha(), 0.f);
     EXPECT_FALSE(fade->GetComponent<CanvasGroup>()->BlocksRaycasts());
-    run.RunUntil(7.0);
-    EXPECT_EQ(run.Scene(), "Room1_Jungle_1") << "the play button works after the refused village";
+    run.RunUntil(12.0);
+    EXPECT_EQ(run.Scene(), "Room1_Jungle_1") << "the play button works after the village";
     run.Stop();
-    EXPECT_EQ(run.Lines({"\"level\":\"error\"", "BuildingScene"}).size(), 1u);
-    EXPECT_EQ(run.Lines({"\"kind\":\"ui\"", "\"fade\":\"in\""}).size(), 2u);   // the village's, then the room's
+    EXPECT_TRUE(run.Lines({"\"level\":\"error\"", "BuildingScene"}).empty());
 }
 
 TEST(ReturningPlayer, TheSubscribeScreenShowsUntilItIsClosedOnce) {

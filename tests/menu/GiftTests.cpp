@@ -1,6 +1,7 @@
 // The gifts: the gift box after the second room (the first pet granted, chosen, switched on
-// and seen; the box opened once), the village greeting after the third (its refused village
-// and the way to the menu), and the random gift (its texts, what it pays, once).
+// and seen; the box opened once), the village greeting after the third (the village's first
+// visit, or the menu when the village does not build), and the random gift (its texts, what
+// it pays, once).
 #include "game/core/GameConfiguration.h"
 #include "game/core/PlayerPrefsKeys.h"
 #include "game/ingame_ui/FadePanel.h"
@@ -26,12 +27,14 @@ protected:
         WheelFixture::TearDown();
         UI_GiftScreen::Instance = nullptr;
         FadePanel::Instance = nullptr;
+        GameConfiguration::SetGoToVilage(false);
     }
     // The skins-and-pets canvas in a room-like scene of its own, as the level-completed
     // screen spawns it, and the fade panel of the loading scene.
-    void OpenCanvas() {
-        Boot([](Content& c) {
+    void OpenCanvas(const std::function<void(Content&)>& more = {}) {
+        Boot([&](Content& c) {
             c.AddScene("GiftRoom", R"({"objects": [{"template": "FadePanel"}, {"template": "SkinAndPetCanvas"}]})");
+            if (more) more(c);
         });
         LoadNow("GiftRoom");
         runtime->Frame();
@@ -86,10 +89,11 @@ TEST_F(GiftBox, ASecondBoxOnTheSameScreenHasNoHolderAndSaysSo) {
     EXPECT_EQ(PlayerData::NumberOfPets(), 1);
 }
 
-// The village is not in this build: the greeting's last step asks for it, the load is
-// refused, and the room ends at the menu.
-TEST_F(GiftBox, TheVillageGreetingWelcomesWithoutAClaimButtonThenTriesTheVillageAndEndsAtTheMenu) {
+// The greeting's last step takes the player on the village's first visit: "BuildingScene"
+// with the game set to go there, so its first milestone choice is on offer.
+TEST_F(GiftBox, TheVillageGreetingWelcomesWithoutAClaimButtonThenOpensTheVillagesFirstVisit) {
     PlayerData::SetProgressRoom(3);
+    GameConfiguration::SetGoToVilage(true);   // as the level-completed screen leaves it
     OpenCanvas();
     Screen().ShowUIGiftScreen();
     Screen().SetScreenForUnlockVillage();
@@ -98,9 +102,23 @@ TEST_F(GiftBox, TheVillageGreetingWelcomesWithoutAClaimButtonThenTriesTheVillage
     EXPECT_FALSE(Active(std::string(kBox) + "/ClaimButton"));
     runtime->RunFor(3.2);
     EXPECT_EQ(runtime->ActiveScene().name, "GiftRoom");
-    EXPECT_FALSE(log.Contains("back to the menu"));
     runtime->RunFor(1.5);   // 3.5 s and the fade
-    EXPECT_TRUE(log.Contains("The village_unlock is not part of this build yet; back to the menu"));
+    EXPECT_EQ(runtime->ActiveScene().name, "BuildingScene");
+    EXPECT_TRUE(GameConfiguration::GoToVilage()) << "a milestone visit: the choice comes first";
+    EXPECT_FALSE(log.Contains("cannot be opened"));
+}
+
+// A village the engine refuses (its scene does not build): the fade lightens again, an error
+// says so, the flag goes and the room ends at the menu.
+TEST_F(GiftBox, AVillageThatDoesNotBuildEndsTheGreetingAtTheMenu) {
+    PlayerData::SetProgressRoom(3);
+    GameConfiguration::SetGoToVilage(true);
+    OpenCanvas([](Content& c) { c.AddScene("BuildingScene", "{not a scene"); });
+    Screen().ShowUIGiftScreen();
+    Screen().SetScreenForUnlockVillage();
+    runtime->RunFor(4.7);
+    EXPECT_TRUE(log.Contains("The village cannot be opened; the room ends at the menu"));
+    EXPECT_FALSE(GameConfiguration::GoToVilage());
     EXPECT_EQ(runtime->ActiveScene().name, "MenuScene");
 }
 

@@ -10,7 +10,7 @@
 #include "game/menu/relics/RelicsScreen.h"
 #include "game/menu/relics/RelicsScreenBook.h"
 #include "menu/MenuFixture.h"
-#include "menu/ShippedRun.h"
+#include "support/ShippedRun.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>

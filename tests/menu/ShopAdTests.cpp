@@ -2,7 +2,7 @@
 // coins once, at the counter's coin event; an ad closed before its end, or none to show, pays
 // nothing.
 #include "game/core/PlayerData.h"
-#include "menu/ShippedRun.h"
+#include "support/ShippedRun.h"
 #include "platform/sdk/MediationSdk.h"
 #include "platform/sdk/StandIns.h"
 

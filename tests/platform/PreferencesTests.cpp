@@ -4,6 +4,7 @@
 #include "TestFiles.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "platform/web/FilePreferences.h"
 
 #include <cfloat>
 #include <climits>
@@ -13,12 +14,17 @@
 namespace vz {
 namespace {
 
-enum class StoreKind { Memory, Sqlite };
+enum class StoreKind { Memory, Sqlite, File };
 
 class PreferencesTest : public testing::TestWithParam<StoreKind> {
 protected:
     std::unique_ptr<IPreferences> Open() {
-        return GetParam() == StoreKind::Memory ? MakeMemoryPreferences() : OpenSqlitePreferences(_folder.Path());
+        switch (GetParam()) {
+        case StoreKind::Memory: return MakeMemoryPreferences();
+        case StoreKind::Sqlite: return OpenSqlitePreferences(_folder.Path());
+        case StoreKind::File: return OpenFilePreferences(OpenDataFolder(_folder.Path()));
+        }
+        return nullptr;
     }
     test::TempFolder _folder;
 };
@@ -86,8 +92,10 @@ TEST_P(PreferencesTest, NonFiniteFloatIsRefusedAndTheOldValueKept) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, PreferencesTest, testing::Values(StoreKind::Memory, StoreKind::Sqlite),
-                         [](const auto& info) { return info.param == StoreKind::Memory ? "Memory" : "Sqlite"; });
+INSTANTIATE_TEST_SUITE_P(Stores, PreferencesTest, testing::Values(StoreKind::Memory, StoreKind::Sqlite, StoreKind::File),
+                         [](const auto& info) {
+                             return info.param == StoreKind::Memory ? "Memory" : info.param == StoreKind::Sqlite ? "Sqlite" : "File";
+                         });
 
 // Values come back bit for bit after the store is closed and opened again, and keys full of
 // SQL punctuation stay plain keys (they are bound as parameters, never pasted into SQL).

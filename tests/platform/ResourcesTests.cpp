@@ -82,6 +82,42 @@ TEST_F(FileResourcesTest, ListsTheFolderSortedByBytes) {
     EXPECT_TRUE(_resources->ListFolder("NoSuchFolder").empty());
 }
 
+// The content folder's own files, as the content loader reads them.
+TEST_F(FileResourcesTest, ReadsAndListsTheContentFolderByPathsInIt) {
+    const std::string c = _content.Path() + "/";
+    WriteFile(c + "build.json", R"({"scenes": []})");
+    for (const char* path : {"scenes/b.json", "scenes/a/z.json", "scenes/a.json", "scenes/ab.json", "scenes/.json",
+                             "scenes/notes.txt", "scenes/deep/er/x.json"})
+        WriteFile(c + path, path);
+    EXPECT_EQ(_resources->ReadFile("build.json"), R"({"scenes": []})");
+    EXPECT_EQ(_resources->ReadFile("scenes/a/z.json"), "scenes/a/z.json");
+    EXPECT_FALSE(_resources->ReadFile("scenes/missing.json").has_value());
+    EXPECT_FALSE(_resources->ReadFile("scenes").has_value());   // a folder is not a file
+    // Folder by folder, as the paths' parts compare; ".json" alone is a name without an extension.
+    EXPECT_EQ(_resources->ListFiles("scenes", ".json"),
+              (std::vector<std::string>{"scenes/a/z.json", "scenes/a.json", "scenes/ab.json", "scenes/b.json", "scenes/deep/er/x.json"}));
+    EXPECT_EQ(_resources->ListFiles("scenes/", ".txt"), std::vector<std::string>{"scenes/notes.txt"});
+    EXPECT_TRUE(_resources->ListFiles("nowhere", ".json").empty());
+    // The resources' own folder, where an authoring command writes.
+    EXPECT_EQ(_resources->FolderOnDisk("PipePuzzleVariantsJson"), c + "resources/PipePuzzleVariantsJson");
+    EXPECT_EQ(_resources->FolderOnDisk("New/"), c + "resources/New");
+    LogCapture log;
+    EXPECT_FALSE(_resources->ReadFile("../secret.json").has_value());
+    EXPECT_TRUE(_resources->ListFiles("..", ".json").empty());
+    EXPECT_EQ(_resources->FolderOnDisk("../elsewhere"), "");
+    EXPECT_EQ(log.Count("Resources: refused the path"), 3);
+}
+
+TEST(MemoryResources, HoldsContentFilesBesideResources) {
+    MemoryResources memory;
+    for (const char* path : {"scenes/b.json", "scenes/a/z.json", "scenes/a.json", "scenes/x.txt", "scenesx/y.json", "top.json"})
+        memory.SetFile(path, path);
+    EXPECT_EQ(memory.ListFiles("scenes", ".json"), (std::vector<std::string>{"scenes/a/z.json", "scenes/a.json", "scenes/b.json"}));
+    EXPECT_EQ(memory.ReadFile("top.json"), "top.json");
+    EXPECT_FALSE(memory.ReadText("top").has_value());   // files are not resources
+    EXPECT_EQ(memory.FolderOnDisk("anything"), "");
+}
+
 TEST(MemoryResources, ListsOnlyTheFolderItselfInByteOrder) {
     MemoryResources memory;
     for (const char* path : {"Pipes/b", "Pipes/B", "Pipes/a", "Pipes/sub/x", "Pipesx/y", "top"})

@@ -209,7 +209,7 @@ protected:
             Start();
             runtime->SetFrameClock(std::make_unique<SimulatedFrameClock>(kFrame));
         }
-        LoadNow("Boot");
+        LoadNow(bootScene);
         runtime->Frame();
         InstantiateRequiredObjects::Instance->InstantiateObjectsForScene();
         LoadNow(room);
@@ -261,6 +261,8 @@ protected:
     }
 
     RoomEvents events;
+    // The scene of the persistent room services that Enter boots first.
+    std::string bootScene = "Boot";
 };
 
 } // namespace vz::test

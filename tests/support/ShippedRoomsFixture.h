@@ -16,8 +16,9 @@ protected:
         content = Content::FromFolder(VZ_TEST_CONTENT_DIR);
         content->AddScene("RoomsBoot", R"({"objects": [{"template": "Sequencing"}, {"name": "Services", "components": [
             {"type": "InstantiateRequiredObjects", "_listForInstantiateObjectsInScene": ["PlayerControlManager", "PathManager", "CheckPointsManager", "CoinManager"]},
-            {"type": "PoolManager", "_pools": [{"Name": "Footstep", "Template": "Footstep", "Size": 6}, {"Name": "PuffEffect", "Template": "PuffEffect", "Size": 6}]},
-            {"type": "ParticleManager", "_effects": ["PlayerHit", "OpenChestRelicEffect"]}]}]})");
+            {"type": "PoolManager", "_pools": [{"Name": "Footstep", "Template": "Footstep", "Size": 6}, {"Name": "PuffEffect", "Template": "PuffEffect", "Size": 6},
+              {"Name": "TrapShoot", "Template": "TrapShoot", "Size": 8}, {"Name": "EnvironmentEffect", "Template": "EnvironmentEffect", "Size": 8}]},
+            {"type": "ParticleManager", "_effects": ["PlayerHit", "OpenChestRelicEffect", "PoisonCloud"]}]}]})");
         Start();
         LoadNow("RoomsBoot");
         runtime->Frame();

@@ -13,6 +13,15 @@
 
 namespace vz::test {
 
+// The sounds `transcript` has seen played, in order; it is emptied.
+inline std::vector<std::string> TakePlayed(TranscriptLines& transcript) {
+    std::vector<std::string> out;
+    for (const auto& r : transcript.Of("audio"))
+        if (r.rfind("{\"play\":", 0) == 0) out.push_back(r.substr(9, r.size() - 11));
+    transcript.Clear();
+    return out;
+}
+
 inline std::string TrapControllers() {
     return R"({"assets": [
       {"type": "AnimationController", "name": "TestSpear",
@@ -61,13 +70,7 @@ protected:
     Collider& ColliderOf(const std::string& trap) { return *Object(trap).GetComponent<Collider>(); }
     bool Shaking(const std::string& path, const char* parameter) { return Object(path).GetComponent<Animator>()->GetBool(parameter); }
     // Sounds played since the last call, as the transcript tells them.
-    std::vector<std::string> Played() {
-        std::vector<std::string> out;
-        for (const auto& r : transcript.Of("audio"))
-            if (r.rfind("{\"play\":", 0) == 0) out.push_back(r.substr(9, r.size() - 11));
-        transcript.Clear();
-        return out;
-    }
+    std::vector<std::string> Played() { return TakePlayed(transcript); }
     // Frames run since the heroine's room loaded.
     int FramesSinceLoad() { return static_cast<int>(Time::SinceSceneLoad() / kFrame + 0.5); }
 

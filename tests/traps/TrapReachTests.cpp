@@ -3,12 +3,16 @@
 // shipped scene; and the marking's three phases.
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Physics.h"
+#include "game/core/GameConfiguration.h"
 #include "game/traps/TrapReachSurvey.h"
+#include "game/traps/TrapRockStalker.h"
 #include "game/traps/TrapZone.h"
 #include "support/ShippedRoomsFixture.h"
 #include "traps/TrapFixture.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace vz::test {
 namespace {
@@ -116,13 +120,24 @@ TEST_F(TrapReach, TheMarkingShowsSafeThenWarningThenDangerousInStepWithTheCollid
 
 // The shipped scenes, each watched for several whole cycles of its traps in the layout its
 // room plays: every trap hurts only on the points its marking covers, and warns long enough.
-class ShippedTrapReach : public ShippedRooms {};
+// A rock stalker goes its way once only, after she has woken it: she walks past its first
+// point at her pace (invincible, as the others' cycles go on) and then stands at the start.
+class ShippedTrapReach : public ShippedRooms {
+protected:
+    // The path points each kind means to hurt: three for the hunter and the sting trap, the
+    // rock stalker's four along its roll, else its own point.
+    static std::size_t PointsOf(const std::string& trap) {
+        if (trap.rfind("Hunter", 0) == 0 || trap.rfind("Sting", 0) == 0) return 3;
+        return trap == "Rock" ? 4 : 1;
+    }
+};
 
 TEST_F(ShippedTrapReach, EveryShippedTrapHurtsOnlyWhereItIsMarkedAndWarnsLongEnough) {
     InstantiateRequiredObjects::Instance->InstantiateObjectsForScene();
     runtime->SetFrameClock(std::make_unique<SimulatedFrameClock>(kFrame));
     const auto rooms = RoomList();
     int traps = 0;
+    std::set<std::string> kinds;
     for (std::size_t r = 0; r < rooms.size(); ++r) {
         PlayerData::SetCurrentRoom(static_cast<int>(r));
         for (const auto& scene : rooms[r].SceneNames) {
@@ -130,16 +145,23 @@ TEST_F(ShippedTrapReach, EveryShippedTrapHurtsOnlyWhereItIsMarkedAndWarnsLongEno
             LoadNow(scene);
             runtime->Frame();
             TrapReachSurvey survey(*runtime);
+            survey.WakeOnceOnlyTraps(Her(), kRunSpeed);
             survey.Watch(24.f);
-            // Room 0 teaches: its traps warn longer than the others'.
-            EXPECT_THAT(survey.Faults(r == 0 ? 1.2f : 0.9f, 2), IsEmpty());
+            // Room 0 teaches: its traps warn longer than the others'. Two whole cycles of
+            // each trap but the rock stalker, which goes its way once.
+            EXPECT_THAT(survey.Faults(r == 0 ? 1.2f : 0.9f, 0), IsEmpty());
             for (const TrapReachFinding& f : survey.Findings()) {
-                EXPECT_EQ(f.reached.size(), 1u) << f.trap;   // each on its own point
+                EXPECT_EQ(f.reached.size(), PointsOf(f.trap)) << f.trap;   // on its own points
+                if (f.trap != "Rock") {
+                    EXPECT_GE(f.dangerousTimes, 3) << f.trap;
+                }
                 ++traps;
             }
+            for (TrapController* t : runtime->FindAll<TrapController>()) kinds.insert(std::string(t->Type().name));
         }
     }
     EXPECT_GT(traps, 40);
+    EXPECT_EQ(kinds.size(), 13u) << "every kind of trap stands in a shipped room";
 }
 
 } // namespace

@@ -25,14 +25,14 @@ TEST(AdOverlay, AShownAdCoversTheGameAndItsCloseBoxEndsIt) {
     auto ad = sdk::MediationSdk::Instance().ShowingAd();
     ASSERT_TRUE(ad);
     const RgbaImage shot = run.Capture();
-    const SDL_Rect box = AdOverlay::CloseBox({540.f, 960.f});
+    const PaintRect box = AdOverlay::CloseBox({540.f, 960.f});
     const Rgba8 inBox = shot.At(box.x + 2, box.y + 2);
     EXPECT_GT(inBox.r, 180);   // the red close box
     EXPECT_LT(inBox.g, 100);
     const Rgba8 cover = shot.At(20, 900);
     EXPECT_LT(cover.r, 60);    // the dark cover over the game
     // Its title card: the orange band that reads "Ad" over the card's light face.
-    const SDL_Rect card = AdOverlay::Card({540.f, 960.f});
+    const PaintRect card = AdOverlay::Card({540.f, 960.f});
     const Rgba8 band = shot.At(card.x + 4, card.y + 4);
     EXPECT_GT(band.r, 200);
     EXPECT_GT(band.g, 120);

@@ -128,7 +128,8 @@ TEST(ShippedSounds, EveryCatalogueItemHasASmallMonoSoundInItsCategory) {
     const std::map<std::string, std::string> categories = {
         {"MenuMusic", "Music"},   {"GameMusic", "Music"},  {"PlayerMove", "Player"},  {"PlayerHit", "Player"},
         {"ColectCoin", "Player"}, {"SpearUp", "Traps"},    {"SpearDown", "Traps"},     {"Spikes_Up", "Traps"},
-        {"Spikes_Down", "Traps"}, {"ButtonClick", "Other"}};
+        {"Spikes_Down", "Traps"}, {"ButtonClick", "Other"},
+        {"Bat", "Traps"},         {"Beety", "Traps"},      {"PoskokUp", "Traps"},      {"PoskokDown", "Traps"}};
     std::uintmax_t bytes = 0;
     for (const auto& [name, category] : categories) {
         SCOPED_TRACE(name);

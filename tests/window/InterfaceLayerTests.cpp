@@ -1,7 +1,10 @@
 // What lies over the interface: overlay cameras that see the "UI" layer alone (the
 // interface's effects, the result screens' models) are drawn after the canvases, their
 // empty parts letting the interface show; every other camera stays under it.
+#include "app/window/FramePainter.h"
+#include "app/window/MemoryPaintTarget.h"
 #include "engine/camera/Camera.h"
+#include "engine/graphics/GraphicsSystem.h"
 #include "window/DrawFixture.h"
 #include "window/PictureRun.h"
 
@@ -51,6 +54,46 @@ TEST_F(InterfaceLayer, TheInterfacesOwnLayerLiesOverItAndEverythingElseUnder) {
     EXPECT_NEAR(spark.r, 128, 3);
     EXPECT_NEAR(spark.g, 128, 3);
     EXPECT_NEAR(spark.b, 255, 3);
+}
+
+// No pictures and no texts: the scene has none.
+class NoPictures final : public IPictureSource {
+public:
+    std::optional<RgbaImage> LoadImage(const std::string&, std::string& error) override {
+        error = "none here";
+        return std::nullopt;
+    }
+    std::optional<RgbaImage> SetText(const std::string&, int, int, TextAlign) override { return std::nullopt; }
+};
+
+// The page's picture in memory lays the layer over the interface as the window does, also
+// when the graphics quality draws the world (and the layer) at a share of the target and
+// both are stretched over it.
+TEST_F(InterfaceLayer, InMemoryTooAndAtAScaledWorld) {
+    for (const float scale : {1.f, 0.6f}) {
+        SCOPED_TRACE(scale);
+        runtime->GetSystem<GraphicsSystem>()->SetWorldScale(scale);
+        NoPictures pictures;
+        MemoryPaintTarget target(pictures);
+        FramePainter painter(target, 1);
+        const Vec2 size{static_cast<float>(kSize), static_cast<float>(kSize)};
+        painter.Draw(*runtime, size);
+        EXPECT_EQ(painter.LastWorldSize(), FramePainter::WorldSize(*runtime, size));
+        const RgbaImage& shot = target.Picture();
+        ASSERT_EQ(shot.Width(), kSize);
+        EXPECT_TRUE(LooksLike(At(shot, Where("Model")), Hex("#00ff00"))) << "the model over the panel";
+        EXPECT_EQ(At(shot, Where("Plain")), (Rgba8{0, 0, 255, 255})) << "an ordinary overlay stays under the interface";
+        EXPECT_EQ(shot.At(2, 2), (Rgba8{0, 0, 255, 255})) << "where the layer is empty the interface shows";
+        const Rgba8 spark = At(shot, Where("Spark"));
+        EXPECT_NEAR(spark.r, 128, 3);
+        EXPECT_NEAR(spark.b, 255, 3);
+        // The window's frame at the same scale agrees where the layer lies.
+        const RgbaImage window = Shot();
+        const Rgba8 a = At(window, Where("Model")), b = At(shot, Where("Model"));
+        EXPECT_NEAR(a.r, b.r, 8);
+        EXPECT_NEAR(a.g, b.g, 8);
+        EXPECT_NEAR(a.b, b.b, 8);
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The window's display: a resolution change (the graphics quality) never resizes the window
 // or the screen the game sees; it only draws the world at a smaller scale.
-#include "app/window/FrameRenderer.h"
+#include "app/window/FramePainter.h"
 #include "app/window/WindowDisplay.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/GraphicsSystem.h"
@@ -45,10 +45,10 @@ TEST_F(WindowDisplayTest, AResolutionChangeKeepsTheScreenAndScalesTheWorld) {
 TEST_F(WindowDisplayTest, TheWorldIsDrawnAtItsScaleOfTheTargetAndNeverBelowAPixel) {
     Graphics::SetResolution(432, 768, true);
     runtime->Frame();
-    EXPECT_EQ(FrameRenderer::WorldSize(*runtime, {540.f, 960.f}), Vec2(432.f, 768.f));
-    EXPECT_EQ(FrameRenderer::WorldSize(*runtime, {1080.f, 1920.f}), Vec2(864.f, 1536.f));   // a screenshot at twice the screen
+    EXPECT_EQ(FramePainter::WorldSize(*runtime, {540.f, 960.f}), Vec2(432.f, 768.f));
+    EXPECT_EQ(FramePainter::WorldSize(*runtime, {1080.f, 1920.f}), Vec2(864.f, 1536.f));   // a screenshot at twice the screen
     runtime->GetSystem<GraphicsSystem>()->SetWorldScale(0.1f);
-    EXPECT_EQ(FrameRenderer::WorldSize(*runtime, {5.f, 5.f}), Vec2(1.f, 1.f));
+    EXPECT_EQ(FramePainter::WorldSize(*runtime, {5.f, 5.f}), Vec2(1.f, 1.f));
 }
 
 TEST_F(WindowDisplayTest, AWorldScaleThatIsNotAPositiveNumberIsRefused) {

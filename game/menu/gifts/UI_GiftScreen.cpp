@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/audio_quality/MusicAndSoundControl.h"
+#include "game/core/GameConfiguration.h"
 #include "game/core/NeededInstance.h"
 #include "game/core/PlayerData.h"
 #include "game/core/SceneLoader.h"
@@ -242,11 +243,10 @@ vz::Sequence UI_GiftScreen::Greeting() {
     if (CanvasAndCamera* character = CanvasAndCamera::Instance.Get()) character->HideCharecter();
     if (LevelCompletedScreen* screen = LevelCompletedScreen::Instance.Get()) screen->HideScreen();
     MusicAndSoundControl::WithInstance(&MusicAndSoundControl::StartMenuMusic);
+    // The village's first visit, with `GoToVilage` set by the level-completed screen; a refused
+    // village (logged; the fade lightens again) ends the room at the menu.
     FadePanel::FadeInThen({[] {
-        SceneLoader* loader = NeededInstance<SceneLoader>("UI_GiftScreen");
-        if (!loader || loader->LoadBuildingScene()) return;
-        // Refused (logged; the fade lightens again): the room ends at the menu.
-        vz::Log::Info("The {} is not part of this build yet; back to the menu", AfterRoomName(AfterRoom::VillageUnlock));
-        loader->LoadMenuScene();
+        if (SceneLoader* loader = NeededInstance<SceneLoader>("UI_GiftScreen")) loader->LoadBuildingSceneOrMenu();
+        else GameConfiguration::SetGoToVilage(false);
     }});
 }

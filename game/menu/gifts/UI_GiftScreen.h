@@ -9,10 +9,9 @@
 //   holder. Claiming the celebration goes on to the menu.
 // - `SetScreenForUnlockVillage` (room progress 3): "welcome to village" without a claim
 //   button, a firework after 0.5 s, and 3 s later the result character and the
-//   level-completed screen hidden, the menu music and the village scene's load through the
-//   fade. While the village is not in the game the load is refused: the fade lightens again,
-//   "The village_unlock is not part of this build yet; back to the menu" is logged and the
-//   menu loads.
+//   level-completed screen hidden, the menu music and, through the fade, the village's first
+//   visit (`GoToVilage` set: the first building on offer). A village the engine refuses is
+//   logged as an error, the fade lightens again and the menu loads.
 //
 // Ours: the box opens once (a second tap, or a second call of its animation event, grants
 // nothing more) and takes the tap once it has arrived; the box's start and end may be marked by interface elements, so it stands

@@ -140,13 +140,13 @@ bool PuzzleCubesGroup::SaveToFile() {
         vz::Log::Error("PuzzleCubesGroup: \"{}\" is not a plain file name; the layout was not saved", _fileName);
         return false;
     }
-    const std::string& folder = GetRuntime().GetContent().Folder();
+    const std::string folder = GetRuntime().GetContent().Resources().FolderOnDisk(PipeLayout::VariantsFolder);
     if (folder.empty()) {
         vz::Log::Error("PuzzleCubesGroup: the content has no folder to save the layout into");
         return false;
     }
     const std::string file = _fileName.ends_with(".json") ? _fileName : _fileName + ".json";
-    auto variants = vz::OpenDataFolder(folder + "/resources/" + std::string(PipeLayout::VariantsFolder));
+    auto variants = vz::OpenDataFolder(folder);
     if (!variants->WriteText(file, PipeLayout::Write(CurrentLayout()))) return false;
     vz::Log::Info("PuzzleCubesGroup: the layout was saved to {}/{}", variants->Path(), file);
     return true;
