@@ -115,8 +115,6 @@ private:
     // Fades the screen out, then runs `steps` (a scene change behind the black).
     void FadeThen(std::function<void()> steps);
     vz::Sequence VillageAfterPress();
-    // Where a screen of a later part of the game would open: said once in the log.
-    void NotBuiltYet(std::string_view what);
     void CheatMovement(int moveType);
 
     vz::ObjectRef _popupTextSC;

@@ -17,6 +17,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 std::vector<std::string> Lines(const ValidationReport& report) {
     std::vector<std::string> lines;
@@ -35,8 +36,8 @@ TEST(Validate, TheShippedContentKeepsEveryRuleButTheProgressBarsSlotCount) {
                             "show 1 empty slots",
                             "[progress-bar] ProgresBar: ProgresBar: 5 slots do not divide the shuffled order of 6 rooms: its last group "
                             "would show 4 empty slots"));
-    // The wheel is not in this content yet: told, not broken.
-    EXPECT_THAT(report.AbsentNotes(), ElementsAre(HasSubstr("[wheel-rewards] not in this content")));
+    // Every rule finds its objects in the shipped content: the wheel's rewards too.
+    EXPECT_THAT(report.AbsentNotes(), IsEmpty());
 }
 
 enum class In { Scene, Template, Added };

@@ -17,7 +17,7 @@ std::string PanelScript() {
     // Screen pixels of a 1080 × 1920 screen, origin bottom-left: the opened list spans about
     // y 700…1420; a drag of 600 up brings its last items into view.
     return fmt::format(
-        "0 pref BenchmarkQualitySet int 2\n0 pref SinglePlayerCurrentRoom int 2\n0 pref ProgressRoom int 5\n0 pref SubscribeScreen int 1\n"
+        "0 pref BenchmarkQualitySet int 2\n0 pref SinglePlayerCurrentRoom int 2\n0 pref ProgressRoom int 2\n0 pref SubscribeScreen int 1\n"
         "0 pref ShuffledRoomsOn int 1\n"
         "4 press MenuCanvas/MainScreen/SettingsButton/Face\n"
         "5 press MenuCanvas/SettingsPopup/Panel/Header/CheatsButton\n"
