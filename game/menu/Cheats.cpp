@@ -1,5 +1,6 @@
 #include "game/menu/Cheats.h"
 
+#include "game/core/GameConfiguration.h"
 #include "game/core/InGameEvents.h"
 #include "game/core/NeededInstance.h"
 #include "game/core/PlayerData.h"
@@ -10,6 +11,16 @@
 #include "platform/Log.h"
 
 std::string Cheats::OptionLabel(int room) { return "Chapter " + std::to_string(room + 1); }
+
+void Cheats::Show(vz::Text* text, std::string value) {
+    if (text && text->GetText() != value) text->SetText(std::move(value));
+}
+
+void Cheats::OnFrame() {
+    Show(_adsStateText.Get(), GameConfiguration::AdsOff() ? "ADS: OFF" : "ADS: ON");
+    Show(_petStateText.Get(), GameConfiguration::PetOn() ? "PET FLAG: ON" : "PET FLAG: OFF");
+    Show(_puzzleStateText.Get(), "PUZZLE: " + vz::EnumName(GameConfiguration::PuzzleMode()));
+}
 
 void Cheats::ChapterDropdownList() {
     vz::Dropdown* list = _loadChapterDropdown.Get();

@@ -1,7 +1,8 @@
 #pragma once
 // The developer panel's room list: a drop-down of every room of the room list ("Chapter 1",
 // "Chapter 2", …), and LOAD, which starts the chosen room as the current one. The panel's
-// other buttons are ButtonControl's (docs/menu.md).
+// other buttons are ButtonControl's (docs/menu.md); the panel's state texts show the flags
+// they set ("ADS: ON", "PET FLAG: OFF", "PUZZLE: LOCK"), whoever changed them.
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Dropdown.h"
 
@@ -12,6 +13,9 @@ class Cheats final : public vz::Behaviour {
 public:
     static void Describe(vz::Schema<Cheats>& s) {
         s.Field("_loadChapterDropdown", &Cheats::_loadChapterDropdown)
+            .Field("_adsStateText", &Cheats::_adsStateText)
+            .Field("_petStateText", &Cheats::_petStateText)
+            .Field("_puzzleStateText", &Cheats::_puzzleStateText)
             .Method("ChapterDropdownList", &Cheats::ChapterDropdownList)
             .Method("OnLoadChapterButtonClick", &Cheats::OnLoadChapterButtonClick);
     }
@@ -27,8 +31,14 @@ public:
 
 protected:
     void OnBeforeFirstFrame() override { ChapterDropdownList(); }
+    void OnFrame() override;
 
 private:
+    static void Show(vz::Text* text, std::string value);
+
     vz::Ref<vz::Dropdown> _loadChapterDropdown;
+    vz::Ref<vz::Text> _adsStateText;
+    vz::Ref<vz::Text> _petStateText;
+    vz::Ref<vz::Text> _puzzleStateText;
     int _chapter = 0;
 };

@@ -47,7 +47,11 @@ protected:
             {"name": "Sound", "components": [{"type": "MusicAndSoundControl"}, {"type": "AudioControl"}]},
             {"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "RectTransform"}, {"type": "ButtonControl"}], "children": [
               {"name": "Chapters", "id": "chapters", "components": [{"type": "RectTransform"}, {"type": "Dropdown", "options": ["stale"]}]},
-              {"name": "Panel", "components": [{"type": "Cheats", "_loadChapterDropdown": "chapters:Dropdown"}]}]})");
+              {"name": "Ads", "id": "ads", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
+              {"name": "Pet", "id": "pet", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
+              {"name": "Puzzle", "id": "puzzle", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
+              {"name": "Panel", "components": [{"type": "Cheats", "_loadChapterDropdown": "chapters:Dropdown", "_adsStateText": "ads:Text",
+                "_petStateText": "pet:Text", "_puzzleStateText": "puzzle:Text"}]}]})");
         runtime->Frame();   // the room list fills before the panel's first frame
         hub = ButtonControl::Instance.Get();
         cheats = runtime->FindByPath("Canvas/Panel")->GetComponent<Cheats>();
@@ -103,10 +107,24 @@ TEST_F(DeveloperPanel, TheTogglesComeBackToWhereTheyWereAndThePuzzleKindIsSet) {
         EXPECT_EQ(GameConfiguration::AdsOff(), before);
         EXPECT_EQ(GameConfiguration::PetOn(), before);
     }
+    // The panel shows the flags as they are.
+    const auto shown = [&](const char* path) { return runtime->FindByPath(path)->GetComponent<Text>()->GetText(); };
+    GameConfiguration::Reset();
     hub->OnPipeButtonClick();
+    hub->OnCheatAdsOff();
+    runtime->Frame();
     EXPECT_EQ(GameConfiguration::PuzzleMode(), Enumerations::PuzzleMode::PIPE);
+    EXPECT_EQ(shown("Canvas/Puzzle"), "PUZZLE: PIPE");
+    EXPECT_EQ(shown("Canvas/Ads"), "ADS: OFF");
+    EXPECT_EQ(shown("Canvas/Pet"), "PET FLAG: OFF");
     hub->OnLockButtonClick();
+    hub->OnCheatAdsOff();
+    hub->OnPetCheatButton();
+    runtime->Frame();
     EXPECT_EQ(GameConfiguration::PuzzleMode(), Enumerations::PuzzleMode::LOCK);
+    EXPECT_EQ(shown("Canvas/Puzzle"), "PUZZLE: LOCK");
+    EXPECT_EQ(shown("Canvas/Ads"), "ADS: ON");
+    EXPECT_EQ(shown("Canvas/Pet"), "PET FLAG: ON");
 }
 
 TEST_F(DeveloperPanel, AMovementSchemeInTheMenuIsToldAndChangesNothing) {
