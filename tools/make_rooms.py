@@ -639,7 +639,9 @@ def make_scene(room, scene, placed):
     chapter = CHAPTERS[ROOMS[room][0]]
     low = 6 + difficulty(room, scene) // 3
     coins = {"name": "Coins", "components": [{"type": "CoinsOnScene", "_minCoinsOnScene": low, "_maxCoinsOnScene": low + 4}]}
-    objects = [camera_entry(scene), {"template": "StartMarker"}, coins]
+    # The menu's button hub comes along: the result screens retry the scene through it.
+    hub = {"name": "ButtonControl", "components": [{"type": "ButtonControl"}]}
+    objects = [camera_entry(scene), {"template": "StartMarker"}, coins, hub]
     all_points = []
     if room in VARIANT_ROOMS:
         variants = [("PATH_0", 0), (VARIANT_ROOMS[room], 2)]

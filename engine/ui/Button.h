@@ -24,12 +24,11 @@ public:
     const std::vector<MethodBinding>& ClickBindings() const { return _onClick; }
 
     // Clicks it as a tap would (bindings, then listeners); false when not interactable.
-    bool Click();
+    bool Click() override;
 
 private:
-    friend class UiSystem;
-    void PressDown();
-    void PressUp();
+    void PressDown() override;
+    void PressUp() override;
 
     std::vector<MethodBinding> _onClick;
     std::vector<MethodBinding> _onPressDown;

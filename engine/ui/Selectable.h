@@ -27,9 +27,15 @@ public:
     // How a renderer should show it.
     SelectionState State() const;
     bool IsPressed() const { return _pressCount > 0; }
+    // What a tap does (a button clicks, a drop-down opens or closes its list); false when
+    // it is not interactable.
+    virtual bool Click() = 0;
 
 protected:
     Selectable() = default;
+    // A touch began / ended on it (the UI's pointer handling calls these).
+    virtual void PressDown() {}
+    virtual void PressUp() {}
     void OnCreated() override;
     void OnDisabled() override { _pressCount = 0; }
 

@@ -171,11 +171,11 @@ void UiSystem::HandleTouches() {
 }
 
 namespace {
-// The nearest active, enabled button at or above an element; a button that is there but
-// not interactable still takes the press (and ignores it).
-Button* ButtonAbove(Graphic* hit) {
+// The nearest active, enabled control (a button, a drop-down) at or above an element; a
+// control that is there but not interactable still takes the press (and ignores it).
+Selectable* ControlAbove(Graphic* hit) {
     for (SceneObject* o = hit ? &hit->Object() : nullptr; o; o = o->Parent())
-        if (Button* b = o->GetComponent<Button>(); b && b->IsActiveAndEnabled()) return b;
+        if (Selectable* c = o->GetComponent<Selectable>(); c && c->IsActiveAndEnabled()) return c;
     return nullptr;
 }
 
@@ -192,7 +192,7 @@ void UiSystem::Began(int touch, Vec2 position) {
     press.touch = touch;
     press.start = position;
     press.scroll = ScrollAbove(hit);
-    Button* button = ButtonAbove(hit);
+    Selectable* button = ControlAbove(hit);
     if (button && button->IsInteractable()) {
         press.button = button;
         press.clickable = true;
@@ -224,13 +224,13 @@ void UiSystem::Moved(Press& press, Vec2 position) {
 void UiSystem::Ended(Press& press, Vec2 position, bool cancelled) {
     if (press.dragging)
         if (ScrollRect* scroll = press.scroll.Get()) scroll->EndDrag();
-    Button* button = press.button.Get();
+    Selectable* button = press.button.Get();
     if (!button) return;
     // What lies under the release is decided before any press-up handler changes the UI.
-    const bool over = !cancelled && press.clickable && ButtonAbove(TopmostAt(position)) == button;
+    const bool over = !cancelled && press.clickable && ControlAbove(TopmostAt(position)) == button;
     button->_pressCount = std::max(0, button->_pressCount - 1);
     if (!button->IsActiveAndEnabled()) return;   // switched off while held
-    Ref<Button> ref(button);
+    Ref<Selectable> ref(button);
     button->PressUp();
     if (over && ref) ref->Click();
 }

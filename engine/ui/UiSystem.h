@@ -10,10 +10,11 @@
 // last (later siblings, and children, draw over what comes before them).
 //
 // Pointer rules. Each touch is followed on its own. When a touch begins, the nearest
-// button at or above the topmost element under it is pressed (if interactable): its
-// press-down callbacks run. When the touch ends, press-up runs, and if it ends over the
-// same button, which is still interactable, and no scroll view was dragged meanwhile, the
-// button is clicked. A touch that moves more than 10 pixels drags the nearest scroll view
+// control (a button or a drop-down) at or above the topmost element under it is pressed (if
+// interactable): its press-down callbacks run. When the touch ends, press-up runs, and if it
+// ends over the same control, which is still interactable, and no scroll view was dragged
+// meanwhile, the control is clicked (a drop-down opens or closes its list). A touch that
+// moves more than 10 pixels drags the nearest scroll view
 // above where it began. Nothing is consumed: game code sees every touch the UI sees, in
 // the same frame. The UI counts real time only, so it works while the time scale is 0.
 //
@@ -32,6 +33,7 @@
 namespace vz {
 
 class Button;
+class Selectable;
 class Canvas;
 class Graphic;
 class Runtime;
@@ -85,7 +87,7 @@ public:
 private:
     struct Press {
         int touch = 0;
-        Ref<Button> button;          // pressed when the touch began (may be empty)
+        Ref<Selectable> button;      // the control pressed when the touch began (may be empty)
         bool clickable = false;
         Ref<ScrollRect> scroll;      // the scroll view it may drag
         bool dragging = false;

@@ -64,6 +64,12 @@ void TimerManager::RemoveTimer(const std::string& timerTag) {
     Save();
 }
 
+void TimerManager::RemoveAllTimers() {
+    _timers.clear();
+    _saveRefused = false;   // what the file held is given up on purpose
+    Save();
+}
+
 Timer* TimerManager::GetTimer(const std::string& timerTag) const { return TimerHandle(timerTag).lock().get(); }
 
 std::weak_ptr<Timer> TimerManager::TimerHandle(const std::string& timerTag) const {

@@ -16,6 +16,9 @@ public:
 
     void AddTimer(Timer newTimer);
     void RemoveTimer(const std::string& timerTag);
+    // Forgets every timer (the developer's wipe, delete-all) and saves the empty list, also
+    // over a timers.txt that could not be read.
+    void RemoveAllTimers();
     // The first timer with that tag, or null. Stays valid while the timer is in the list.
     Timer* GetTimer(const std::string& timerTag) const;
     // The same timer as a handle that reads as empty once it is removed (for displays that

@@ -3,12 +3,17 @@
 #include "engine/scene/Objects.h"
 #include "game/ads/AdKeys.h"
 #include "game/ads/IAdService.h"
+#include "game/audio_quality/AudioControl.h"
 #include "game/audio_quality/MusicAndSoundControl.h"
+#include "game/core/ChaptersFile.h"
+#include "game/core/CoinCounter.h"
+#include "game/core/GameConfiguration.h"
 #include "game/core/InGameEvents.h"
 #include "game/core/NeededInstance.h"
 #include "game/core/PlayerData.h"
 #include "game/core/SceneLoader.h"
 #include "game/core/ScenesInGames.h"
+#include "game/core/TimerManager.h"
 #include "game/ingame_ui/FadePanel.h"
 #include "game/ingame_ui/GameHUD.h"
 #include "game/ingame_ui/PopupText.h"
@@ -20,6 +25,7 @@
 #include "game/menu/relics/RelicsScreen.h"
 #include "game/menu/relics/RelicsScreenBook.h"
 #include "game/menu/wheel/SpinningWheel.h"
+#include "game/player/MovementAdapter.h"
 #include "game/player/PlayerController.h"
 #include "game/player/pets/PetAdapter.h"
 #include "game/player/skins/SkinAdapter.h"
@@ -151,8 +157,11 @@ void ButtonControl::OnRetryButtonClick() {
 
 void ButtonControl::OnDeleteAllPrefs() {
     vz::Platform::Prefs().DeleteAll();
+    // The timers live in memory too: forgotten first, so no later save brings them back.
+    if (TimerManager* timers = TimerManager::Instance.Get()) timers->RemoveAllTimers();
     auto& files = vz::Platform::Files();
-    if (files.Exists(HouseFile) && !files.Delete(HouseFile)) vz::Log::Error("Could not delete {}", HouseFile);
+    for (std::string_view name : {HouseFile, ChaptersFile::FileName, ChaptersFile::NextFileName, TimerManager::FileName})
+        if (!files.Delete(name)) vz::Log::Error("Could not delete {}", name);
     // The room list keeps this run's shuffled replay in memory; without this the fresh
     // start could still play a shuffled room.
     InGameEvents::OnResetShuffle();
@@ -179,4 +188,53 @@ void ButtonControl::ChangePet(int pet) {
 
 void ButtonControl::PlayAd() {
     if (auto ads = ServiceLocator::Lookup<IAdService>()) ads->DisplayAdIfAvailable(AdKeys::AFTER_PAUSE_INTERSTITIAL);
+}
+
+// ---- the developer panel ------------------------------------------------------------------
+
+void ButtonControl::OnCheatsButtonClick() {
+    if (SettingsPopup* settings = NeededInstance<SettingsPopup>(*this)) settings->CheatsShow();
+}
+
+void ButtonControl::OnCloseCheatsButtonClick() {
+    if (SettingsPopup* settings = NeededInstance<SettingsPopup>(*this)) settings->CheatsHide();
+}
+
+void ButtonControl::OnCheatAdsOff() {
+    GameConfiguration::SetAdsOff(!GameConfiguration::AdsOff());
+    vz::Log::Info("Developer panel: ads {}", GameConfiguration::AdsOff() ? "off" : "on");
+}
+
+void ButtonControl::OnPetCheatButton() {
+    GameConfiguration::SetPetOn(!GameConfiguration::PetOn());
+    vz::Log::Info("Developer panel: the pet flag {}", GameConfiguration::PetOn() ? "on" : "off");
+}
+
+void ButtonControl::OnPipeButtonClick() { GameConfiguration::SetPuzzleMode(Enumerations::PuzzleMode::PIPE); }
+void ButtonControl::OnLockButtonClick() { GameConfiguration::SetPuzzleMode(Enumerations::PuzzleMode::LOCK); }
+
+void ButtonControl::OnCheatFreeMove(int moveType) { CheatMovement(moveType); }
+void ButtonControl::OnCheatGridMove(int moveType) { CheatMovement(moveType); }
+void ButtonControl::OnCheatCheckpointMove(int moveType) { CheatMovement(moveType); }
+
+void ButtonControl::CheatMovement(int moveType) {
+    if (moveType < 0 || moveType >= vz::EnumCount<Enumerations::MovementType>()) {
+        vz::Log::Warning("Developer panel: {} is not a movement scheme; nothing changes", moveType);
+        return;
+    }
+    const auto type = static_cast<Enumerations::MovementType>(moveType);
+    MovementAdapter* adapter = vz::Objects::FindFirst<MovementAdapter>();
+    if (!adapter) {
+        vz::Log::Warning("Developer panel: there is no movement adapter in this scene; the scheme {} is not set", vz::EnumName(type));
+        return;
+    }
+    if (!adapter->AdaptMovementType(type)) vz::Log::Warning("Developer panel: the heroine has no {} scheme; nothing changes", vz::EnumName(type));
+}
+
+void ButtonControl::OnCheatMoreCoinsButtonClick() { CoinCounter::Instance().CoinsColected(CheatCoins); }
+
+void ButtonControl::OnCheatResetButtonClick() {
+    OnDeleteAllPrefs();
+    if (AudioControl* audio = AudioControl::Instance.Get()) vz::Objects::Destroy(&audio->Object());
+    vz::Scenes::Load(FreshStartScene);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Register.h"
 #include "game/menu/ButtonControl.h"
 #include "game/menu/ButtonFeedback.h"
+#include "game/menu/Cheats.h"
 #include "game/menu/LockedButton.h"
 #include "game/menu/MenuMotion.h"
 #include "game/menu/PopupManager.h"
@@ -41,6 +42,7 @@ void RegisterMenuTypes() {
     r.Add<ScreenManager>();
     r.Add<PopupManager>();
     r.Add<ButtonControl>();
+    r.Add<Cheats>();
     r.Add<LockedButton>();
     r.Add<SmallBigButtonAnim>();
     r.Add<DisableButton>();

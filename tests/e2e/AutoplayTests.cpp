@@ -1,5 +1,7 @@
 // End to end: the vezer executable played by its autoplay bot from a fresh data folder,
 // through the same touches and presses a person makes.
+#include "support/FileText.h"
+
 #include <gtest/gtest.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -18,12 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using vz::test::ReadAll;
 
 class Autoplay : public ::testing::Test {
 protected:

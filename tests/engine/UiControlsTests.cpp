@@ -4,6 +4,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
 #include <gmock/gmock.h>
 
@@ -151,6 +152,91 @@ TEST_F(UiControls, DropdownsClampTheirChoiceAndReportChanges) {
     list.SetValueWithoutNotify(1);
     EXPECT_EQ(text.GetText(), "Chapter 2");
     EXPECT_EQ(heard, expectedHeard);
+}
+
+// A drop-down at (0, 600) of 400 × 100 with eight options; its list below it shows three
+// items of 100 at a time; a button far below it stands for the rest of the screen.
+class DropdownByTouch : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        const std::string item = R"({"name": "Item", "active": false, "components": [{"type": "RectTransform", "anchorMin": [0, 1],
+            "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 100]}, {"type": "Image"}, {"type": "Button"}],
+            "children": [{"name": "Label", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]})";
+        const std::string list = fmt::format(R"({{"name": "List", "active": false, "components": [{{"type": "RectTransform",
+            "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 1], "sizeDelta": [0, 300]}}, {{"type": "Image"}}, {{"type": "RectMask"}},
+            {{"type": "ScrollRect", "content": "/Canvas/Chapters/List/Content", "horizontal": false, "movementType": "Clamped",
+              "inertia": false}}], "children": [{{"name": "Content", "components": [{{"type": "RectTransform", "anchorMin": [0, 1],
+            "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 0]}}], "children": [{}]}}]}})",
+                                             item);
+        const std::string dropdown = fmt::format(R"({{"name": "Chapters", "components": [
+            {{"type": "RectTransform", "sizeDelta": [400, 100], "anchoredPosition": [0, 600]}}, {{"type": "Image"}},
+            {{"type": "Dropdown", "options": ["Chapter 1", "Chapter 2", "Chapter 3", "Chapter 4", "Chapter 5", "Chapter 6",
+              "Chapter 7", "Chapter 8"], "template": "/Canvas/Chapters/List",
+              "onValueChanged": [{{"object": "/Probe", "component": "UiProbe", "method": "Value", "arg": 0}}]}}], "children": [{}]}})",
+                                                 list);
+        Build(CanvasScene({ButtonJson("Behind", 0, -600), dropdown}));
+    }
+    Dropdown& List() { return Get<Dropdown>("Canvas/Chapters"); }
+    static constexpr Vec2 kHeader{540.f, 1560.f};
+};
+
+TEST_F(DropdownByTouch, ATapOpensTheListADragScrollsItAndATapOnAnItemChoosesIt) {
+    Tap(kHeader);
+    ASSERT_TRUE(List().IsExpanded());
+    ASSERT_EQ(List().Items().size(), 8u);
+    EXPECT_EQ(List().Items()[7]->Name(), "Item7");
+    EXPECT_EQ(List().Items()[7]->GetComponentInChildren<Text>()->GetText(), "Chapter 8");
+    // The first three show: the first item's centre lies 100 below the header's.
+    EXPECT_EQ(*UiSystem::ScreenCenterOf(*List().Items()[0]), Vec2(540, 1460));
+    // The last item lies under the mask until the list is dragged up by 500.
+    const Vec2 from{540.f, 1250.f};
+    Down(from);
+    for (float dy = 100.f; dy <= 500.f; dy += 100.f) MoveTo(from + Vec2(0.f, dy));
+    Up(from + Vec2(0.f, 500.f));
+    EXPECT_TRUE(List().IsExpanded()) << "a drag chooses nothing";
+    EXPECT_EQ(Journal::With("ui.value"), std::vector<std::string>{});
+    const Vec2 last = *UiSystem::ScreenCenterOf(*List().Items()[7]);
+    EXPECT_EQ(last, Vec2(540, 1260));
+    Tap(last);
+    EXPECT_FALSE(List().IsExpanded());
+    EXPECT_EQ(List().Value(), 7);
+    EXPECT_EQ(Journal::With("ui.value"), std::vector<std::string>{"ui.value 7"});
+    EXPECT_FALSE(Find("Canvas/Chapters/List").ActiveSelf());
+    runtime->Frame();
+    EXPECT_EQ(Find("Canvas/Chapters/List/Content").Children().size(), 1u) << "only the item the copies were made from stays";
+
+    // Opened again, the chosen one is in view.
+    Tap(kHeader);
+    ASSERT_TRUE(List().IsExpanded());
+    const Vec2 chosen = *UiSystem::ScreenCenterOf(*List().Items()[7]);
+    EXPECT_GE(chosen.y, 1210.f);
+    EXPECT_LE(chosen.y, 1510.f);
+}
+
+TEST_F(DropdownByTouch, ATapBesideTheOpenListClosesItAndReachesNothingElse) {
+    Tap(kHeader);
+    ASSERT_TRUE(List().IsExpanded());
+    Tap({540.f, 360.f});   // on the button below
+    EXPECT_FALSE(List().IsExpanded());
+    EXPECT_EQ(Journal::With("ui.click"), std::vector<std::string>{});
+    EXPECT_EQ(List().Value(), 0);
+    Tap({540.f, 360.f});   // closed, the screen takes taps again
+    EXPECT_EQ(Journal::With("ui.click"), std::vector<std::string>{"ui.click Behind"});
+    Tap(kHeader);
+    Tap(kHeader);   // the header again closes it
+    EXPECT_FALSE(List().IsExpanded());
+    Tap(kHeader);
+    Find("Canvas/Chapters").SetActive(false);
+    EXPECT_FALSE(List().IsExpanded()) << "a hidden drop-down keeps no list open";
+}
+
+TEST_F(UiControls, ADropdownWithoutAListSaysSoAndStaysClosed) {
+    Build(CanvasScene({R"({"name": "Chapters", "components": [{"type": "RectTransform", "sizeDelta": [400, 100]},
+        {"type": "Image"}, {"type": "Dropdown", "options": ["Chapter 1"]}]})"}));
+    Tap(At(0, 0));
+    EXPECT_FALSE(Get<Dropdown>("Canvas/Chapters").IsExpanded());
+    EXPECT_TRUE(log.Contains("Dropdown Canvas/Chapters: its list needs a template with a scroll view whose content holds an item"));
 }
 
 // A screen that listens to a button.

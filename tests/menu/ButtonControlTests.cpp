@@ -106,7 +106,7 @@ TEST_F(Buttons, RoomProgressOpensTheItemsAndTheVillageChapterByChapter) {
     }
 }
 
-TEST_F(Buttons, DeleteAllClearsTheStoreAndTheVillageFile) {
+TEST_F(Buttons, DeleteAllClearsTheStoreAndTheFilesOfTheRun) {
     struct Case {
         bool houseFile;
     };
@@ -122,13 +122,15 @@ TEST_F(Buttons, DeleteAllClearsTheStoreAndTheVillageFile) {
         if (c.houseFile) {
             ASSERT_TRUE(Platform::Files().WriteText("house.txt", "0 1 2\n"));
         }
-        ASSERT_TRUE(Platform::Files().WriteText("timers.txt", "kept\n"));
+        ASSERT_TRUE(Platform::Files().WriteText("timers.txt", "[]\n"));
+        ASSERT_TRUE(Platform::Files().WriteText("chapters.txt", "2\n0\n1\n"));
         StartMenuWithRooms();
         hub->OnDeleteAllPrefs();
         EXPECT_FALSE(Platform::Prefs().HasKey("CoinsCollected"));
         EXPECT_FALSE(Platform::Prefs().HasKey("SinglePlayerCurrentRoom"));
-        EXPECT_FALSE(Platform::Files().Exists("house.txt"));
-        EXPECT_TRUE(Platform::Files().Exists("timers.txt"));   // only the village's file goes
+        // The village's record, the shuffled order and the timers go with the store: a
+        // fresh start shows an empty village and plays the rooms in their order.
+        for (const char* f : {"house.txt", "timers.txt", "chapters.txt"}) EXPECT_FALSE(Platform::Files().Exists(f)) << f;
         EXPECT_FALSE(log.Contains("Could not delete"));
     }
 }
@@ -139,15 +141,7 @@ TEST_F(Buttons, AfterDeletingAllPlayStartsTheFirstRoomNotAShuffledOne) {
     PlayerData::SetShuffledRoomsOn(1);
     StartMenuWithRooms();
     ASSERT_TRUE(ScenesInGames::Instance->ShuffledScenesOn());
-    int resets = 0;
-    struct Counter {
-        int* n;
-        void On() { ++*n; }
-    } counter{&resets};
-    InGameEvents::ResetShuffle.Add<&Counter::On>(&counter);
-    hub->OnDeleteAllPrefs();
-    InGameEvents::ResetShuffle.Remove<&Counter::On>(&counter);
-    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(ResetShufflesDuring([&] { hub->OnDeleteAllPrefs(); }), 1);
     EXPECT_FALSE(ScenesInGames::Instance->ShuffledScenesOn());
     hub->OnPlayGameButtonClick();
     runtime->Frame();

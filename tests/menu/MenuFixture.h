@@ -5,6 +5,7 @@
 #include "game/audio_quality/AudioControl.h"
 #include "game/audio_quality/MusicAndSoundControl.h"
 #include "game/audio_quality/VideoQualitySettings.h"
+#include "game/core/InGameEvents.h"
 #include "game/core/SceneLoader.h"
 #include "game/core/ScenesInGames.h"
 #include "game/menu/ButtonControl.h"
@@ -104,6 +105,17 @@ protected:
         runtime->Frame();
         runtime->GetInput().TouchUp(0, *at);
         runtime->Frame();
+    }
+    // How many times `step` raised ResetShuffle.
+    template <class F> static int ResetShufflesDuring(F&& step) {
+        struct Counter {
+            int n = 0;
+            void On() { ++n; }
+        } counter;
+        InGameEvents::ResetShuffle.Add<&Counter::On>(&counter);
+        step();
+        InGameEvents::ResetShuffle.Remove<&Counter::On>(&counter);
+        return counter.n;
     }
     std::vector<std::string> LoggedScreens() const { return analytics->Values("game_screen", "screen_name"); }
 
