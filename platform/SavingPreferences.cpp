@@ -36,9 +36,9 @@ void SavingPreferences::WriteTogether(const std::function<void()>& writes) {
 }
 
 void SavingPreferences::SaveBeforeClosing() {
-    if (UnsavedChanges() == 0) return;
+    if (WaitingChanges() == 0) return;
     Flush();
-    if (const int unsaved = UnsavedChanges(); unsaved > 0)
+    if (const int unsaved = WaitingChanges(); unsaved > 0)
         Log::Error("Preferences: {} change{} of this run could not be saved to {}: {}; the next start will not see {}", unsaved,
                    unsaved == 1 ? "" : "s", _where, _trouble, unsaved == 1 ? "it" : "them");
 }

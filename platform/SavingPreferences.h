@@ -22,7 +22,7 @@ public:
     // One save of everything that waits at the outermost end. A body that throws still saves
     // what it changed (the reads show it), and the exception goes on to the caller.
     void WriteTogether(const std::function<void()>& writes) override;
-    int UnsavedChanges() const override { return static_cast<int>(_waiting.size()) + (_clearWaiting ? 1 : 0); }
+    int UnsavedChanges() const override { return WaitingChanges(); }
 
 protected:
     // `where`: the file, as the messages name it.
@@ -47,6 +47,9 @@ protected:
         _told = true;
     }
     bool Told() const { return _told; }
+    // The changes the store has not saved yet (a store whose saves land somewhere before
+    // they last may count more as unsaved).
+    int WaitingChanges() const { return static_cast<int>(_waiting.size()) + (_clearWaiting ? 1 : 0); }
 
     const std::string _where;
     std::set<std::string, std::less<>> _waiting;   // keys whose value in the cache is not saved yet

@@ -46,7 +46,9 @@ EM_JS(double, vz_js_sound_start, (double voice, const char* file, int loop, doub
 EM_JS(void, vz_js_sound_volume, (double voice, double volume), { Module.vezerSound.volume(voice, volume); });
 EM_JS(void, vz_js_sound_stop, (double voice), { Module.vezerSound.stop(voice); });
 
-EM_JS(void, vz_js_sync, (), { Module.vezerSyncStorage(); });
+EM_JS(void, vz_js_sync, (int upTo), { Module.vezerSyncStorage(upTo); });
+EM_JS(char*, vz_js_storage_read_fault, (), { return allocateUTF8(String(Module.vezerStorageReadFault || "")); });
+EM_JS(void, vz_js_storage_message, (const char* text, int trouble), { Module.vezerStorageMessage(UTF8ToString(text), !!trouble); });
 
 EM_JS(void, vz_js_console, (const char* line), { console.log(UTF8ToString(line)); });
 
@@ -101,7 +103,16 @@ double SoundStart(std::uint64_t voice, const std::string& file, bool loop, float
 void SoundVolume(std::uint64_t voice, float volume) { vz_js_sound_volume(static_cast<double>(voice), volume); }
 void SoundStop(std::uint64_t voice) { vz_js_sound_stop(static_cast<double>(voice)); }
 
-void SyncStorage() { vz_js_sync(); }
+void SyncStorage(int upTo) { vz_js_sync(upTo); }
+
+std::string StorageReadFault() {
+    char* raw = vz_js_storage_read_fault();
+    std::string why = raw ? raw : "";
+    std::free(raw);
+    return why;
+}
+
+void ShowStorageMessage(const std::string& text, bool trouble) { vz_js_storage_message(text.c_str(), trouble ? 1 : 0); }
 
 void ConsoleLine(const std::string& line) { vz_js_console(line.c_str()); }
 

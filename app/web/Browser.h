@@ -40,8 +40,14 @@ double SoundStart(std::uint64_t voice, const std::string& file, bool loop, float
 void SoundVolume(std::uint64_t voice, float volume);
 void SoundStop(std::uint64_t voice);
 
-// Copies the data folder into the browser's storage (now, or after the copy under way).
-void SyncStorage();
+// Copies the data folder into the browser's storage (now, or after the copy under way), with
+// the folder's changes up to `upTo` (StorageCopies); its end comes to vz_web_storage_copied.
+void SyncStorage(int upTo);
+// Why the browser's storage could not be read when the page started; empty when it was.
+std::string StorageReadFault();
+// A message about the player's saved progress, shown on the page over the game: a trouble
+// until the next message, any other for a few seconds.
+void ShowStorageMessage(const std::string& text, bool trouble);
 
 // One line to the page's console (the transcript).
 void ConsoleLine(const std::string& line);

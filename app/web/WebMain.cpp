@@ -72,6 +72,10 @@ struct FrameTimes {
 };
 
 struct Page {
+    // The data folder's copies into the browser's storage (they outlive the game: a last copy
+    // ends after it).
+    std::shared_ptr<StorageCopies> copies =
+        std::make_shared<StorageCopies>(&browser::SyncStorage, &browser::ShowStorageMessage);
     std::unique_ptr<GameSession> session;
     std::optional<Script> script;
     std::unique_ptr<ScriptRun> run;
@@ -92,7 +96,7 @@ void End(const std::string& why) {
     g_page->ended = true;
     emscripten_cancel_main_loop();
     g_page->session.reset();   // the game's quit hooks run and its last writes reach the storage
-    browser::SyncStorage();
+    if (!g_page->copies->Unread()) browser::SyncStorage(g_page->copies->LastChange());
     browser::Ended(why);
 }
 
@@ -147,6 +151,7 @@ int Start() {
             return 2;
         }
     }
+    if (const std::string fault = browser::StorageReadFault(); !fault.empty()) page->copies->ReadFailed(fault);
     page->layout = browser::Layout();
     const Vec2 screen{static_cast<float>(page->layout.width), static_cast<float>(page->layout.height)};
     page->session = GameSession::Start(
@@ -159,7 +164,7 @@ int Start() {
             graphics->SetDisplay(std::make_unique<PageDisplay>(rt));
             rt.GetSystem<AudioSystem>()->SetOutput(std::make_unique<WebAudioOutput>());
         },
-        BrowserStores());
+        BrowserStores(page->copies));
     if (!page->session) {
         browser::Ended("the game cannot start: " + error);
         return 1;
@@ -211,6 +216,11 @@ EMSCRIPTEN_KEEPALIVE int vz_web_key(const char* name) {
             return 1;
         }
     return 0;
+}
+// A copy of the data folder into the browser's storage (the changes up to `upTo`) ended; `why`
+// it failed when it did. Told after the game ended too: its last copy ends after it.
+EMSCRIPTEN_KEEPALIVE void vz_web_storage_copied(int upTo, int ok, const char* why) {
+    if (vz::g_page) vz::g_page->copies->CopyEnded(upTo, ok != 0, why ? why : "");
 }
 // The smoothed frame times in milliseconds: game, draw, show; and the frames made.
 EMSCRIPTEN_KEEPALIVE const char* vz_web_stats() {

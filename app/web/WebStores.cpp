@@ -6,9 +6,11 @@
 
 namespace vz {
 
-SessionStores BrowserStores() {
-    auto synced = [](const std::string& folder) { return MakeSyncedDataFolder(OpenDataFolder(folder), &browser::SyncStorage); };
-    return {[synced](const std::string& folder) { return OpenFilePreferences(synced(folder)); }, synced};
+SessionStores BrowserStores(std::shared_ptr<StorageCopies> copies) {
+    auto synced = [copies](const std::string& folder) {
+        return MakeSyncedDataFolder(OpenDataFolder(folder), [copies] { copies->Changed(); });
+    };
+    return {[synced, copies](const std::string& folder) { return OpenFilePreferences(synced(folder), copies); }, synced};
 }
 
 } // namespace vz

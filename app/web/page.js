@@ -10,6 +10,8 @@
 //   ?step=SECONDS  every frame is that much of the game's time, whatever the browser's pace (the
 //                  tests: the game then counts time as a headless run does)
 //   window.vezerScript (set before this file runs): a script's text, for a test's browser
+//   window.vezerStorageFault (likewise, for a test): "read" fails the first read of the
+//                  browser's storage, "copy" every copy into it while it says so
 //
 // window.vezer tells a test what the page is doing: started, ended, endReason, time(), stats()
 // (the frame times, which F1 shows on the canvas).
@@ -227,22 +229,48 @@
     },
   };
 
-  // The data folder is copied into the browser's storage after every change the game makes,
-  // and when the page goes away.
-  let syncing = false, syncAgain = false;
-  function syncStorage() {
-    if (typeof FS === "undefined") return;
+  // A message about the saved progress over the game: a trouble stays until the next message,
+  // any other goes after a few seconds.
+  const notice = document.getElementById("notice");
+  let noticeTimer = 0;
+  function storageMessage(text, trouble) {
+    clearTimeout(noticeTimer);
+    notice.textContent = text;
+    notice.classList.toggle("trouble", trouble);
+    notice.hidden = false;
+    if (!trouble) noticeTimer = setTimeout(() => (notice.hidden = true), 6000);
+  }
+
+  // A test's browser makes the storage fail (window.vezerStorageFault).
+  const storageFault = (what) => window.vezerStorageFault === what;
+  function syncfs(populate, done) {
+    if (storageFault(populate ? "read" : "copy")) setTimeout(() => done(new Error("the test's fault")), 0);
+    else FS.syncfs(populate, done);
+  }
+
+  // The data folder is copied into the browser's storage after every change the game makes
+  // (the game numbers them: a copy takes the changes up to the last it was asked for and tells
+  // the game how it ended), and when the page goes away. Never when the storage could not be
+  // read at the start: a copy of a folder read in part, or not at all, would write over (or
+  // delete) the progress stored there.
+  let syncing = false, syncAgain = false, wanted = 0, storageUnread = false;
+  function syncStorage(upTo) {
+    if (typeof FS === "undefined" || storageUnread || !page.started) return;
+    if (upTo > wanted) wanted = upTo;
     if (syncing) {
       syncAgain = true;
       return;
     }
     syncing = true;
-    FS.syncfs(false, (error) => {
+    const taking = wanted;
+    syncfs(false, (error) => {
       syncing = false;
       if (error) console.error("vezer: the browser's storage did not take the game's data (" + error + ")");
+      Module.ccall("vz_web_storage_copied", null, ["number", "number", "string"],
+                   [taking, error ? 0 : 1, error ? String((error && error.message) || error) : ""]);
       if (syncAgain) {
         syncAgain = false;
-        syncStorage();
+        syncStorage(0);
       }
     });
   }
@@ -311,9 +339,9 @@
     window.addEventListener("focus", () => Module._vz_web_focus(1));
     document.addEventListener("visibilitychange", () => {
       Module._vz_web_visible(document.hidden ? 0 : 1);
-      if (document.hidden) syncStorage();
+      if (document.hidden) syncStorage(0);
     });
-    window.addEventListener("pagehide", syncStorage);
+    window.addEventListener("pagehide", () => syncStorage(0));
   }
 
   async function start() {
@@ -336,6 +364,8 @@
       vezerDensity: density,
       vezerSound: sound,
       vezerSyncStorage: syncStorage,
+      vezerStorageMessage: storageMessage,
+      vezerStorageReadFault: "",
       vezerProbe: probe,
       vezerEnded(why) {
         page.ended = true;
@@ -354,8 +384,13 @@
           FS.mkdir("/data");
           FS.mount(IDBFS, {}, "/data");
           addRunDependency("vezer-storage");
-          FS.syncfs(true, (error) => {
-            if (error) console.error("vezer: the browser's storage cannot be read (" + error + "); the game starts afresh");
+          syncfs(true, (error) => {
+            if (error) {
+              // The game is told (it plays without writing to the storage, and says so).
+              storageUnread = true;
+              Module.vezerStorageReadFault = String((error && error.message) || error);
+              console.error("vezer: the browser's storage cannot be read (" + Module.vezerStorageReadFault + "); nothing is written to it");
+            }
             removeRunDependency("vezer-storage");
           });
         },

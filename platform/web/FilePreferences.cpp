@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/SavingPreferences.h"
+#include "platform/web/StorageCopies.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +10,8 @@
 #include <climits>
 #include <cmath>
 #include <ctime>
+#include <iterator>
+#include <map>
 
 namespace vz {
 namespace {
@@ -138,15 +141,29 @@ std::string UtcStamp() {
 // for the next save the folder takes (SavingPreferences.h).
 class FilePreferences final : public SavingPreferences {
 public:
-    explicit FilePreferences(std::unique_ptr<IDataFolder> folder)
-        : SavingPreferences(folder->Path() + "/" + kFileName), _folder(std::move(folder)) {
+    FilePreferences(std::unique_ptr<IDataFolder> folder, std::shared_ptr<const StorageCopies> copies)
+        : SavingPreferences(folder->Path() + "/" + kFileName), _folder(std::move(folder)), _copies(std::move(copies)) {
+        // The storage could not be read (StorageCopies tells the player): the folder may hold
+        // a part of it or nothing, and no write may reach the storage.
+        if (_copies && _copies->Unread()) KeepInMemory("the saved progress could not be read from the browser's storage");
         Load();
+    }
+
+    // What waits for the folder, and what the folder took but its lasting storage has not yet.
+    int UnsavedChanges() const override {
+        if (!_copies) return WaitingChanges();
+        int unsaved = WaitingChanges();
+        for (const auto& [key, write] : _uncopied)
+            if (!_copies->Copied(write) && _waiting.count(key) == 0) ++unsaved;
+        if (!_clearWaiting && _clearWrite > 0 && !_copies->Copied(_clearWrite)) ++unsaved;
+        return unsaved;
     }
 
     ~FilePreferences() override { SaveBeforeClosing(); }
 
     void DeleteAll() override {
         _values.Clear();
+        _uncopied.clear();
         _waiting.clear();
         _clearWaiting = true;
         if (_together == 0) Save("every key");
@@ -162,15 +179,25 @@ private:
 
     // Everything that waits, as one atomic write of the file.
     void Save(const std::string& what = {}) {
-        const int waiting = UnsavedChanges();
+        const int waiting = WaitingChanges();
         if (waiting == 0 || _memoryOnly) return;
         if (!_folder->WriteText(kFileName, Encode(_values.All()).dump())) {
             return Refused(!what.empty() ? what : waiting == 1 ? "a change" : std::to_string(waiting) + " changes",
                            "the data folder refused the write");
         }
+        if (_copies) Written();
         _waiting.clear();
         _clearWaiting = false;
         if (Told()) SavedAgain(waiting);
+    }
+
+    // The file now holds what waited: it lasts once a copy that takes this write (the folder's
+    // last change) or a later one has ended well (each write holds the whole store).
+    void Written() {
+        const int write = _copies->LastChange();
+        for (auto it = _uncopied.begin(); it != _uncopied.end();) it = _copies->Copied(it->second) ? _uncopied.erase(it) : std::next(it);
+        for (const std::string& key : _waiting) _uncopied[key] = write;
+        if (_clearWaiting) _clearWrite = write;
     }
 
     // Plays on from what it holds, in memory: nothing of this run reaches the file, and every
@@ -210,13 +237,16 @@ private:
     }
 
     std::unique_ptr<IDataFolder> _folder;
-    bool _memoryOnly = false;   // nothing reaches the file in this run
+    std::shared_ptr<const StorageCopies> _copies;   // the folder's copies into lasting storage, if it has them
+    std::map<std::string, int, std::less<>> _uncopied;   // key → the folder's change that wrote it to the file
+    int _clearWrite = 0;                                // the change that wrote the last DeleteAll
+    bool _memoryOnly = false;                           // nothing reaches the file in this run
 };
 
 } // namespace
 
-std::unique_ptr<IPreferences> OpenFilePreferences(std::unique_ptr<IDataFolder> folder) {
-    return std::make_unique<FilePreferences>(std::move(folder));
+std::unique_ptr<IPreferences> OpenFilePreferences(std::unique_ptr<IDataFolder> folder, std::shared_ptr<const StorageCopies> copies) {
+    return std::make_unique<FilePreferences>(std::move(folder), std::move(copies));
 }
 
 } // namespace vz

@@ -12,6 +12,10 @@
 // be read is left as it is and never written over (the game plays on in memory), as is a
 // damaged one that cannot be moved.
 //
+// The page's folder lasts only once it has been copied into the browser's storage
+// (StorageCopies): a write the folder took still counts as unsaved until the copy that took it
+// has ended well, and when the storage could not be read at the start, nothing is written.
+//
 // On the desktop it is built and tested like the rest of the platform layer; only the page
 // uses it (its data folder lives in the browser's storage).
 #include "platform/DataFolder.h"
@@ -21,7 +25,12 @@
 
 namespace vz {
 
-// The store in `folder` (which it keeps). The folder's own file "prefs.json".
-std::unique_ptr<IPreferences> OpenFilePreferences(std::unique_ptr<IDataFolder> folder);
+class StorageCopies;
+
+// The store in `folder` (which it keeps). The folder's own file "prefs.json". `copies`: the
+// folder's copies into lasting storage, when its writes last only through them (the folder
+// tells them of its changes: MakeSyncedDataFolder).
+std::unique_ptr<IPreferences> OpenFilePreferences(std::unique_ptr<IDataFolder> folder,
+                                                  std::shared_ptr<const StorageCopies> copies = nullptr);
 
 } // namespace vz

@@ -1,11 +1,12 @@
 // The page's preferences store (one JSON file in its data folder) and its data folder that
 // tells of every change: what they keep across a restart, all-or-none combined writes, refused
-// writes, damaged files moved aside. The contract every store shares is in PreferencesTests.
+// writes, damaged files moved aside, and the copies of the folder into the browser's storage. The contract every store shares is in PreferencesTests.
 #include <gtest/gtest.h>
 
 #include "TestFiles.h"
 #include "platform/Log.h"
 #include "platform/web/FilePreferences.h"
+#include "platform/web/StorageCopies.h"
 #include "platform/web/SyncedDataFolder.h"
 
 #include <cfloat>
@@ -270,6 +271,112 @@ TEST(FilePreferences, AFileThatCannotBeUsedIsNeverWrittenOverAndNothingCountsAsS
         }
         EXPECT_TRUE(CorruptCopies(folder).empty());
     }
+}
+
+// The page's stores on a folder whose changes last only once a copy has taken them: the copies
+// asked for, and the messages the page was given.
+struct CopiedStores {
+    explicit CopiedStores(const test::TempFolder& folder, std::string_view readFault = {}) {
+        copies = std::make_shared<StorageCopies>([this](int upTo) { asked.push_back(upTo); },
+                                                 [this](const std::string& text, bool trouble) { shown.push_back({text, trouble}); });
+        if (!readFault.empty()) copies->ReadFailed(readFault);
+        auto synced = [&] { return MakeSyncedDataFolder(OpenDataFolder(folder.Path()), [c = copies] { c->Changed(); }); };
+        files = synced();
+        prefs = OpenFilePreferences(synced(), copies);
+    }
+    std::vector<int> asked;
+    std::vector<std::pair<std::string, bool>> shown;
+    std::shared_ptr<StorageCopies> copies;
+    std::unique_ptr<IDataFolder> files;
+    std::unique_ptr<IPreferences> prefs;
+};
+
+// A copy into the browser's storage that fails leaves what it took unsaved and tells the player
+// once (on the page too); the next change asks for another copy, and a good one that takes
+// everything clears them and says that progress is saved again. A copy that took less leaves
+// the later writes waiting.
+TEST(StorageCopies, AFailedCopyLeavesTheWritesWaitingUntilAGoodOneTakesThem) {
+    test::TempFolder folder;
+    LogCapture log;
+    CopiedStores s(folder);
+    s.prefs->SetInt("Coins", 10);
+    EXPECT_EQ(s.asked, std::vector<int>{1});
+    EXPECT_EQ(s.prefs->UnsavedChanges(), 1);   // in the folder, not yet in the storage
+    s.copies->CopyEnded(1, true, "");
+    EXPECT_EQ(s.prefs->UnsavedChanges(), 0);
+    EXPECT_TRUE(s.shown.empty());
+
+    s.prefs->SetInt("Room", 2);
+    s.prefs->WriteTogether([&] {
+        s.prefs->SetInt("Stars", 3);
+        s.prefs->SetString("Skin", "desert");
+    });
+    EXPECT_TRUE(s.files->WriteText("chapters.txt", "0 1 2"));   // any file of the folder counts
+    EXPECT_EQ(s.asked, (std::vector<int>{1, 2, 3, 4}));
+    s.copies->CopyEnded(4, false, "QuotaExceededError");
+    EXPECT_EQ(s.prefs->UnsavedChanges(), 3);
+    EXPECT_EQ(s.copies->Waiting(), 3);
+    EXPECT_EQ(log.Count("Storage: your progress cannot be saved right now: 3 changes could not be copied into the browser's "
+                        "storage: QuotaExceededError; the game plays on with what it wrote and tries again at the next save"),
+              1);
+    ASSERT_EQ(s.shown.size(), 1u);
+    EXPECT_TRUE(s.shown[0].second);
+    EXPECT_NE(s.shown[0].first.find("Your progress cannot be saved right now"), std::string::npos);
+    EXPECT_EQ(s.prefs->GetInt("Stars"), 3);   // the game reads what it wrote
+
+    s.prefs->SetInt("Coins", 12);   // the next write asks again; it fails again: not told twice
+    s.copies->CopyEnded(5, false, "QuotaExceededError");
+    EXPECT_EQ(s.prefs->UnsavedChanges(), 4);
+    EXPECT_EQ(log.Count("your progress cannot be saved"), 1);
+    EXPECT_EQ(s.shown.size(), 1u);
+
+    s.prefs->SetInt("Room", 3);
+    s.copies->CopyEnded(5, true, "");   // a copy that took the changes up to 5, not the last write
+    EXPECT_EQ(s.prefs->UnsavedChanges(), 1);
+    EXPECT_EQ(log.Count("progress is saved again"), 0);
+    s.copies->CopyEnded(6, true, "");
+    EXPECT_EQ(s.prefs->UnsavedChanges(), 0);
+    EXPECT_EQ(s.copies->Waiting(), 0);
+    EXPECT_EQ(log.Count("Storage: progress is saved again"), 1);
+    ASSERT_EQ(s.shown.size(), 2u);
+    EXPECT_EQ(s.shown[1], (std::pair<std::string, bool>{"Your progress is saved again.", false}));
+    s.prefs->DeleteAll();
+    EXPECT_EQ(s.prefs->UnsavedChanges(), 1);
+    s.copies->CopyEnded(7, true, "");
+    EXPECT_EQ(s.prefs->UnsavedChanges(), 0);
+}
+
+// When the storage could not be read at the start, the folder may hold a part of it or
+// nothing: the game plays on from what is there in memory, and nothing is written or copied,
+// so the progress stored stays as it was.
+TEST(StorageCopies, AFailedFirstReadWritesNothing) {
+    test::TempFolder folder;
+    {
+        auto before = Open(folder);
+        before->SetInt("Coins", 40);
+    }
+    const std::string stored = test::ReadFile(folder / "prefs.json");
+    LogCapture log;
+    {
+        CopiedStores s(folder, "the test's fault");
+        EXPECT_EQ(log.Count("Storage: your progress cannot be saved in this run: the saved progress could not be read from the "
+                            "browser's storage (the test's fault)"),
+                  1);
+        ASSERT_EQ(s.shown.size(), 1u);
+        EXPECT_TRUE(s.shown[0].second);
+        EXPECT_EQ(s.shown[0].first.rfind("The saved progress could not be read from the browser's storage;", 0), 0u);
+        EXPECT_EQ(s.prefs->GetInt("Coins"), 40);
+        s.prefs->SetInt("Coins", 0);
+        s.prefs->WriteTogether([&] { s.prefs->SetInt("Room", 1); });
+        s.prefs->DeleteAll();
+        EXPECT_EQ(s.prefs->GetInt("Coins", -1), -1);
+        EXPECT_GE(s.prefs->UnsavedChanges(), 1);
+        EXPECT_TRUE(s.files->WriteText("timers.txt", "x"));   // the folder in memory takes it; no copy does
+        EXPECT_TRUE(s.asked.empty());
+        EXPECT_EQ(log.Count("your progress cannot be saved right now"), 0);
+    }
+    EXPECT_EQ(test::ReadFile(folder / "prefs.json"), stored);
+    EXPECT_TRUE(CorruptCopies(folder).empty());
 }
 
 TEST(SyncedDataFolder, TellsOfEveryChangeThatHappenedAndNoOther) {

@@ -3,7 +3,10 @@
 story test, its pointer lines as real mouse events on the canvas, the transcript read from the
 page's console. The page's story must be the headless runner's story of the same script, and
 hold the milestones of room 0; a screenshot taken by the browser must show the room; a reload
-must find what the first visit stored; a second tab must refuse to start.
+must find what the first visit stored; a second tab must refuse to start. Then the browser's
+storage fails on purpose (window.vezerStorageFault): a copy into it that fails must be told on
+the page and in the log, and told again when a good copy took what waited; a first read that
+fails must be told, and the visit after it must find what was stored before, untouched.
 
     tests/web/room0_in_browser.py --web build-web --vezer build/bin/vezer [--shots DIR]
 
@@ -37,7 +40,43 @@ MILESTONES = ["scene Room0_Jungle_1", "text 1/3", "series over", "hit", "stars 2
 
 # How each check's failure starts.
 FAILURE_OF = {"story": "the page's story differs", "milestones": "the page's story lacks", "screenshot": ("no screenshot", "the screenshot"),
-              "second tab": "a second tab", "reload": "the reload"}
+              "second tab": "a second tab", "reload": "the reload", "failed copy": "a failed copy", "failed read": "a failed read"}
+
+# The test's own switch for the page's storage faults: "&storage-fault=copy" or "=read" in the
+# address sets window.vezerStorageFault before page.js runs.
+FAULT_SWITCH = "const f = new URLSearchParams(location.search).get('storage-fault'); if (f) window.vezerStorageFault = f;"
+NOTICE = "document.getElementById('notice').hidden ? '' : document.getElementById('notice').textContent"
+
+
+def failed_copy(page, url):
+    """A visit whose copies into the browser's storage fail until the test lets them succeed:
+    the problems found (the page's notice, the log)."""
+    problems = []
+    page.navigate("about:blank")
+    page.wait_for("location.href === 'about:blank'", 30)
+    page.console.clear()
+    page.before_load("window.vezerScript = %s;" % json.dumps("120 quit\n"))
+    page.navigate(url + "&storage-fault=copy")
+    page.wait_for("window.vezer && (window.vezer.started || window.vezer.endReason)", 120)
+    told = page.wait_for(NOTICE, 60)
+    if not told.startswith("Your progress cannot be saved right now: the browser's storage did not take it (the test's fault)"):
+        problems.append("the page told %r" % told)
+    # The count of starts is written (and its copy fails) a little later; then the fault is lifted.
+    deadline = time.monotonic() + 60
+    while not any("Firebase Init Successes" in l for l in console_lines(page)) and time.monotonic() < deadline:
+        time.sleep(0.1)
+    page.evaluate("window.vezerStorageFault = ''; window.dispatchEvent(new Event('pagehide'))")   # the next copy takes it
+    again = page.wait_for("(%s) === 'Your progress is saved again.'" % NOTICE, 30)
+    if not again:
+        problems.append("the page did not tell that progress is saved again")
+    page.pump()
+    logged = [t for _, t in page.console if "Storage: " in t and not t.startswith("{")]   # the log, not its transcript echo
+    if sum("your progress cannot be saved right now" in t for t in logged) != 1 or not any("progress is saved again" in t for t in logged):
+        problems.append("the log told %s" % logged)
+    starts = [l for l in console_lines(page) if "Firebase Init Successes" in l]
+    if not starts or "Successes: 3" not in starts[0]:
+        problems.append("its count of starts was not the third (%s)" % starts)
+    return ["a failed copy: " + p for p in problems]
 
 
 class Quiet(http.server.SimpleHTTPRequestHandler):
@@ -204,6 +243,7 @@ def main():
             with cdp.Browser(chromium) as browser:
                 # 540 × 960 CSS pixels at twice the density: the page's screen is the headless 1080 × 1920.
                 page = browser.new_page(540, 960, scale=2)
+                page.before_load(FAULT_SWITCH)
                 lines, shot, box = play(page, url, pointer, page_script, 40, shot_at=12)
                 got = story(lines)
                 if got != expected:
@@ -239,10 +279,26 @@ def main():
                     failures.append("the reload did not keep the stored count of starts (%s, then %s)" % (first, again))
                 if not any('"first_launch":"false"' in l for l in lines):
                     failures.append("the reload was taken for a first launch")
+
+                # A copy into the storage fails: told, the game plays on, the next copy takes it.
+                failures += failed_copy(page, url)
+
+                # The first read of the storage fails: told; the game plays a fresh start that
+                # writes nothing to the storage, so the next visit finds the third start's store.
+                lines, _, _ = play(page, url + "&storage-fault=read", [], "4 quit\n", 4)
+                told = page.evaluate(NOTICE)
+                if not told.startswith("The saved progress could not be read from the browser's storage;"):
+                    failures.append("a failed read was told on the page as %r" % told)
+                if not any("the saved progress could not be read from the browser's storage" in t for _, t in page.console):
+                    failures.append("a failed read was not told in the log")
+                lines, _, _ = play(page, url, [], "4 quit\n", 4)
+                after = [l for l in lines if "Firebase Init Successes" in l]
+                if not after or "Successes: 4" not in after[0]:
+                    failures.append("a failed read changed the stored progress: the next visit's count of starts was %s, not the fourth" % after)
         finally:
             server.shutdown()
-    # One line a check: the story, its milestones, the screenshot, the second tab, the reload.
-    checks = ["story", "milestones", "screenshot", "second tab", "reload"]
+    # One line a check: the story, its milestones, the screenshot, the second tab, the reload, the storage's faults.
+    checks = ["story", "milestones", "screenshot", "second tab", "reload", "failed copy", "failed read"]
     failed = {c for c in checks for f in failures if f.startswith(FAILURE_OF[c])}
     for f in failures:
         print("FAILED: " + f)
