@@ -4,6 +4,7 @@
 #include "game/audio_quality/VideoQualitySettings.h"
 #include "game/core/NeededInstance.h"
 #include "game/menu/ScreenManager.h"
+#include "game/menu/display/UI_SkinAndPetCanvas.h"
 #include "game/services/AnalyticEvents.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/shared/CustomScreen.h"
@@ -54,6 +55,8 @@ vz::Sequence SettingsPopup::ShowLater() {
     co_await vz::Seconds(Delay);
     if (ScreenManager* screens = NeededInstance<ScreenManager>(*this)) screens->ShowScreen(Name());
     else if (CustomScreen* own = _customScreen.Get()) own->Show();
+    _shown = true;
+    PetAwayWhileUp();
     AnalyticsManager::LogEvent(AnalyticEvents::E_game_screen, AnalyticEvents::P_screen_name, "settings_screen");
 }
 
@@ -61,7 +64,11 @@ vz::Sequence SettingsPopup::HideLater() {
     co_await vz::Seconds(Delay);
     if (ScreenManager* screens = NeededInstance<ScreenManager>(*this)) screens->HideScreen(Name());
     else if (CustomScreen* own = _customScreen.Get()) own->Hide();
+    _shown = false;
+    PetAwayWhileUp();
 }
+
+void SettingsPopup::PetAwayWhileUp() { UI_SkinAndPetCanvas::MenuPetShown(!_shown && !_cheatsShown); }
 
 void SettingsPopup::CheatsShow() {
     const CustomScreen* panel = _cheatsCustomScreen.Get();
@@ -71,10 +78,14 @@ void SettingsPopup::CheatsShow() {
         return;
     }
     screens->ShowScreen(panel->Name());
+    _cheatsShown = true;
+    PetAwayWhileUp();
 }
 
 void SettingsPopup::CheatsHide() {
     const CustomScreen* panel = _cheatsCustomScreen.Get();
     ScreenManager* screens = ScreenManager::Instance.Get();
     if (panel && screens) screens->HideScreen(panel->Name());
+    _cheatsShown = false;
+    PetAwayWhileUp();
 }

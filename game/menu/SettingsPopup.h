@@ -49,7 +49,12 @@ private:
     void Apply(int index);
     vz::Sequence ShowLater();
     vz::Sequence HideLater();
+    // The menu's 3D pet is drawn over the interface: it is put away while the pop-up or the
+    // developer panel is up, and comes back when both are gone.
+    void PetAwayWhileUp();
 
+    bool _shown = false;
+    bool _cheatsShown = false;
     vz::Ref<CustomScreen> _cheatsCustomScreen;
     vz::Ref<vz::Text> _videoQualityButtonText;
     vz::Ref<CustomScreen> _customScreen;

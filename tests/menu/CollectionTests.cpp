@@ -401,6 +401,25 @@ TEST_F(Collection, PlayEmptiesTheMenusPetSlotBeforeTheRoomLoads) {
     EXPECT_TRUE(spawn->Children().empty()) << "no menu pet comes along into the room";
 }
 
+// The menu's pet is drawn over the interface: it is away while the settings pop-up or the
+// developer panel is up (the panel opens from the pop-up), and back once both are closed.
+TEST_F(Collection, TheMenusPetIsAwayWhileTheSettingsOrTheDeveloperPanelAreUp) {
+    OpenMenu();
+    ASSERT_NE(Display().ShownPet(), nullptr);
+    Tap("MenuCanvas/MainScreen/SettingsButton/Face");
+    runtime->RunFor(1.0);
+    EXPECT_EQ(Display().ShownPet(), nullptr) << "settings up";
+    Tap("MenuCanvas/SettingsPopup/Panel/Header/CheatsButton");
+    runtime->RunFor(1.0);
+    EXPECT_EQ(Display().ShownPet(), nullptr) << "developer panel up";
+    Tap("MenuCanvas/CheatsScreen/Panel/CloseButton");
+    runtime->RunFor(1.0);
+    EXPECT_EQ(Display().ShownPet(), nullptr) << "the panel closed, the settings still up";
+    Tap("MenuCanvas/SettingsPopup/Panel/CloseButton");
+    runtime->RunFor(1.0);
+    ASSERT_NE(Display().ShownPet(), nullptr) << "both closed";
+}
+
 // ---- stored values a damaged store may hold
 
 TEST_F(Collection, StoredCountsBeyondTheShopAreHeldToWhatItHasAndTheRevealsCheckTheirButton) {
