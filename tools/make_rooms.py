@@ -160,22 +160,55 @@ CHAPTERS = {
              "trunk": "#6b4a2e", "pine": "#2f5d50", "cap": "#ffffff", "ice": "#bfe6ff"},
 }
 
-# The room list: room 0 in the jungle, then three jungle, three desert and two snow rooms,
-# so the shuffled replay's jungle–desert–snow pattern has two whole passes.
+# The room list, one room a relic: room 0 in the jungle (the tutorial), then eleven jungle,
+# eleven desert and ten snow rooms, so the shuffled replay's jungle–desert–snow pattern has
+# ten whole passes (thirty rooms). Each room's level sets how hard it is (its first scene
+# plays at that level, the next two one and two above it): the levels climb along the list,
+# and each chapter begins a few levels below the last room of the chapter before.
 ROOMS = [
-    ("JUNGLE", "JUNGLE_TRAP"),
-    ("JUNGLE", "FLUTE_RELIC"),
-    ("JUNGLE", "GLOBE_RELIC"),
-    ("JUNGLE", "TOTEM_RELIC"),
-    ("DESERT", "DESERT_TRAP"),
-    ("DESERT", "POTION_RELIC"),
-    ("DESERT", "SKULL_RELIC"),
-    ("SNOW", "SNOW_TRAP"),
-    ("SNOW", "NORTHERN_CROWN_RELIC"),
+    ("JUNGLE", "JUNGLE_TRAP", 0, 0),
+    ("JUNGLE", "FLUTE_RELIC", 3, 0),
+    ("JUNGLE", "GLOBE_RELIC", 6, 0),
+    ("JUNGLE", "TOTEM_RELIC", 9, 0),
+    ("JUNGLE", "MASK_RELIC", 13, 3),
+    ("JUNGLE", "DRUM_RELIC", 14, 9),
+    ("JUNGLE", "IDOL_RELIC", 15, 7),
+    ("JUNGLE", "HORN_RELIC", 16, 7),
+    ("JUNGLE", "BRACELET_RELIC", 17, 7),
+    ("JUNGLE", "NECKLACE_RELIC", 18, 10),
+    ("JUNGLE", "SHIELD_RELIC", 19, 7),
+    ("JUNGLE", "DAGGER_RELIC", 20, 9),
+    ("DESERT", "DESERT_TRAP", 19, 2),
+    ("DESERT", "POTION_RELIC", 20, 7),
+    ("DESERT", "SKULL_RELIC", 21, 3),
+    ("DESERT", "EMERALD_TABLET_RELIC", 22, 1),
+    ("DESERT", "GLODEN_IDOL_RELIC", 23, 5),
+    ("DESERT", "POT_RELIC", 24, 10),
+    ("DESERT", "SCROLL_RELIC", 25, 3),
+    ("DESERT", "COINS_RELIC", 26, 3),
+    ("DESERT", "STATUE_RELIC", 27, 9),
+    ("DESERT", "BOX_RELIC", 28, 1),
+    ("DESERT", "POISON_RING_RELIC", 29, 4),
+    ("SNOW", "SNOW_TRAP", 26, 3),
+    ("SNOW", "NORTHERN_CROWN_RELIC", 27, 5),
+    ("SNOW", "TELESCOPE_RELIC", 28, 8),
+    ("SNOW", "NAUTILS_CUP_RELIC", 29, 4),
+    ("SNOW", "DIVING_HELMET_RELIC", 30, 9),
+    ("SNOW", "HELMET_RELIC", 31, 11),
+    ("SNOW", "SWORD_RELIC", 32, 2),
+    ("SNOW", "UNICORN_RELIC", 33, 5),
+    ("SNOW", "BOOK_RELIC", 34, 6),
+    ("SNOW", "GEMS_RELIC", 35, 1),
 ]
 SCENES_PER_ROOM = 3
 # The last room plays a second layout of its scenes.
-VARIANT_ROOMS = {8: "PATH_1"}
+VARIANT_ROOMS = {len(ROOMS) - 1: "PATH_1"}
+
+
+def room_seed(text, room):
+    """The seed of a room's draws: its layout number picks another of its possible layouts."""
+    layout = ROOMS[room][3]
+    return text if layout == 0 else "%s-%d" % (text, layout)
 
 
 def scene_name(room, scene):
@@ -347,12 +380,31 @@ def fits(kind, points, i):
 
 
 def difficulty(room, scene):
-    return room * SCENES_PER_ROOM + scene
+    return ROOMS[room][2] + scene
+
+
+# From this level on the points of two traps keep one safe point between them, not two.
+SPACED_LEVEL = 14
+
+
+def scene_size(d):
+    """A scene's path points and the traps it asks for at difficulty d: up to the first
+    rooms' 12 the path grows by two points and a trap every three levels; after it by a
+    point and a half and a trap every two levels, so a person meets more traps in a row."""
+    if d < 12:
+        return min(24 + (d * 2) // 3, 42), 1 + d // 3
+    return min(30 + (d * 3) // 2, 80), 2 + (d * 2) // 3
+
+
+def kind_weight(kind, d):
+    """How many of a kind a scene takes against one of each other kind: from level 12 on,
+    twice as many spears and spike beds, the traps a person must time step by step."""
+    return 2 if d >= 12 and kind in ("spear", "spike") else 1
 
 
 def plan_scene(rng, room, scene, harder=0, missing=()):
     d = difficulty(room, scene) + harder
-    count = min(24 + (d * 2) // 3, 42)
+    count, trap_count = scene_size(d)
     for _ in range(200):
         # After room 0 the straight stretches are longer: the creatures and the shooting
         # traps need them.
@@ -362,10 +414,9 @@ def plan_scene(rng, room, scene, harder=0, missing=()):
     else:
         raise SystemExit("no path found for %s" % scene_name(room, scene))
     last = len(points) - 1
-    checkpoint_count = 3 if count < 34 else 4
+    checkpoint_count = 3 if count < 34 else 4 if count < 48 else count // 12
     checkpoints = [round(last * (k + 1) / (checkpoint_count + 1)) for k in range(checkpoint_count)]
     # Traps stand between checkpoints, never on a checkpoint, the start or near the exit.
-    trap_count = 1 + d // 3
     if room == 0:
         trap_count = [1, 1, 2][scene]
     forbidden = set()
@@ -393,17 +444,19 @@ def plan_scene(rng, room, scene, harder=0, missing=()):
         # with (so the room shows each; those its earlier scenes left out first), each on the first free spot of the shuffled
         # candidates where it fits; a trap's points keep two safe points from every other
         # trap's (one in the last room, the hardest), and off the points around the checkpoints.
-        spacing = 2 if room == len(ROOMS) - 1 else 3
+        spacing = 3 if d < SPACED_LEVEL else 2
         kinds = list(CHAPTER_KINDS[ROOMS[room][0]])
-        random.Random("vezer-kinds-%d" % room).shuffle(kinds)
+        random.Random(room_seed("vezer-kinds-%d" % room, room)).shuffle(kinds)
         rng.shuffle(candidates)
         taken = set()
         used = {kind: 0 for kind in kinds}
         for n in range(trap_count):
             placed = False
-            order = sorted(range(len(kinds)), key=lambda k: (kinds[k] not in missing, used[kinds[k]],
+            order = sorted(range(len(kinds)), key=lambda k: (kinds[k] not in missing, used[kinds[k]] / kind_weight(kinds[k], d),
                                                              (k - n - scene * trap_count) % len(kinds)))
             for kind in (kinds[k] for k in order):
+                if kind in SHOOTERS and sum(k in SHOOTERS for k, _ in traps) >= EFFECT_POOL_SIZE // 2:
+                    continue
                 for i in candidates:
                     if not fits(kind, points, i):
                         continue
@@ -634,8 +687,13 @@ def camera_entry(scene):
     return entry
 
 
-def make_scene(room, scene, placed):
-    rng = random.Random("vezer-room-%d-%d" % (room, scene))
+def path_shape(points):
+    """The path's turns as a word: N forward, E and W sideways."""
+    return "".join("N" if b[2] > a[2] else "E" if b[0] > a[0] else "W" for a, b in zip(points, points[1:]))
+
+
+def make_scene(room, scene, placed, shapes):
+    rng = random.Random(room_seed("vezer-room-%d-%d" % (room, scene), room))
     chapter = CHAPTERS[ROOMS[room][0]]
     low = 6 + difficulty(room, scene) // 3
     coins = {"name": "Coins", "components": [{"type": "CoinsOnScene", "_minCoinsOnScene": low, "_maxCoinsOnScene": low + 4}]}
@@ -652,6 +710,10 @@ def make_scene(room, scene, placed):
         if variant in (None, VARIANT_ROOMS.get(room)):   # the layout the room plays
             placed.setdefault((room, scene), []).extend(kind for kind, _ in traps)
         all_points += points
+        shape = path_shape(points)
+        if shape in shapes:
+            raise SystemExit("%s walks the path of %s" % (scene_name(room, scene), shapes[shape]))
+        shapes[shape] = scene_name(room, scene) + ("" if variant is None else " (%s)" % variant)
         layout = layout_objects(rng, chapter, points, checkpoints, traps, d, "" if variant is None else "/Layout_" + variant)
         if variant is None:
             objects += layout
@@ -680,7 +742,7 @@ def dump_sequencing(rooms, pattern):
 
 
 def check_kinds(placed):
-    """Every kind stands in two rooms at least; no scene holds more shooters than half a pool."""
+    """Every kind stands in three rooms at least; no scene holds more shooters than half a pool."""
     rooms_of = {}
     for (room, scene), kinds in placed.items():
         for kind in kinds:
@@ -688,8 +750,8 @@ def check_kinds(placed):
         if sum(kind in SHOOTERS for kind in kinds) > EFFECT_POOL_SIZE // 2:
             raise SystemExit("%s holds more shooters than its pooled effects serve" % scene_name(room, scene))
     for kind in set(CHAPTER_KINDS["JUNGLE"] + CHAPTER_KINDS["DESERT"] + CHAPTER_KINDS["SNOW"]):
-        if len(rooms_of.get(kind, ())) < 2:
-            raise SystemExit("the %s stands in fewer than two rooms" % kind)
+        if len(rooms_of.get(kind, ())) < 3:
+            raise SystemExit("the %s stands in fewer than three rooms" % kind)
 
 
 def outputs():
@@ -697,12 +759,13 @@ def outputs():
     names = []
     rooms = []
     placed = {}
-    for room, (chapter, relic) in enumerate(ROOMS):
+    shapes = {}   # no two scenes (nor two layouts) walk the same path
+    for room, (chapter, relic, _, _) in enumerate(ROOMS):
         scenes = []
         for scene in range(SCENES_PER_ROOM):
             name = scene_name(room, scene)
             scenes.append(name)
-            files[os.path.join("scenes", "rooms", name + ".json")] = dump(make_scene(room, scene, placed))
+            files[os.path.join("scenes", "rooms", name + ".json")] = dump(make_scene(room, scene, placed, shapes))
         names += scenes
         rooms.append({"ProgresBarImage": relic, "Chapter": chapter,
                       "ConfigurationPathType": VARIANT_ROOMS.get(room, "PATH_0"), "SceneNames": scenes})
@@ -717,8 +780,23 @@ def outputs():
     return files
 
 
+def stale_rooms(files):
+    """Room scenes on disk that the room list no longer holds."""
+    folder = os.path.join(CONTENT, "scenes", "rooms")
+    return [os.path.join("scenes", "rooms", f) for f in sorted(os.listdir(folder))
+            if f.endswith(".json") and os.path.join("scenes", "rooms", f) not in files]
+
+
 def main():
-    return write_outputs(CONTENT, outputs(), "--check" in sys.argv[1:])
+    check = "--check" in sys.argv[1:]
+    files = outputs()
+    stale = stale_rooms(files)
+    if check and stale:
+        print("no longer in the room list: " + ", ".join(stale))
+        return 1
+    for rel in stale:
+        os.remove(os.path.join(CONTENT, rel))
+    return write_outputs(CONTENT, files, check)
 
 
 if __name__ == "__main__":
