@@ -2,8 +2,11 @@
 
 #include "game/core/GameConfiguration.h"
 #include "game/core/InGameEvents.h"
+#include "game/core/SceneLoader.h"
 #include "game/village/BuildingGameEvents.h"
 #include "game/player/PlayerController.h"
+
+#include <algorithm>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -85,8 +88,13 @@ void AutoplaySummary::OnHit(int) {
 
 void AutoplaySummary::OnDie() {
     if (_rooms.empty() || !_open) return;
-    ++_rooms.back().deaths;
-    ++_rooms.back().deathsBy[DealerKind()];
+    RoomRecord& r = _rooms.back();
+    ++r.deaths;
+    ++r.deathsBy[DealerKind()];
+    const SceneLoader* loader = SceneLoader::Instance.Get();
+    const auto scene = static_cast<std::size_t>(std::max(loader ? loader->CurrentScene() : 0, 0));
+    if (r.deathsByScene.size() <= scene) r.deathsByScene.resize(scene + 1, 0);
+    ++r.deathsByScene[scene];
 }
 
 std::map<std::string, int> AutoplaySummary::HitsBy() const { return Total(_rooms, &RoomRecord::hitsBy); }
@@ -148,6 +156,7 @@ std::string AutoplaySummary::Json() const {
     for (const RoomRecord& r : _rooms)
         rooms.push_back({{"index", r.index}, {"chapter", r.chapter}, {"shuffled", r.shuffled}, {"won", r.won}, {"saved", r.saved},
                          {"deaths", r.deaths}, {"hits", r.hits}, {"deaths_by", r.deathsBy}, {"hits_by", r.hitsBy},
+                         {"deaths_by_scene", r.deathsByScene},
                          {"coins", r.coins}, {"seconds", r.seconds}});
     j["rooms"] = std::move(rooms);
     j["hits_by_trap"] = HitsBy();
