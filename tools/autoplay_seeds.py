@@ -15,8 +15,9 @@ by tools/plot_curve.py from the JSON), and checks that the curve keeps its rules
     python3 tools/autoplay_seeds.py --curve --seeds 1-20 --jobs 6 --json docs/curve.json \\
         --page docs/curve.md --plot docs/curve.png
 
-The rules: after room 3 no room the human skill wins without a hit on most seeds; no room
-where it dies four times in one scene on most seeds; the perfect skill never killed.
+The rules: each chapter begins with fewer hits a room than the chapter before ends with; after
+room 3 no room the human skill wins without a hit on most seeds; no room where it dies four
+times in one scene on most seeds; the perfect skill never killed.
 
 Exits 1 when a run did not win every room it was asked for, or (with --curve) when the
 curve breaks a rule.
@@ -133,6 +134,10 @@ def curve(human, perfect):
 
 def broken_rules(table, seeds, perfect_seeds):
     broken = []
+    for before, row in zip(table, table[1:]):
+        if row["chapter"] != before["chapter"] and row["hits"] >= before["hits"]:
+            broken.append("room %d: the %s begins with %.2f hits, not fewer than the %s ends with (%.2f in room %d)"
+                          % (row["room"], row["chapter"], row["hits"], before["chapter"], before["hits"], before["room"]))
     for row in table:
         if row["room"] > FREE_ROOMS and row["unhit"] * 2 > seeds:
             broken.append("room %d: the human skill wins it without a hit on %d of %d seeds" % (row["room"], row["unhit"], seeds))
@@ -179,6 +184,7 @@ def page(table, seeds, broken, plot_name):
 
 
 def write(path, text):
+    os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
     with open(path + ".part", "w", encoding="utf-8") as f:
         f.write(text)
     os.replace(path + ".part", path)

@@ -6,6 +6,7 @@ Deterministic: the same script writes the same files, byte for byte. Run it from
 
     python3 tools/make_rooms.py            # writes the files
     python3 tools/make_rooms.py --check    # exits 1 when the files on disk differ
+    python3 tools/make_rooms.py --table    # prints the rooms as a table (docs/heroine-and-traps.md)
 
 Every scene follows the rules the movement and the coin placement rely on:
   * the start marker and the first path point stand at the world origin, so the
@@ -171,34 +172,34 @@ ROOMS = [
     ("JUNGLE", "GLOBE_RELIC", 6, 0),
     ("JUNGLE", "TOTEM_RELIC", 9, 0),
     ("JUNGLE", "MASK_RELIC", 13, 7),
-    ("JUNGLE", "DRUM_RELIC", 14, 9),
-    ("JUNGLE", "IDOL_RELIC", 15, 3),
-    ("JUNGLE", "HORN_RELIC", 16, 4),
-    ("JUNGLE", "BRACELET_RELIC", 17, 4),
-    ("JUNGLE", "NECKLACE_RELIC", 18, 2),
-    ("JUNGLE", "SHIELD_RELIC", 19, 0),
-    ("JUNGLE", "DAGGER_RELIC", 20, 5),
+    ("JUNGLE", "DRUM_RELIC", 14, 0),
+    ("JUNGLE", "IDOL_RELIC", 15, 2),
+    ("JUNGLE", "HORN_RELIC", 16, 5),
+    ("JUNGLE", "BRACELET_RELIC", 17, 3),
+    ("JUNGLE", "NECKLACE_RELIC", 18, 9),
+    ("JUNGLE", "SHIELD_RELIC", 19, 1),
+    ("JUNGLE", "DAGGER_RELIC", 20, 9),
     ("DESERT", "DESERT_TRAP", 19, 9),
-    ("DESERT", "POTION_RELIC", 20, 6),
-    ("DESERT", "SKULL_RELIC", 21, 11),
-    ("DESERT", "EMERALD_TABLET_RELIC", 22, 6),
-    ("DESERT", "GLODEN_IDOL_RELIC", 23, 4),
-    ("DESERT", "POT_RELIC", 24, 0),
-    ("DESERT", "SCROLL_RELIC", 25, 2),
-    ("DESERT", "COINS_RELIC", 26, 6),
-    ("DESERT", "STATUE_RELIC", 27, 8),
-    ("DESERT", "BOX_RELIC", 28, 4),
-    ("DESERT", "POISON_RING_RELIC", 29, 3),
+    ("DESERT", "POTION_RELIC", 20, 11),
+    ("DESERT", "SKULL_RELIC", 21, 10),
+    ("DESERT", "EMERALD_TABLET_RELIC", 22, 11),
+    ("DESERT", "GLODEN_IDOL_RELIC", 23, 7),
+    ("DESERT", "POT_RELIC", 24, 5),
+    ("DESERT", "SCROLL_RELIC", 25, 6),
+    ("DESERT", "COINS_RELIC", 26, 9),
+    ("DESERT", "STATUE_RELIC", 27, 2),
+    ("DESERT", "BOX_RELIC", 28, 10),
+    ("DESERT", "POISON_RING_RELIC", 29, 0),
     ("SNOW", "SNOW_TRAP", 26, 9),
-    ("SNOW", "NORTHERN_CROWN_RELIC", 27, 10),
-    ("SNOW", "TELESCOPE_RELIC", 28, 1),
-    ("SNOW", "NAUTILS_CUP_RELIC", 29, 1),
-    ("SNOW", "DIVING_HELMET_RELIC", 30, 10),
-    ("SNOW", "HELMET_RELIC", 31, 8),
-    ("SNOW", "SWORD_RELIC", 32, 3),
-    ("SNOW", "UNICORN_RELIC", 33, 0),
-    ("SNOW", "BOOK_RELIC", 34, 1),
-    ("SNOW", "GEMS_RELIC", 35, 8),
+    ("SNOW", "NORTHERN_CROWN_RELIC", 27, 4),
+    ("SNOW", "TELESCOPE_RELIC", 28, 4),
+    ("SNOW", "NAUTILS_CUP_RELIC", 29, 11),
+    ("SNOW", "DIVING_HELMET_RELIC", 30, 4),
+    ("SNOW", "HELMET_RELIC", 31, 11),
+    ("SNOW", "SWORD_RELIC", 32, 6),
+    ("SNOW", "UNICORN_RELIC", 33, 7),
+    ("SNOW", "BOOK_RELIC", 34, 5),
+    ("SNOW", "GEMS_RELIC", 35, 0),
 ]
 SCENES_PER_ROOM = 3
 # The last room plays a second layout of its scenes.
@@ -420,11 +421,15 @@ def plan_scene(rng, room, scene, harder=0, missing=()):
     if room == 0:
         trap_count = [1, 1, 2][scene]
     forbidden = set()
+    # From level 12 on, where the traps stand close, the points after each checkpoint and at
+    # the start stay free a little longer: a breather, and a run of coins (the coins keep off a
+    # trap's points and their neighbours, and a gap begun in the scene before goes on).
+    after = 3 if d >= 12 else 1
     for c in checkpoints:
-        forbidden.update({c - 1, c, c + 1})
+        forbidden.update(range(c - 1, c + after + 1))
     # The first points are free of traps (after room 0, one more, so the first coins have
     # a run of three before the first trap's neighbour).
-    forbidden.update(range(0, 4 if room == 0 else 5))
+    forbidden.update(range(0, 4 if room == 0 else 7 if d >= 12 else 5))
     forbidden.update(range(last - 2, last + 1))
     candidates = [i for i in range(len(points)) if i not in forbidden]
     traps = []
@@ -754,11 +759,12 @@ def check_kinds(placed):
             raise SystemExit("the %s stands in fewer than three rooms" % kind)
 
 
-def outputs():
+def outputs(placed=None):
+    """The files; `placed` gathers the kinds of trap each scene holds in the layout it plays."""
     files = {}
     names = []
     rooms = []
-    placed = {}
+    placed = {} if placed is None else placed
     shapes = {}   # no two scenes (nor two layouts) walk the same path
     for room, (chapter, relic, _, _) in enumerate(ROOMS):
         scenes = []
@@ -787,9 +793,32 @@ def stale_rooms(files):
             if f.endswith(".json") and os.path.join("scenes", "rooms", f) not in files]
 
 
+KIND_NAMES = {"popup": "pop-up burrower", "spike": "spike bed", "rock": "rock stalker", "arrow": "arrow trap", "ball": "ball trap",
+              "hunter": "hunter", "sting": "sting trap", "fire": "fire trap"}
+
+
+def room_table(placed):
+    """The rooms as a Markdown table (docs/heroine-and-traps.md): chapter, relic, level, the
+    traps each scene holds and the kinds over the room."""
+    lines = ["| Room | Chapter | Relic | Level | Traps a scene | Kinds (how many over the room) |", "|---:|---|---|---:|---|---|"]
+    for room, (chapter, relic, level, _) in enumerate(ROOMS):
+        scenes = [placed.get((room, s), []) for s in range(SCENES_PER_ROOM)]
+        count = {}
+        for kinds in scenes:
+            for kind in kinds:
+                count[kind] = count.get(kind, 0) + 1
+        kinds = ", ".join("%s %d" % (KIND_NAMES.get(k, k), n) for k, n in sorted(count.items(), key=lambda kv: (-kv[1], kv[0])))
+        lines.append("| %d | %s | %s | %d | %s | %s |" % (room, chapter.lower(), relic, level, " + ".join(str(len(k)) for k in scenes), kinds))
+    return "\n".join(lines) + "\n"
+
+
 def main():
     check = "--check" in sys.argv[1:]
-    files = outputs()
+    placed = {}
+    files = outputs(placed)
+    if "--table" in sys.argv[1:]:
+        print(room_table(placed), end="")
+        return 0
     stale = stale_rooms(files)
     if check and stale:
         print("no longer in the room list: " + ", ".join(stale))

@@ -38,10 +38,10 @@ def main():
     for i, row in enumerate(rows + [None]):
         if row is None or row["chapter"] != rows[start]["chapter"]:
             ax.axvspan(rooms[start] - 0.5, rooms[i - 1] + 0.5, color=CHAPTER_COLOURS.get(rows[start]["chapter"], "#eeeeee"), zorder=0)
-            ax.text((rooms[start] + rooms[i - 1]) / 2, 0.02, rows[start]["chapter"], transform=ax.get_xaxis_transform(),
-                    ha="center", va="bottom", color="#555555")
+            ax.text((rooms[start] + rooms[i - 1]) / 2, 0.97, rows[start]["chapter"], transform=ax.get_xaxis_transform(),
+                    ha="center", va="top", color="#555555")
             start = i
-    ax.fill_between(rooms, low, high, color="#e07a5f", alpha=0.25, label="hits, fewest to most on a seed", zorder=1)
+    ax.fill_between(rooms, low, high, color="#e07a5f", alpha=0.13, label="hits, fewest to most on a seed", zorder=1)
     ax.plot(rooms, [r["hits"] for r in rows], "o-", color="#c0392b", label="hits a room (mean)", zorder=3)
     ax.plot(rooms, [r["deaths"] for r in rows], "s-", color="#2c3e50", label="deaths a room (mean)", zorder=3)
     ax.set_xlabel("room")
@@ -51,7 +51,7 @@ def main():
     ax.set_xlim(rooms[0] - 0.5, rooms[-1] + 0.5)
     ax.set_ylim(bottom=0)
     ax.grid(axis="y", color="#ffffff", linewidth=0.8)
-    ax.legend(loc="upper left", frameon=False, fontsize=9)
+    ax.legend(loc="upper left", bbox_to_anchor=(0.0, 0.92), frameon=False, fontsize=9)
     fig.tight_layout()
     # The same picture for the same runs: no date or software version in the file.
     fig.savefig(sys.argv[2], metadata={"Software": None})

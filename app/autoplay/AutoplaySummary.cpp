@@ -92,7 +92,8 @@ void AutoplaySummary::OnDie() {
     ++r.deaths;
     ++r.deathsBy[DealerKind()];
     const SceneLoader* loader = SceneLoader::Instance.Get();
-    const auto scene = static_cast<std::size_t>(std::max(loader ? loader->CurrentScene() : 0, 0));
+    // The scene being played: the loader counts on past it as it loads it.
+    const auto scene = static_cast<std::size_t>(std::max(loader ? loader->SceneNumberToTryAgain() : 0, 0));
     if (r.deathsByScene.size() <= scene) r.deathsByScene.resize(scene + 1, 0);
     ++r.deathsByScene[scene];
 }
