@@ -10,7 +10,8 @@ with 4 × 4 samples a pixel. Each relic has a picture of its own in content/imag
 three pieces the victory screen gives scene by scene. The shop's icons are drawn after the
 pets' models (content/images/pets/KIND.png, from the colours and shapes of
 tools/make_pets.py) and the skins (content/images/skins/KIND.png, the heroine's head and
-shoulders in each skin's colours from tools/make_heroine.py). Every file is the same on
+shoulders in each skin's colours from tools/make_heroine.py). The wheel of fortune's face
+(eight sectors in a studded rim) and its motion blur are drawn at 512 pixels. Every file is the same on
 every machine and can be made again at any time:
 
     python3 tools/make_menu_art.py            # into content/images/
@@ -18,6 +19,7 @@ every machine and can be made again at any time:
     python3 tools/make_menu_art.py SoundOn    # only the pictures named
     python3 tools/make_menu_art.py relics     # only the relics
     python3 tools/make_menu_art.py pets skins # only the shop's icons
+    python3 tools/make_menu_art.py wheel      # only the wheel of fortune's face and blur
 
 Only the standard library is used.
 """
@@ -648,12 +650,91 @@ def film_icon():
                  (None, [("poly", [(64, 56), (108, 80), (64, 104)])], True)])
 
 
+def pointer_icon():
+    """The wheel's pointer: a golden pin pointing down, with a red jewel."""
+    pin = [(44, 24), (116, 24), (80, 146)]
+    return icon([(GOLD_DARK, [("poly", pin)], False), (GOLD, [("poly", [(54, 32), (106, 32), (80, 128)])], False),
+                 (RED, [("circle", 80, 52, 16)], False)])
+
+
+def present_icon():
+    """The random gift's wrapped present: a box in red paper with a golden ribbon and bow."""
+    box = [(26, 66), (134, 66), (134, 140), (26, 140)]
+    lid = [(18, 50), (142, 50), (142, 72), (18, 72)]
+    return icon([(RED, [("poly", box)], False), ((190, 44, 36), [("poly", lid)], False),
+                 (GOLD, [("line", 80, 50, 80, 140, 18), ("ellipse", 60, 40, 22, 12, -25), ("ellipse", 100, 40, 22, 12, 25)], False),
+                 (GOLD_DARK, [("circle", 80, 44, 9)], False)])
+
+
+WHEEL = 512
+# The sectors' paint, slot 0 at the top and on clockwise.
+SECTOR_COLOURS = [(233, 78, 58), (247, 196, 48), (76, 175, 80), (60, 141, 214), (233, 78, 58), (247, 196, 48), (76, 175, 80),
+                  (155, 89, 182)]
+
+
+def wheel_face():
+    """The wheel of fortune: eight sectors (sector k centred k × 45° clockwise from the top),
+    thin golden lines between them, a brown rim with a golden stud at each line, and a hub."""
+    c = WHEEL / 2
+    rows = []
+    for y in range(WHEEL):
+        row = bytearray()
+        for x in range(WHEEL):
+            acc = [0.0, 0.0, 0.0, 0.0]
+            for ox, oy in ((0.25, 0.25), (0.75, 0.25), (0.25, 0.75), (0.75, 0.75)):
+                dx, dy = x + ox - c, c - (y + oy)
+                d = math.hypot(dx, dy)
+                if d > 250:
+                    continue
+                a = math.degrees(math.atan2(dx, dy)) % 360   # clockwise from the top
+                if d > 226:
+                    col = (92, 52, 22)
+                    stud = (a + 22.5) % 45
+                    if abs(stud) < 4 or abs(stud - 45) < 4:
+                        col = (247, 210, 90) if d < 244 else col
+                elif d < 34:
+                    col = (247, 196, 48) if d < 26 else (196, 132, 20)
+                else:
+                    k = int(((a + 22.5) % 360) // 45)
+                    edge = min((a + 22.5) % 45, 45 - (a + 22.5) % 45) * math.pi / 180 * d
+                    col = (247, 210, 90) if edge < 3 else shade(SECTOR_COLOURS[k], 1.0 + 0.12 * (d / 226))
+                for i in range(3):
+                    acc[i] += col[i]
+                acc[3] += 1
+            n = acc[3]
+            if n == 0:
+                row += bytes((0, 0, 0, 0))
+            else:
+                row += bytes((int(acc[0] / n), int(acc[1] / n), int(acc[2] / n), int(255 * n / 4)))
+        rows.append(row)
+    return rows
+
+
+def wheel_blur():
+    """The wheel's motion blur: soft white rings, strongest near the rim."""
+    c = WHEEL / 2
+    rows = []
+    for y in range(WHEEL):
+        row = bytearray()
+        for x in range(WHEEL):
+            d = math.hypot(x + 0.5 - c, y + 0.5 - c)
+            if d > 250 or d < 30:
+                row += bytes((255, 255, 255, 0))
+                continue
+            streak = 0.5 + 0.5 * math.cos(d / 9.0)
+            alpha = (0.25 + 0.55 * streak) * min(1.0, (250 - d) / 12) * (d / 250)
+            row += bytes((255, 255, 255, int(255 * alpha)))
+        rows.append(row)
+    return rows
+
+
 ICONS = {
     "IconAd": film_icon,
     "IconShop": shop_icon, "IconVillage": village_icon, "IconBook": book_icon, "IconScroll": scroll_icon,
     "IconWheel": wheel_icon, "IconSettings": gear_icon, "Coin": coin_icon, "IconLock": lock_icon,
     "SoundOn": lambda: speaker(True), "SoundOff": lambda: speaker(False),
     "MusicOn": lambda: note(True), "MusicOff": lambda: note(False),
+    "WheelPointer": pointer_icon, "GiftWrapped": present_icon,
 }
 
 
@@ -673,6 +754,9 @@ def main():
         os.makedirs(os.path.join(args.out, "relics"), exist_ok=True)
         for name, rows in relic_pictures():
             png(os.path.join(args.out, "relics", name + ".png"), ICON, ICON, rows)
+    if not wanted or "wheel" in wanted:
+        png(os.path.join(args.out, "WheelFace.png"), WHEEL, WHEEL, wheel_face())
+        png(os.path.join(args.out, "WheelBlur.png"), WHEEL, WHEEL, wheel_blur())
     for name, rows in shop_pictures():
         group = name.split("/")[0]
         if not wanted or group in wanted:

@@ -7,8 +7,9 @@
                                                 tools/make_pets.py, in catalogue order), the
                                                 unlock and watch-ad buttons, the wallet
   content/templates/menu/SkinAndPetCanvas.json  the character and pet display (the places the
-                                                models go), the "NEW PET" / "NEW SKIN"
-                                                celebration and the coin-reward screen
+                                                models go), the gift-box screen (from
+                                                tools/make_wheel_screens.py), the "NEW PET" /
+                                                "NEW SKIN" celebration and the coin-reward screen
   content/assets/animation/ShopAnimators.json   their animation controllers
 
 Deterministic; run it from anywhere:
@@ -27,6 +28,11 @@ from content_files import dump_object, write_outputs  # noqa: E402
 from make_heroine import SKINS  # noqa: E402
 from make_pets import PETS, PET_PRICE, SKIN_PRICE  # noqa: E402
 from make_relic_screens import image, rect, stretch, text  # noqa: E402
+
+
+def gift_box_screen(root, name):
+    from make_wheel_screens import gift_box_screen as screen  # it uses this file's helpers
+    return screen(root, name)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.path.join(ROOT, "content")
@@ -241,7 +247,7 @@ def display():
             # heroine under it.
             spot("PetMenuSpot", (200, -100)), spot("PetEndSpot", (0, 150)), spot("PetStartSpot", (0, -1400)),
             spot("CharacterEndSpot", (0, -420)),
-            celebration(), reward_screen()]}
+            gift_box_screen("display", "GiftBoxScreen"), celebration(), reward_screen()]}
 
 
 # ---- animation controllers

@@ -91,9 +91,11 @@ void AutoplayBot::Step() {
     }
 
     const std::size_t bought = _pilot.Shop().Purchases().size();
+    const std::size_t spun = _pilot.Wheel().Spins().size();
     if (_pilot.Step(now) || _village.Step(now) || _lock.Step(now) || _pipe.Step(now)) {
-        // What the shop cost is no loss of the room's coins.
+        // What the shop cost is no loss of the room's coins, what the wheel paid no gain.
         for (std::size_t i = bought; i < _pilot.Shop().Purchases().size(); ++i) _summary.Spent(_pilot.Shop().Purchases()[i].price);
+        for (std::size_t i = spun; i < _pilot.Wheel().Spins().size(); ++i) _summary.Spun(_pilot.Wheel().Spins()[i]);
         _walker.Stop();
         return;
     }

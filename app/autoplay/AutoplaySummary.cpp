@@ -52,7 +52,7 @@ void AutoplaySummary::OnBuilt(int, Vec3, Vec3) {
 // whether all it wrote, the payout after its win among it, reached the disk.
 void AutoplaySummary::CloseCoins() {
     if (_rooms.empty()) return;
-    _rooms.back().coins = _wallet - _walletAtOpen + (_spent - _spentAtOpen);
+    _rooms.back().coins = _wallet - _walletAtOpen + (_spent - _spentAtOpen) - (_wheelCoins - _wheelAtOpen);
     if (_unsaved > 0) _rooms.back().saved = false;
 }
 
@@ -78,6 +78,7 @@ void AutoplaySummary::RoomStarted(int index, std::string chapter, bool shuffled,
     _openedAt = now;
     _walletAtOpen = wallet;
     _spentAtOpen = _spent;
+    _wheelAtOpen = _wheelCoins;
 }
 
 void AutoplaySummary::OnHit(int) {
@@ -130,7 +131,7 @@ std::string AutoplaySummary::Text() const {
         out += fmt::format("  {:>4}  {:<7}  {:<6}  {:<7}  {:>6}  {:>4}  {:>5}  {:>7.1f}\n", r.index, r.chapter,
                            r.shuffled ? "yes" : "no", !r.won ? "open" : r.saved ? "won" : "unsaved", r.deaths, r.hits, r.coins,
                            r.seconds);
-    const int coins = _startWallet < 0 ? 0 : _wallet - _startWallet + _spent;
+    const int coins = _startWallet < 0 ? 0 : _wallet - _startWallet + _spent - _wheelCoins;
     out += fmt::format("  hits by trap: {}; deaths by trap: {}\n", Listed(HitsBy()), Listed(DeathsBy()));
     out += fmt::format("  coins {}, ads watched {}, shuffled replay {}\n", coins, _adsWatched, _shuffledReplayOn ? "on" : "off");
     out += fmt::format("  village: {} building{} built ({} on milestone visits)\n", _buildings, _buildings == 1 ? "" : "s", _milestoneBuildings);
@@ -140,6 +141,16 @@ std::string AutoplaySummary::Text() const {
     };
     out += fmt::format("  owns skins {}; pets {}\n", listed(_collection.skins, _collection.skin), listed(_collection.pets, _collection.pet));
     for (const Purchase& p : _collection.bought) out += fmt::format("  bought the {} {} for {} coins\n", p.kind, p.name, p.price);
+    int free = 0;
+    std::vector<std::string> paid;
+    for (const Spin& spin : _spins) {
+        free += spin.kind == "free";
+        paid.push_back(spin.paid);
+    }
+    if (_spins.empty()) out += "  wheel: no spins\n";
+    else
+        out += fmt::format("  wheel: {} spin{} ({} free, {} for ads) paid {}\n", _spins.size(), _spins.size() == 1 ? "" : "s", free,
+                           _spins.size() - static_cast<std::size_t>(free), fmt::join(paid, ", "));
     out += fmt::format("  {:.1f} s simulated in {:.2f} s wall ({:.0f}x real time)\n", _simulated, _wall,
                        _wall > 0 ? _simulated / _wall : 0.0);
     if (const int unsaved = RoomsUnsaved(); unsaved > 0 || _unsaved > 0)
@@ -162,7 +173,7 @@ std::string AutoplaySummary::Json() const {
     j["rooms"] = std::move(rooms);
     j["hits_by_trap"] = HitsBy();
     j["deaths_by_trap"] = DeathsBy();
-    j["coins"] = _startWallet < 0 ? 0 : _wallet - _startWallet + _spent;
+    j["coins"] = _startWallet < 0 ? 0 : _wallet - _startWallet + _spent - _wheelCoins;
     j["ads_watched"] = _adsWatched;
     j["shuffled_replay"] = _shuffledReplayOn;
     j["buildings"] = _buildings;
@@ -173,6 +184,9 @@ std::string AutoplaySummary::Json() const {
     for (const Purchase& p : _collection.bought) bought.push_back({{"kind", p.kind}, {"name", p.name}, {"price", p.price}});
     j["collection"] = {{"skins", _collection.skins}, {"pets", _collection.pets}, {"skin", _collection.skin}, {"pet", _collection.pet},
                        {"bought", std::move(bought)}};
+    auto spins = nlohmann::ordered_json::array();
+    for (const Spin& spin : _spins) spins.push_back({{"kind", spin.kind}, {"paid", spin.paid}, {"coins", spin.coins}});
+    j["wheel"] = {{"spins", _spins.size()}, {"coins", _wheelCoins}, {"paid", std::move(spins)}};
     j["simulated_seconds"] = _simulated;
     j["wall_seconds"] = _wall;
     return j.dump(2) + "\n";

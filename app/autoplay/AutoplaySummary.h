@@ -38,6 +38,13 @@ struct Purchase {
     int price = 0;
 };
 
+// A spin of the wheel of fortune the bot took, and what it paid.
+struct Spin {
+    std::string kind;   // "free" or "ad"
+    std::string paid;   // "250 coins", "a pet", "a skin"
+    int coins = 0;      // the coins it paid (0 for a pet or skin)
+};
+
 // What the player owns at the end: the skins and pets (their kinds, in catalogue order), the
 // chosen ones ("" for none), and what the bot bought, in order.
 struct CollectionRecord {
@@ -62,6 +69,12 @@ public:
     void Wallet(int wallet) { _wallet = wallet; }
     // Coins spent in the shop: the rooms' coins and the run's count what was earned.
     void Spent(int coins) { _spent += coins; }
+    // A spin of the wheel paid: its coins are the wheel's, not the open room's.
+    void Spun(Spin spin) {
+        _wheelCoins += spin.coins;
+        _spins.push_back(std::move(spin));
+    }
+    const std::vector<Spin>& Spins() const { return _spins; }
     // Called every frame the bot looks: how many changes the store holds that have not
     // reached the disk (IPreferences::UnsavedChanges).
     void Unsaved(int changes);
@@ -104,6 +117,9 @@ private:
     int _wallet = 0;
     int _spent = 0;              // spent in the shop since the run began
     int _spentAtOpen = 0;        // … and when the open room began
+    int _wheelCoins = 0;         // won at the wheel since the run began
+    int _wheelAtOpen = 0;        // … and when the open room began
+    std::vector<Spin> _spins;
     int _unsaved = 0;
     int _roomsWon = 0;
     int _startWallet = -1;

@@ -1,10 +1,13 @@
 #include "app/autoplay/BotEyes.h"
 
+#include "engine/ui/Text.h"
+
 #include "engine/physics/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/player/CharacterParameters.h"
 #include "game/player/MoveOnPath.h"
@@ -218,6 +221,12 @@ std::optional<Vec2> BotEyes::Pressable(const SceneObject& object) {
     // Something drawn over it (a pop-up, the fade) takes the press instead.
     if (Graphic* top = UiSystem::TopmostAt(*at); top && !top->Object().IsChildOf(button->Object())) return std::nullopt;
     return at;
+}
+
+std::string BotEyes::TextAt(std::string_view path) {
+    const SceneObject* o = Runtime::Current().FindByPath(path);
+    const Text* t = o && Shown(*o) ? o->GetComponent<Text>() : nullptr;
+    return t ? t->GetText() : std::string();
 }
 
 Vec2 BotEyes::OpenGround() const {

@@ -75,6 +75,8 @@ public:
     // The screen point of the button at `path` when a person can press it now.
     std::optional<Vec2> Pressable(std::string_view path) const;
     static std::optional<Vec2> Pressable(const SceneObject& object);
+    // The text at `path` when it is on the screen, else empty.
+    static std::string TextAt(std::string_view path);
     // A point of the screen over no interface element, for the walking finger.
     Vec2 OpenGround() const;
     bool AdOnScreen() const;

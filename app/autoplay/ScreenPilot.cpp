@@ -47,11 +47,13 @@ bool ScreenPilot::Step(double now) {
         }
         // The time an ad is up does not count against the screen under it.
         if (_pressedAt >= 0) _pressedAt = now;
+        _wheel.AdUp(now);
         return true;
     }
     _adUp = false;
 
     CountShowings();
+    _wheel.Look();
     // The shop when the menu is the screen on top (or the shop is open over it).
     const ScreenRow* top = nullptr;
     for (const ScreenRow& row : ScreenTable())
@@ -59,9 +61,17 @@ bool ScreenPilot::Step(double now) {
             top = &row;
             break;
         }
-    if ((!top || top->name == "menu") && _shop.Step(now, top != nullptr)) {
+    const bool atMenu = top && top->name == "menu";
+    if ((atMenu || (top && top->name == "wheel")) && _wheel.Step(now, atMenu, _shop.WouldShop(now))) {
+        _row = nullptr;
+        _lastPress = std::max(_lastPress, _wheel.LastPress());
+        _shop.NotePress(_lastPress);
+        return true;
+    }
+    if ((!top || atMenu) && _shop.Step(now, top != nullptr)) {
         _row = nullptr;
         _lastPress = std::max(_lastPress, _shop.LastPress());
+        _wheel.NotePress(_lastPress);
         return true;
     }
     for (const ScreenRow& row : ScreenTable()) {
@@ -98,6 +108,7 @@ bool ScreenPilot::Step(double now) {
                 _hands.Tap(*at);
                 _lastPress = now;
                 _shop.NotePress(now);
+                _wheel.NotePress(now);
                 if (k != _choice || _pressedAt < 0) _pressedAt = now;
                 _choice = k;
                 return true;

@@ -17,9 +17,13 @@ const std::vector<ScreenRow>& ScreenTable() {
         {"defeat", "EndScreens/DefeatScreen", {"EndScreens/DefeatScreen/TryAgainButton"}},
         {"room settings", "InGameCanvas/SettingsPopup", {"InGameCanvas/SettingsPopup/Panel/ResumeButton"}},
         {"settings", "MenuCanvas/SettingsPopup", {"MenuCanvas/SettingsPopup/Panel/CloseButton"}},
+        // The gift box after the second room: tapped open (the celebration follows).
+        {"gift box", "SkinAndPetCanvas/GiftBoxScreen", {"SkinAndPetCanvas/GiftBoxScreen/ClaimButton"}},
         // The celebrations of a new pet or skin and of coins won: claimed.
         {"celebration", "SkinAndPetCanvas/SkinAndPetScreen", {"SkinAndPetCanvas/SkinAndPetScreen/ClaimButton"}},
         {"coin reward", "SkinAndPetCanvas/RewardScreen", {"SkinAndPetCanvas/RewardScreen/ClaimButton"}},
+        // The wheel of fortune is spun by WheelPilot; when it has nothing to spin it is closed.
+        {"wheel", "MenuCanvas/SpinningWheel", {"MenuCanvas/SpinningWheel/CloseButton"}},
         {"subscribe", "MenuCanvas/SubscribeScreen", {"MenuCanvas/SubscribeScreen/CloseButton"}},
         {"menu", "MenuCanvas/MainScreen", {"MenuCanvas/MainScreen/PlayButton/Face"}},
     };

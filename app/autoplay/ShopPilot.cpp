@@ -39,11 +39,7 @@ bool ChildShown(const SceneObject& button, std::string_view child) {
 }
 } // namespace
 
-std::string ShopPilot::Read(std::string_view path) const {
-    const SceneObject* o = Runtime::Current().FindByPath(path);
-    const Text* t = o && BotEyes::Shown(*o) ? o->GetComponent<Text>() : nullptr;
-    return t ? t->GetText() : std::string();
-}
+std::string ShopPilot::Read(std::string_view path) const { return BotEyes::TextAt(path); }
 
 std::optional<int> ShopPilot::Number(std::string_view path) const {
     const std::string text = Read(path);

@@ -1,7 +1,8 @@
 // One frame of a stress room holding every kind of trap at once: 300 traps — spears,
 // spikes, fire, saws, arrow, ball, hunter and sting traps in turn — with their shots in
 // flight, 200 coins, the heroine (invincible, so nothing stops the traps) and the in-game
-// interface. Goal: at most 30 µs a frame on one core for the whole mix. With an argument of
+// interface. Goal: at most 30 µs a frame on one core for the whole mix; measured 82.6–83.4 µs
+// (core 14 pinned, machine load 21–27; 85.0–88.6 µs before this round). With an argument of
 // 0 … 7 the room holds 300 traps of that one kind, to tell what each kind costs.
 #include "bench/game/DenseRoom.h"
 #include "game/core/GameConfiguration.h"

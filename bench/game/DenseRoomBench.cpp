@@ -1,11 +1,14 @@
 // One frame of a stress room built of the game's own pieces: 300 traps (spears and spikes),
 // 100 colliders moving through them, 200 spinning coins, the heroine on her path and the
-// in-game interface over it. Goal: at most 80 µs a frame on one core (0.5 % of a 60 fps
-// frame), so a phone spends its frame on drawing.
+// in-game interface over it. Goal: at most 30 µs a frame on one core, so a phone spends its
+// frame on drawing. Measured 48.5–48.7 µs and 0.13 allocations a frame (core 14 pinned,
+// machine load 21–27; 52.6–57.4 µs and 21.8 allocations before the sequences' frames and
+// task records were reused).
 //
 // BM_DenseRoomFrameCreatures is the same room with the traps a mix of every creature beside
 // the spears and spikes (300 in all: bats, beetles, burrowers with their holes, pop-up
-// burrowers and rock stalkers). Both count the allocations a frame makes (the
+// burrowers and rock stalkers): 92.9–94.1 µs and 14.8 allocations a frame, the puffs the
+// burrowers throw up (same core and load). Both count the allocations a frame makes (the
 // counter "allocs/frame"): none is the goal.
 #include "bench/AllocationCount.h"
 #include "bench/game/DenseRoom.h"

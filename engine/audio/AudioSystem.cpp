@@ -71,16 +71,23 @@ const AudioItem* AudioSystem::Find(std::string_view name) {
     return item;
 }
 
-std::string AudioSystem::FileOf(const AudioItem& item) {
-    if (item.file.empty()) return {};
+const std::string& AudioSystem::FileOf(const AudioItem& item) {
+    // Plays are frequent (every trap step has its sound): the path is put together once.
+    ResolvedFile& r = _files[&item];
+    if (r.resolved && r.file == item.file) return r.path;
+    r.resolved = true;
+    r.file = item.file;
+    r.path.clear();
+    if (item.file.empty()) return r.path;
     if (!IsContentPath(item.file)) {
         if (_warned.insert("file:" + item.name).second)
             Log::Error("Audio item \"{}\" names the sound file \"{}\", which is not inside the content folder; it plays silent",
                        item.name, item.file);
-        return {};
+        return r.path;
     }
     const std::string& folder = _runtime.GetContent().Folder();
-    return folder.empty() ? item.file : folder + "/" + item.file;
+    r.path = folder.empty() ? item.file : folder + "/" + item.file;
+    return r.path;
 }
 
 float AudioSystem::CategoryVolume(std::string_view category) const {

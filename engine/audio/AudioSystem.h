@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace vz {
@@ -61,7 +62,8 @@ private:
         float volume = 0;      // last given to the output
     };
     const AudioItem* Find(std::string_view name);
-    std::string FileOf(const AudioItem& item);
+    // The item's sound file as the output is given it, worked out at its first play.
+    const std::string& FileOf(const AudioItem& item);
     float Mix(const Voice& v, double now) const;
     static bool Alive(const Voice& v, double now);
     void StopVoice(const Voice& v);
@@ -75,6 +77,13 @@ private:
     float _globalVolume = 1.f;
     std::set<std::string, std::less<>> _warned;   // unknown items and bad files, told once
     VoiceId _nextVoice = 1;
+    // By item: the file name FileOf last saw and its answer for it (worked out again when a
+    // catalogue entry is replaced under the same item).
+    struct ResolvedFile {
+        std::string file, path;
+        bool resolved = false;
+    };
+    std::unordered_map<const AudioItem*, ResolvedFile> _files;
 };
 
 } // namespace vz

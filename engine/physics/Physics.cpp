@@ -44,9 +44,23 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, s
 }
 
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask, TriggerQuery triggers) {
-    auto hits = RaycastAll(ray, maxDistance, layerMask, triggers);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
+    // RaycastAll's first hit, kept in one pass (no list of hits to build and sort: aiming
+    // traps ask every frame).
+    const PhysicsSystem* system = PhysicsSystem::Current();
+    Ray unit{ray.origin, SafeNormalize(ray.direction)};
+    if (!system || unit.direction == Vec3(0.f) || !(maxDistance >= 0.f)) return std::nullopt;
+    std::optional<RaycastHit> nearest;
+    std::uint64_t nearestOrder = 0;
+    system->World3D().ForEachLive([&](const Collider& c) {
+        if (!Eligible(c, layerMask, triggers)) return;
+        auto hit = c.Raycast(unit, maxDistance);
+        if (!hit) return;
+        const std::uint64_t order = Runtime::OrderOf(c);
+        if (nearest && !(hit->distance < nearest->distance || (hit->distance == nearest->distance && order < nearestOrder))) return;
+        nearest = hit;
+        nearestOrder = order;
+    });
+    return nearest;
 }
 
 std::uint32_t Physics::LayerMaskOf(std::initializer_list<std::string_view> names) { return CurrentLayers().Mask(names); }

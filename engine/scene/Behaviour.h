@@ -114,6 +114,7 @@ private:
     bool _startPending = false;
     bool _destroyPending = false;
     bool _inFrameLists = false;
+    bool _startedSequences = false;  // it ever started a timed sequence (only those have any to stop)
     std::uint32_t _cloneEpoch = 0;  // scratch for copying subtrees
     std::uint32_t _cloneIndex = 0;
 };

@@ -33,6 +33,7 @@ Runtime::Runtime(std::unique_ptr<Content> content)
     _content->Attach(*this);
     for (const auto& entry : SystemCatalog::All()) {
         if (auto system = entry.factory(*this)) _systems.push_back(std::move(system));
+        _systemsFound.clear();   // a system built so far may have asked for one not built yet
     }
 }
 
@@ -50,6 +51,7 @@ void Runtime::TearDownEverything() {
     _pendingLoad.reset();
     for (SceneObject* o : Roots(true)) Destroy(o);
     ProcessDestroys();
+    _systemsFound.clear();
     _systems.clear();
     Compact();
 }
@@ -240,7 +242,7 @@ void Runtime::OnObjectActiveChanged(SceneObject& root) {
                 if (o->_activeInHierarchy) Activate(*b);
             } else {
                 DisableHooks(*b);
-                _scheduler->StopAll(b->_id);
+                if (b->_startedSequences) _scheduler->StopAll(b->_id);
             }
         }
         _changedBehaviours.resize(behavioursFrom);
@@ -370,7 +372,7 @@ void Runtime::ProcessDestroys() {
 void Runtime::DestroyBehaviourNow(Behaviour& b) {
     DisableHooks(b);
     if (b._created) HookCaller::Guarded(b, "OnDestroyed", [&] { b.OnDestroyed(); });
-    _scheduler->StopAll(b._id);
+    if (b._startedSequences) _scheduler->StopAll(b._id);
     SceneObject& o = *b._object;
     std::erase(o._behaviours, &b);
     o.BehavioursChanged();
@@ -398,7 +400,9 @@ void Runtime::DestroyNow(SceneObject& root) {
     for (SceneObject* o : subtree)
         for (Behaviour* b : std::vector<Behaviour*>(o->_behaviours)) {
             if (b->_created) HookCaller::Guarded(*b, "OnDestroyed", [&] { b->OnDestroyed(); });
-            _scheduler->StopAll(b->_id);
+            // A behaviour that never started a sequence has none to stop (a pass over
+            // every sequence for each of a projectile's parts, otherwise).
+            if (b->_startedSequences) _scheduler->StopAll(b->_id);
         }
     // Objects that hooks attached to the subtree meanwhile go too.
     subtree.clear();
@@ -456,6 +460,7 @@ void Runtime::Compact() {
 }
 
 SequenceHandle Runtime::StartSequence(Behaviour& owner, Sequence sequence) {
+    owner._startedSequences = true;
     return _scheduler->Start(owner, std::move(sequence));
 }
 

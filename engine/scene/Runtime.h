@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vz {
@@ -65,12 +66,23 @@ public:
         auto s = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *s;
         _systems.push_back(std::move(s));
+        _systemsFound.clear();
         return ref;
     }
+    // Asked for at every sound and every change of an animator: the answer is kept by type
+    // until the list of systems changes (no cast over the list each time).
     template <class T> T* GetSystem() const {
+        const void* key = &SystemKey<T>::tag;
+        for (const auto& [k, found] : _systemsFound)
+            if (k == key) return static_cast<T*>(found);
+        T* found = nullptr;
         for (const auto& s : _systems)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(s.get())) {
+                found = t;
+                break;
+            }
+        _systemsFound.emplace_back(key, found);
+        return found;
     }
 
     // ---- objects
@@ -173,6 +185,10 @@ private:
     std::unique_ptr<InputState> _input;
     std::unique_ptr<IFrameClock> _clock;
     std::vector<std::unique_ptr<RuntimeSystem>> _systems;
+    template <class T> struct SystemKey {
+        static constexpr char tag = 0;   // its address names T
+    };
+    mutable std::vector<std::pair<const void*, void*>> _systemsFound;   // GetSystem's answers by type
 
     std::vector<SceneObject*> _objects;      // live, creation order, may hold holes
     std::uint64_t _freedObjects = 0;         // counts the live objects freed

@@ -56,12 +56,22 @@ void Scheduler::Clear() {
             t->root = {};
         }
     _tasks.clear();
+    _spare.clear();
 }
 
 SequenceHandle Scheduler::Start(Behaviour& owner, Sequence sequence) {
     Sequence::Handle h = sequence.Release();
     if (!h) return {};
-    auto task = std::make_unique<SequenceTask>();
+    // A task record of an ended sequence is used again: cycles that start a sequence at
+    // every step ask the heap for nothing.
+    std::unique_ptr<SequenceTask> task;
+    if (_spare.empty()) {
+        task = std::make_unique<SequenceTask>();
+    } else {
+        task = std::move(_spare.back());
+        _spare.pop_back();
+        *task = SequenceTask{};
+    }
     task->id = _nextId++;
     task->owner = owner.GetId();
     task->root = h;
@@ -94,6 +104,7 @@ void Scheduler::Run(SequenceTask& task, std::coroutine_handle<> h) {
 }
 
 void Scheduler::End(SequenceTask& task) {
+    _toCompact = true;
     task.finished = true;
     task.condition = nullptr;
     if (task.root && !task.running) {
@@ -107,6 +118,7 @@ void Scheduler::Stop(SequenceHandle handle) {
     for (auto& t : _tasks)
         if (t->id == handle.id && !t->finished) {
             t->stopped = true;
+            _toCompact = true;
             if (!t->running) End(*t);
             return;
         }
@@ -117,6 +129,7 @@ void Scheduler::StopAll(Id owner) {
         SequenceTask& t = *_tasks[i];
         if (t.owner == owner && !t.finished) {
             t.stopped = true;
+            _toCompact = true;
             if (!t.running) End(t);
         }
     }
@@ -152,9 +165,22 @@ void Scheduler::ResumeDue() {
 }
 
 void Scheduler::Compact() {
+    // Nothing ended or was stopped since the last pass: nothing to sweep.
+    if (!_toCompact) return;
+    _toCompact = false;
     for (auto& t : _tasks)
         if (t->stopped && !t->finished && !t->running) End(*t);
-    std::erase_if(_tasks, [](const std::unique_ptr<SequenceTask>& t) { return t->finished && !t->running; });
+    auto kept = _tasks.begin();
+    for (auto& t : _tasks) {
+        if (t->finished && !t->running) {
+            t->condition = nullptr;
+            if (_spare.size() < kSpareTasks) _spare.push_back(std::move(t));
+            else t.reset();
+        } else {
+            *kept++ = std::move(t);
+        }
+    }
+    _tasks.erase(kept, _tasks.end());
 }
 
 int Scheduler::ActiveCount() const {

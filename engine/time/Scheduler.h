@@ -51,8 +51,12 @@ private:
 
     const TimeState& _time;
     std::vector<std::unique_ptr<SequenceTask>> _tasks;
+    // Records of ended sequences, kept for the next starts (at most kSpareTasks).
+    static constexpr std::size_t kSpareTasks = 1024;
+    std::vector<std::unique_ptr<SequenceTask>> _spare;
     std::uint64_t _nextId = 1;
     int _resuming = 0;
+    bool _toCompact = false;   // a task ended or was stopped since the last Compact
 };
 
 } // namespace vz

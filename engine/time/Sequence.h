@@ -22,6 +22,7 @@
 //     co_await vz::Until(ready);
 //     co_await vz::Until([this] { return _ready; });   // capturing only `this`: safe
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -29,6 +30,15 @@
 namespace vz {
 
 struct SequenceTask;
+
+// Where sequences' frames live: a trap's cycle starts a sequence or two at every step, so
+// their frames come from lists of freed frames of the same size class, kept per thread,
+// instead of the heap (a frame freed on another thread joins that thread's lists).
+// Sanitized builds take every frame from the heap, so a frame used after its end is caught.
+struct SequenceFrames {
+    static void* Allocate(std::size_t size);
+    static void Free(void* frame, std::size_t size) noexcept;
+};
 
 class Sequence {
 public:
@@ -51,6 +61,8 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        static void* operator new(std::size_t size) { return SequenceFrames::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { SequenceFrames::Free(frame, size); }
     };
 
     Sequence() = default;

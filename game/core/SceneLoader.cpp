@@ -5,6 +5,7 @@
 #include "engine/content/Content.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Objects.h"
+#include "game/core/GameConfiguration.h"
 #include "game/core/InstantiateRequiredObjects.h"
 #include "game/core/ScenesInGames.h"
 #include "platform/Log.h"
@@ -46,6 +47,13 @@ bool SceneLoader::LeaveRoomFor(std::string_view scene) {
 void SceneLoader::LoadMenuScene() { LeaveRoomFor("MenuScene"); }
 
 bool SceneLoader::LoadBuildingScene() { return LeaveRoomFor("BuildingScene"); }
+
+void SceneLoader::LoadBuildingSceneOrMenu() {
+    if (LoadBuildingScene()) return;
+    vz::Log::Error("The village cannot be opened; the room ends at the menu");
+    GameConfiguration::SetGoToVilage(false);
+    LoadMenuScene();
+}
 
 void SceneLoader::StartRoom(const ScenesForSingleGame& room, int roomIndex) {
     vz::Runtime& runtime = GetRuntime();

@@ -34,6 +34,9 @@ public:
     // answer tells whether it was taken.
     void LoadMenuScene();
     bool LoadBuildingScene();
+    // The village for a visit a room's end sends the player on (`GoToVilage` set): a refused
+    // village is logged as an error, `GoToVilage` is cleared and the menu loads instead.
+    void LoadBuildingSceneOrMenu();
 
     // Starting a room, always in this order: the room's scene names, the room's objects,
     // its first scene, the in-game music (RoomStarted). A room without scenes, or naming a scene the

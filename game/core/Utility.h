@@ -2,6 +2,10 @@
 // Small shared tests.
 #include "engine/core/TypeInfo.h"
 
+namespace vz {
+class SceneObject;
+}
+
 class Utility {
 public:
     // Walks from `childType` up through its bases: true as soon as one is `parentType`
@@ -14,4 +18,6 @@ public:
     }
     // Whether an element of the user interface lies under the current pointer.
     static bool IsPointerOverUiObject();
+    // `object` and everything below it on `layer` (a model moved to the camera that draws it).
+    static void SetLayerInChildren(vz::SceneObject& object, int layer);
 };

@@ -74,7 +74,15 @@ void CanvasAndCamera::ShowCharacterForUnlockVillageScreen() {
     InGameUICharacter* model = _characterUI.Get();
     if (!model) return;
     model->Object().SetActive(true);
-    _endCharacterPosition.y = _offsetCharacterYPosittionForVillageScreen;
+    // The height is in the interface's reference units: on the screen it scales as the
+    // interface does, and she stands where her marker puts her across.
+    float height = _offsetCharacterYPosittionForVillageScreen;
+    if (const vz::Canvas* canvas = _canvas.Get(); canvas && _endCharacterMarker) {
+        height *= canvas->ScaleFactor();
+        model->FitToInterface(canvas->ScaleFactor());
+        if (const vz::SceneObject* marker = _endCharacterMarker.Get()) _endCharacterPosition.x = marker->Position().x;
+    }
+    _endCharacterPosition.y = height;
     model->SetCharacterOriginalPosition();
     model->MoveCharacterToPosition(_endCharacterPosition);
     if (vz::Animator* a = _animator.Get()) a->SetTrigger("Dancing");

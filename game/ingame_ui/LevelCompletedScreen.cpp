@@ -1,6 +1,8 @@
 #include "game/ingame_ui/LevelCompletedScreen.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/Objects.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdKeys.h"
@@ -20,6 +22,7 @@
 #include "game/ingame_ui/FadePanel.h"
 #include "game/ingame_ui/InGameUICharacter.h"
 #include "game/ingame_ui/RelicsIcon.h"
+#include "game/menu/gifts/UI_GiftScreen.h"
 #include "game/player/CoinManager.h"
 #include "game/services/ServiceLocator.h"
 #include "platform/Log.h"
@@ -192,16 +195,48 @@ void LevelCompletedScreen::OnAnimEventDoubleReward() {
     vz::Log::Info("Room completed: {} coins paid{}; next: {}", _colectedCoins, _doubleRewardClicked ? " (doubled)" : "", AfterRoomName(next));
     // The coins land first.
     const float wait = std::max(MenuWait, flight + MenuWait * 0.5f);
+    if (next == AfterRoom::Gift || next == AfterRoom::VillageUnlock) {
+        Start(ToGift(wait, next));
+        return;
+    }
     if (next == AfterRoom::Village) {
         // A milestone visit: the village offers a building to build.
         GameConfiguration::SetGoToVilage(true);
         Start(ToVillage(wait));
         return;
     }
-    // The gift screen and the village-unlock presentation are not in the game yet; until
-    // they are, those rooms end at the menu like every other.
-    if (next != AfterRoom::Menu) vz::Log::Info("The {} is not part of this build yet; back to the menu", AfterRoomName(next));
     Start(ToMenu(wait));
+}
+
+// The gift box (after the 2nd room) or the village greeting (after the 3rd), on a copy of the
+// skins-and-pets canvas; without one the room ends at the menu.
+vz::Sequence LevelCompletedScreen::ToGift(float wait, AfterRoom next) {
+    if (next == AfterRoom::VillageUnlock) GameConfiguration::SetGoToVilage(true);
+    co_await vz::Seconds(wait);
+    vz::SceneObject* canvas = _skinAndPetCanvas ? vz::Objects::Spawn(_skinAndPetCanvas) : nullptr;
+    UI_GiftScreen* gift = canvas ? canvas->GetComponentInChildren<UI_GiftScreen>(true) : nullptr;
+    if (!gift) {
+        vz::Log::Warning("LevelCompletedScreen {}: there is no gift screen to open ({}); back to the menu", Name(), AfterRoomName(next));
+        if (canvas) vz::Objects::Destroy(canvas);
+        GameConfiguration::SetGoToVilage(false);
+        Start(ToMenu(0.f));
+        co_return;
+    }
+    canvas->SetLocalPosition(vz::Vec3(0.f));
+    canvas->SetLocalScale(vz::Vec3(1.f));
+    gift->ShowUIGiftScreen();
+    CanvasAndCamera* character = NeededInstance<CanvasAndCamera>(*this);
+    if (next == AfterRoom::Gift) {
+        gift->SetAndActivateGift();
+        if (character) character->HideCharecter();
+    } else {
+        gift->SetScreenForUnlockVillage();
+        if (character) character->ShowCharacterForUnlockVillageScreen();
+    }
+    vz::Audio::Play("VictoryRoomMusic");
+    HideScreen();
+    // The relic's model is drawn over the interface, not by the screen's canvas.
+    if (vz::SceneObject* relic = _relicIconImageRectTransform.Get()) relic->SetActive(false);
 }
 
 vz::Sequence LevelCompletedScreen::ToVillage(float wait) {
@@ -210,11 +245,8 @@ vz::Sequence LevelCompletedScreen::ToVillage(float wait) {
     vz::Ref<LevelCompletedScreen> self = this;
     FadePanel::FadeInThen({
         [] {
-            SceneLoader* loader = NeededInstance<SceneLoader>("LevelCompletedScreen");
-            if (loader && loader->LoadBuildingScene()) return;
-            // No village to go to (logged): the room ends at the menu, as any other.
-            GameConfiguration::SetGoToVilage(false);
-            if (loader) loader->LoadMenuScene();
+            if (SceneLoader* loader = NeededInstance<SceneLoader>("LevelCompletedScreen")) loader->LoadBuildingSceneOrMenu();
+            else GameConfiguration::SetGoToVilage(false);
         },
         [self] { if (LevelCompletedScreen* screen = self.Get()) screen->HideScreen(); },
         [] { MusicAndSoundControl::WithInstance(&MusicAndSoundControl::StartMenuMusic); },

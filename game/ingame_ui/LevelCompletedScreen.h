@@ -75,6 +75,7 @@ private:
     void Prepare();
     vz::Sequence Open();
     vz::Sequence ToMenu(float wait);
+    vz::Sequence ToGift(float wait, AfterRoom next);
     // A milestone visit: the coins land, then the fade to the village with the menu music.
     vz::Sequence ToVillage(float wait);
     // "X" and the room's coins; counted up over `seconds` where the text counts.

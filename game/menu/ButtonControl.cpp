@@ -19,6 +19,7 @@
 #include "game/menu/shop/ItemScreen.h"
 #include "game/menu/relics/RelicsScreen.h"
 #include "game/menu/relics/RelicsScreenBook.h"
+#include "game/menu/wheel/SpinningWheel.h"
 #include "game/player/PlayerController.h"
 #include "game/player/pets/PetAdapter.h"
 #include "game/player/skins/SkinAdapter.h"
@@ -52,8 +53,6 @@ void ButtonControl::ShowPopupText(std::string_view text) {
     vz::Log::Info("{}", text);
     if (vz::Transcript::Enabled()) vz::Transcript::Record("ui", {{"popup_text", std::string(text)}});
 }
-
-void ButtonControl::NotBuiltYet(std::string_view what) { vz::Log::Warning("The {} is not part of this build yet", what); }
 
 void ButtonControl::OnPlayGameButtonClick() {
     ScenesInGames* scenes = ScenesInGames::Instance.Get();
@@ -111,8 +110,16 @@ void ButtonControl::OnRelicScreenScrollButtonClick() {
     if (RelicsScreen* scroll = RelicsScreen::Instance.Get()) scroll->ShowRelicsSreen();
     else vz::Log::Warning("There is no relic scroll to open");
 }
-void ButtonControl::OnSpinButtonClick() { NotBuiltYet("spinning wheel"); }
-void ButtonControl::OnCloseSpinButtonClick() { NotBuiltYet("spinning wheel"); }
+void ButtonControl::OnSpinButtonClick() {
+    if (SpinningWheel* wheel = NeededInstance<SpinningWheel>(*this)) wheel->Show();
+}
+
+void ButtonControl::OnCloseSpinButtonClick() {
+    if (SpinningWheel* wheel = NeededInstance<SpinningWheel>(*this)) {
+        wheel->Hide();
+        wheel->CoinsGroupShow();
+    }
+}
 
 void ButtonControl::OnSettingsButtonClick() {
     if (PopupManager* backdrop = NeededInstance<PopupManager>(*this)) backdrop->PopupActive();

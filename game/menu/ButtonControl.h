@@ -78,8 +78,6 @@ private:
     vz::Sequence VillageAfterPress();
     // The menu display's pet goes before a scene change (play, the village).
     static void EmptyMenuPetSlot();
-    // Where a screen of a later part of the game would open: said once in the log.
-    void NotBuiltYet(std::string_view what);
 
     vz::ObjectRef _popupTextSC;
     vz::ObjectRef _itemButtonNotice;

@@ -18,6 +18,9 @@
 #include "game/menu/display/UIPetMove.h"
 #include "game/menu/display/UISkinAndPetEffect.h"
 #include "game/menu/display/UI_SkinAndPetCanvas.h"
+#include "game/menu/gifts/Gift.h"
+#include "game/menu/gifts/GiftScreen.h"
+#include "game/menu/gifts/UI_GiftScreen.h"
 #include "game/menu/rewards/RewardManager.h"
 #include "game/menu/rewards/RewardScreen.h"
 #include "game/menu/rewards/SkinAndPetScreen.h"
@@ -25,6 +28,8 @@
 #include "game/menu/shop/ItemScreen.h"
 #include "game/menu/shop/PetsButton.h"
 #include "game/menu/shop/SkinCharacter.h"
+#include "game/menu/wheel/SpinningWheel.h"
+#include "game/menu/wheel/SpinningWheelAd.h"
 #include "game/menu/relics/Relic.h"
 #include "game/menu/relics/RelicGroup.h"
 #include "game/menu/relics/RelicsButton.h"
@@ -68,6 +73,11 @@ void RegisterMenuTypes() {
     r.Add<UI_SkinAndPetCanvas>();
     r.Add<UIPetMove>();
     r.Add<UISkinAndPetEffect>();
+    r.Add<SpinningWheel>();
+    r.Add<UI_GiftScreen>();
+    r.Add<Gift>();
+    r.Add<GiftScreen>();
+    r.Add<SpinningWheelAd>();
     // Analytics reads the menu's active screen and pop-up through these.
     ScreenManager::InstallAnalyticsHooks();
 }

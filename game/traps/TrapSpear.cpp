@@ -32,8 +32,11 @@ void TrapSpear::StretchShafts(const vz::ObjectRef& set, const vz::ObjectRef& sha
     constexpr float kShortest = 0.01f;
     const float length = s->LocalPosition().z - _mountFace;
     const bool out = length >= kShortest;
+    // The renderers are told by their registered type (a pointer walk), not a cast: this
+    // runs at every step of every spear's move.
+    const vz::TypeInfo* const renderer = vz::TypeOf<vz::MeshRenderer>();
     for (vz::Behaviour* b : holder->Behaviours()) {
-        auto* shaft = dynamic_cast<vz::MeshRenderer*>(b);
+        auto* shaft = renderer ? (b->Type().IsA(*renderer) ? static_cast<vz::MeshRenderer*>(b) : nullptr) : dynamic_cast<vz::MeshRenderer*>(b);
         if (!shaft) continue;
         if (shaft->Enabled() != out) shaft->SetEnabled(out);
         if (!out) continue;
@@ -44,9 +47,14 @@ void TrapSpear::StretchShafts(const vz::ObjectRef& set, const vz::ObjectRef& sha
 }
 
 vz::Sequence TrapSpear::MoveSet(vz::ObjectRef set, vz::Vec3 target, bool down) {
-    const vz::ObjectRef& shafts = down ? _spearDownShafts : _spearUpShafts;
-    if (!shafts) co_await TrapMotion::MoveLocalTo(set, target, _moveSpeed);
-    else co_await TrapMotion::MoveLocalTo(set, target, _moveSpeed, 0.f, [this, set, &shafts] { StretchShafts(set, shafts); });
+    // The step's callback holds only what fits inside std::function (no heap at each move);
+    // `set` is the set `down` names.
+    if (!(down ? _spearDownShafts : _spearUpShafts)) co_await TrapMotion::MoveLocalTo(set, target, _moveSpeed);
+    else
+        co_await TrapMotion::MoveLocalTo(set, target, _moveSpeed, 0.f, [this, down] {
+            if (down) StretchShafts(_spearDown, _spearDownShafts);
+            else StretchShafts(_spearUp, _spearUpShafts);
+        });
 }
 
 vz::Vec3 TrapSpear::ThrustTarget(const vz::ObjectRef& set) const {

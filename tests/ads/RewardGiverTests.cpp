@@ -7,6 +7,7 @@
 #include "game/ingame_ui/DoubleRewardInVictoryScreen.h"
 #include "game/ingame_ui/SkipRoomAd.h"
 #include "game/menu/shop/ItemGetRewardAd.h"
+#include "game/menu/wheel/SpinningWheelAd.h"
 #include "game/puzzles/SkipMinigameAd.h"
 
 #include <gmock/gmock.h>
@@ -72,7 +73,7 @@ TEST_F(RewardGivers, AGiverWhoseScreenHasGoneWarnsAndGrantsNothing) {
 }
 
 // The shipped placements: ten, each of the type its id's name says, the village's giver on
-// "build_building", the puzzles' on "skip_minigame", the shop's on "item_get", and the first scene's collector listing them all with the network.
+// "build_building", the puzzles' on "skip_minigame", the shop's on "item_get", the wheel's on "spining_wheel", and the first scene's collector listing them all with the network.
 TEST_F(RewardGivers, TheShippedPlacementsAreTheTenWithTheirTypesAndGivers) {
     content = Content::FromFolder(VZ_TEST_CONTENT_DIR);
     Start();
@@ -94,7 +95,8 @@ TEST_F(RewardGivers, TheShippedPlacementsAreTheTenWithTheirTypesAndGivers) {
             const bool doubleGold = c->AdUnitName() == AdKeys::DOUBLE_GOLD_REWARDED;
             const bool skipRoom = c->AdUnitName() == AdKeys::SKIP_ROOM_REWARDED;
             const bool itemGet = c->AdUnitName() == AdKeys::ITEM_GET_REWARDED;
-            EXPECT_EQ(r->GetRewardGiver() != nullptr, build || skipMinigame || doubleGold || skipRoom || itemGet);
+            const bool wheel = c->AdUnitName() == AdKeys::SPINNING_WHEEL_REWARDED;
+            EXPECT_EQ(r->GetRewardGiver() != nullptr, build || skipMinigame || doubleGold || skipRoom || itemGet || wheel);
             if (doubleGold) {
                 EXPECT_NE(dynamic_cast<DoubleRewardInVictoryScreen*>(r->GetRewardGiver()), nullptr);
             }
@@ -109,6 +111,9 @@ TEST_F(RewardGivers, TheShippedPlacementsAreTheTenWithTheirTypesAndGivers) {
             }
             if (itemGet) {
                 EXPECT_NE(dynamic_cast<ItemGetRewardAd*>(r->GetRewardGiver()), nullptr);
+            }
+            if (wheel) {
+                EXPECT_NE(dynamic_cast<SpinningWheelAd*>(r->GetRewardGiver()), nullptr);
             }
         }
     }

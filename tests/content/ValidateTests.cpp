@@ -17,6 +17,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 std::vector<std::string> Lines(const ValidationReport& report) {
     std::vector<std::string> lines;
@@ -29,8 +30,8 @@ std::vector<std::string> Lines(const ValidationReport& report) {
 TEST(Validate, TheShippedContentKeepsEveryRule) {
     const ValidationReport report = ValidateContent(Content::FromFolder(VZ_TEST_CONTENT_DIR));
     EXPECT_THAT(Lines(report), ElementsAre());
-    // The wheel is not in this content yet: told, not broken.
-    EXPECT_THAT(report.AbsentNotes(), ElementsAre(HasSubstr("[wheel-rewards] not in this content")));
+    // Every rule finds its objects in the shipped content: the wheel's rewards too.
+    EXPECT_THAT(report.AbsentNotes(), IsEmpty());
 }
 
 enum class In { Scene, Template, Added };

@@ -21,12 +21,13 @@ std::string Vezer() { return std::string(VZ_TEST_BIN_DIR) + "/vezer"; }
 } // namespace
 
 // The autoplay bot plays as a person would, from wherever the data folder stands: a playing
-// run wins kRoomsPerRun rooms; a probe runs until the bot has started the next room.
+// run wins kRoomsPerRun rooms; a probe runs until the bot has started the next room (at a
+// menu that offers the wheel of fortune it spins first).
 std::vector<std::string> ChildCommand(const ChildRun& run) {
     std::vector<std::string> args = {Vezer(), "--headless", "--autoplay", "--quiet", "--seed", std::to_string(run.seed),
                                      "--data-dir", run.dataDir};
     if (!run.transcript.empty()) args.insert(args.end(), {"--transcript", run.transcript});
-    if (run.purpose == ChildPurpose::Probe) args.insert(args.end(), {"--rooms", "1", "--until", "15"});
+    if (run.purpose == ChildPurpose::Probe) args.insert(args.end(), {"--rooms", "1", "--until", "45"});
     else args.insert(args.end(), {"--rooms", std::to_string(kRoomsPerRun)});
     return args;
 }

@@ -29,6 +29,17 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+// What a run's purchases cost, from its transcript's shop records.
+int SpentInTheShop(const fs::path& transcript) {
+    std::ifstream in(transcript);
+    int spent = 0;
+    for (std::string line; std::getline(in, line);) {
+        const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+        if (j.is_object() && j.value("kind", "") == "shop" && j.contains("bought")) spent += j.value("price", 0);
+    }
+    return spent;
+}
+
 int RunsWanted() {
     const char* text = std::getenv("CRASH_RUNS");
     const int runs = text ? std::atoi(text) : 0;
@@ -311,7 +322,8 @@ TEST_F(CrashConsistency, KilledWhileTheDiskIsFullTheGameKeepsWhatItHadSavedAndPl
     const DataFolderState end = ReadDataFolder(data.string(), (work / "copy").string(), roomCount);
     for (const auto& p : end.problems) ADD_FAILURE() << p;
     EXPECT_EQ(end.Int("ProgressRoom"), saved.Int("ProgressRoom") + kRoomsPerRun);
-    EXPECT_GT(end.Int(kWalletKey), saved.Int(kWalletKey));
+    // The rooms paid into the wallet (what the shop took out of it on the way is no loss).
+    EXPECT_GT(end.Int(kWalletKey) + SpentInTheShop(work / "play.jsonl"), saved.Int(kWalletKey));
     RecordProperty("killed_on_a_full_disk", kills);
 }
 

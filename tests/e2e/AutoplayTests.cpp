@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <set>
 #include <fstream>
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
@@ -139,18 +140,24 @@ TEST_F(Autoplay, AFreshProfileWinsEveryShippedRoomAndAPassOfTheShuffledReplay) {
     EXPECT_EQ(run.summary["skill"], "perfect");
     ExpectHitsByTrapAddUp(run.summary);
     ExpectNoHitInAnyRoom(run.summary);
-    // On the way it bought a pet and a skin in the shop, and wears and takes along what it chose last.
+    // On the way it bought a pet and a skin in the shop, and wears and takes along what it chose
+    // last: the last of the catalogue bought, or (over 33 rooms) one the wheel gave on the way.
     const auto& collection = run.summary["collection"];
     std::set<std::string> kinds;
     for (const auto& b : collection["bought"]) kinds.insert(b["kind"].get<std::string>());
     EXPECT_EQ(kinds, (std::set<std::string>{"pet", "skin"}));
     EXPECT_GE(collection["pets"].size(), 2u);
     EXPECT_GE(collection["skins"].size(), 2u);
-    EXPECT_EQ(collection["pet"], collection["pets"].back());
-    EXPECT_EQ(collection["skin"], collection["skins"].back());
+    const auto owned = [](const nlohmann::json& list, const nlohmann::json& one) {
+        return std::find(list.begin(), list.end(), one) != list.end();
+    };
+    EXPECT_TRUE(owned(collection["pets"], collection["pet"])) << collection.dump();
+    EXPECT_TRUE(owned(collection["skins"], collection["skin"])) << collection.dump();
+    EXPECT_NE(collection["skin"], collection["skins"].front()) << "a skin of its own choice, not the first";
+    EXPECT_NE(collection["pet"], collection["pets"].front()) << "a pet of its own choice, not the first";
 }
 
-// From a fresh profile: the first pet comes with the menu after the second room, the bot buys
+// From a fresh profile: the first pet comes in the gift box after the second room, the bot buys
 // the next one as soon as its coins allow (after the third), chooses it, and the bird fetches
 // the coin clusters of the next room, whose coins count them.
 TEST_F(Autoplay, TheBotBuysAPetAndTheBirdFetchesClustersInTheNextRoom) {
@@ -161,7 +168,12 @@ TEST_F(Autoplay, TheBotBuysAPetAndTheBirdFetchesClustersInTheNextRoom) {
     EXPECT_EQ(collection["bought"][0]["kind"], "pet");
     EXPECT_EQ(collection["bought"][0]["name"], "Crow");
     EXPECT_EQ(collection["bought"][0]["price"], 1500);
-    EXPECT_EQ(collection["pets"], nlohmann::json::array({"TOUCAN", "CROW"}));
+    // The gift box's toucan, the crow bought, and any pet the wheel paid after the fourth room.
+    std::size_t wheelPets = 0;
+    for (const auto& spin : run.summary["wheel"]["paid"]) wheelPets += spin["paid"] == "a pet";
+    ASSERT_EQ(collection["pets"].size(), 2 + wheelPets);
+    EXPECT_EQ(collection["pets"][0], "TOUCAN");
+    EXPECT_EQ(collection["pets"][1], "CROW");
     EXPECT_EQ(collection["pet"], "CROW");
     EXPECT_TRUE(ReadAll(dir / "shop.out").find("bought the pet Crow for 1500 coins") != std::string::npos);
 
@@ -182,6 +194,50 @@ TEST_F(Autoplay, TheBotBuysAPetAndTheBirdFetchesClustersInTheNextRoom) {
     // The room after the purchase counts its clusters' coins (doubled, with the double gold).
     const auto& last = run.summary["rooms"].back();
     EXPECT_GE(last["coins"].get<int>(), 40 * clusters);
+}
+
+// From a fresh profile: the gift box after the second room (opened: the first pet), the
+// village greeting after the third and with it the village's first visit (its first milestone
+// choice built, then back to the menu), and
+// after the fourth the wheel opens by itself with its free spin, which the bot takes and
+// which pays; twelve hours on the wall clock later the next spin is free again.
+TEST_F(Autoplay, TheGiftBoxTheVillageGreetingAndTheWheelsFreeSpinsComeInTurn) {
+    // Room 5 is well under way at 400 s of simulated time (the free spin came at about 330 s).
+    Run run = Play("gifts", "--seed 3 --rooms 6", "400 clock +43300\n");
+    ASSERT_EQ(run.code, 0) << ReadAll(dir / "gifts.out");
+    std::ifstream in(run.transcript);
+    std::string line;
+    std::vector<std::string> steps;
+    while (std::getline(in, line)) {
+        const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+        if (!j.is_object()) continue;
+        const auto text = [&](const char* key) { return j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : std::string(); };
+        if (text("next") == "gift") steps.push_back("gift after room 2");
+        if (text("gift") == "opened") steps.push_back("box opened");
+        if (text("pet") == "TOUCAN" && j.value("number", -1) == 0) steps.push_back("pet 0");
+        if (text("gift") == "village") steps.push_back("greeting");
+        if (text("kind") == "scene" && text("name") == "BuildingScene") steps.push_back("village");
+        if (text("kind") == "village" && j.contains("milestone")) steps.push_back("milestone built");
+        // The menu the village's close button goes back to.
+        if (text("kind") == "scene" && text("name") == "MenuScene" && !steps.empty() && steps.back() == "milestone built")
+            steps.push_back("menu");
+        if (text("kind") == "wheel" && j.contains("spin")) steps.push_back(text("spin") + " spin");
+    }
+    ASSERT_GE(steps.size(), 9u) << ReadAll(dir / "gifts.out");
+    EXPECT_EQ(std::vector<std::string>(steps.begin(), steps.begin() + 8),
+              (std::vector<std::string>{"gift after room 2", "pet 0", "box opened", "greeting", "village", "milestone built", "menu",
+                                        "free spin"}));
+    EXPECT_EQ(run.summary["milestone_buildings"].get<int>(), 2) << "the greeting's visit and the sixth room's";
+    const auto& wheel = run.summary["wheel"];
+    int free = 0;
+    for (const auto& spin : wheel["paid"]) free += spin["kind"] == "free";
+    EXPECT_EQ(free, 2) << "the spin after the fourth room and the one twelve hours later";
+    EXPECT_EQ(wheel["spins"].get<std::size_t>(), wheel["paid"].size()) << "every spin paid something";
+    EXPECT_TRUE(ReadAll(dir / "gifts.out").find("wheel: ") != std::string::npos);
+    // What the wheel paid in coins is not counted as the rooms' coins.
+    int rooms = 0;
+    for (const auto& r : run.summary["rooms"]) rooms += r["coins"].get<int>();
+    EXPECT_EQ(run.summary["coins"].get<int>(), rooms);
 }
 
 // The same seed gives the same run: the bot decides only from what the game shows.

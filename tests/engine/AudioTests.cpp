@@ -205,5 +205,25 @@ TEST_F(AudioToolkit, SoundFilesAreUsedOnlyFromInsideTheContentFolder) {
     }
 }
 
+TEST_F(AudioToolkit, AnItemGivenAnotherFileInPlayPlaysTheNewFile) {
+    // The path is put together at the first play and kept: an entry replaced under the same
+    // name must not go on playing the old file.
+    Audio::Play("MenuMusic");
+    EXPECT_EQ(Newest("MenuMusic")->file, "audio/menu.ogg");
+    auto* catalog = runtime->GetContent().GetCatalog<AudioItem>();
+    ASSERT_NE(catalog, nullptr);
+    AudioItem item = *catalog->Get("MenuMusic");
+    item.file = "audio/other.ogg";
+    catalog->Put("MenuMusic", item);
+    Audio::Play("MenuMusic");
+    EXPECT_EQ(Newest("MenuMusic")->file, "audio/other.ogg");
+    item.file = "../outside.ogg";
+    catalog->Put("MenuMusic", item);
+    log.Clear();
+    Audio::Play("MenuMusic");
+    EXPECT_EQ(Newest("MenuMusic")->file, "");
+    EXPECT_EQ(log.CountAtLeast(LogLevel::Error), 1);
+}
+
 } // namespace
 } // namespace vz::test

@@ -87,6 +87,23 @@ TEST_F(PhysicsRays, TheNearestHitWinsWhateverTheCreationOrder) {
     EXPECT_THAT(order, ::testing::ElementsAre("Near", "Middle", "Far"));
 }
 
+TEST_F(PhysicsRays, EqualDistancesGoToTheColliderCreatedFirstWhateverItsPlaceInTheWorld) {
+    // The newest collider takes the slot a destroyed one left, so the world holds it first.
+    Runtime& rt = Play({Box("Old", 9), Box("First", 3), Box("Second", 3)});
+    Objects::Destroy(&Find("Old"));
+    rt.RunFrames(1);
+    SceneObject* newest = rt.CreateObject("Newest");
+    newest->SetPosition({0, 0, 3});
+    newest->AddComponent<BoxCollider>();
+    const auto all = Physics::RaycastAll(kAlongZ);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all.front().object->Name(), "First");
+    EXPECT_EQ(HitName(Physics::Raycast(kAlongZ)), "First");
+    Objects::Destroy(&Find("First"));
+    rt.RunFrames(1);
+    EXPECT_EQ(HitName(Physics::Raycast(kAlongZ)), "Second");
+}
+
 TEST_F(PhysicsRays, RaysMeetEachShapeWhereItStandsNow) {
     struct Case {
         const char* what;

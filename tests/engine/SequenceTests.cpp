@@ -117,6 +117,31 @@ TEST_F(Sequences, AChainOfCyclesNeverGrowsTheStack) {
     EXPECT_EQ(runtime->GetScheduler().ActiveCount(), 1);
 }
 
+TEST_F(Sequences, ARecordUsedAgainCarriesNothingOfTheSequenceThatEnded) {
+    // Ended sequences' frames and task records serve the next starts: a new sequence starts
+    // with a fresh wait, and the ended one's handle neither runs nor stops it.
+    SequenceHandle ended = stepper->Start(stepper->Child("first", 0.0));
+    bool open = false;
+    auto gate = [&open] { return open; };
+    SequenceHandle waiting = stepper->Start([](auto ready) -> Sequence {
+        co_await Until(ready);
+        Journal::Add("gate " + std::to_string(Time::FrameCount()));
+    }(gate));
+    runtime->RunFrames(2);
+    EXPECT_FALSE(runtime->GetScheduler().IsRunning(ended));
+    stepper->Stop(waiting);
+    runtime->Frame();   // both records free now
+    SequenceHandle next = stepper->Start(stepper->Waits(0.3, 0.0));
+    SequenceHandle other = stepper->Start(stepper->Child("second", 0.1));
+    EXPECT_NE(next.id, ended.id);
+    stepper->Stop(ended);
+    stepper->Stop(waiting);
+    open = true;
+    runtime->RunFrames(4);
+    EXPECT_FALSE(runtime->GetScheduler().IsRunning(other));
+    EXPECT_THAT(Journal::Entries(), ElementsAre("first done 1", "start 3", "second done 4", "game 6", "real 7"));
+}
+
 TEST_F(Sequences, StopAllEndsChainedAndStartedSequences) {
     stepper->Start(stepper->Cycle());
     stepper->Start(stepper->Parent());

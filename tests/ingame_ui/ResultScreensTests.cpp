@@ -552,7 +552,8 @@ INSTANTIATE_TEST_SUITE_P(Progress, AfterTheRoom,
                                            NextCase{6, 1, AfterRoom::Menu}, NextCase{7, 0, AfterRoom::Menu}, NextCase{9, 0, AfterRoom::Village},
                                            NextCase{9, 1, AfterRoom::Menu}, NextCase{12, 0, AfterRoom::Village}));
 
-TEST_F(ResultScreens, TheGiftBranchIsToldAndEndsAtTheMenuUntilTheGiftScreenIsBuilt) {
+// A result-screen set whose level-completed screen has no gift canvas still ends the room.
+TEST_F(ResultScreens, WithoutAGiftScreenTheGiftBranchIsToldAndEndsAtTheMenu) {
     content->AddScene("MenuScene", R"({"objects": []})");
     EnterOneRoom();
     PlayerData::SetProgressRoom(1);
@@ -562,8 +563,9 @@ TEST_F(ResultScreens, TheGiftBranchIsToldAndEndsAtTheMenuUntilTheGiftScreenIsBui
     Click("EndScreens/Level/NoThanks");
     Level().OnAnimEventDoubleReward();
     EXPECT_TRUE(WarnedOf("next: gift"));
-    EXPECT_TRUE(WarnedOf("The gift is not part of this build yet; back to the menu"));
-    Seconds(1.2);   // 0.5 s, then the fade
+    Seconds(0.6);
+    EXPECT_TRUE(WarnedOf("there is no gift screen to open (gift); back to the menu"));
+    Seconds(0.6);   // then the fade
     EXPECT_EQ(SceneName(), "MenuScene");
 }
 

@@ -176,6 +176,8 @@ TEST(ReturningPlayer, TheChapterBannerKeepsClearOfEveryButtonOnEveryScreen) {
         const UiRect banner = rect("PopupText");
         for (const char* button : {"Title", "BookButton", "ScrollButton", "PlayButton", "ShopButton", "VillageButton", "WheelButton",
                                    "SettingsButton", "ShopButton/Padlock/Chapter", "VillageButton/Padlock/Chapter"}) {
+            // The wheel's button shows from room progress 4 (in the row of SHOP and VILLAGE).
+            if (!run.GetRuntime().FindByPath("MenuCanvas/MainScreen/" + std::string(button))->ActiveInHierarchy()) continue;
             const UiRect b = rect(button);
             const bool apart = b.x >= banner.x + banner.width || banner.x >= b.x + b.width || b.y >= banner.y + banner.height ||
                                banner.y >= b.y + b.height;
@@ -188,10 +190,12 @@ TEST(ReturningPlayer, TheScrollOpensWithNoEmptyStretchAboveItsFirstRoom) {
     for (const int progress : {1, 2, 5, 9}) {
         SCOPED_TRACE(progress);
         ShippedRun run;
-        ASSERT_TRUE(run.Start(std::string(kReturning) + "0 pref ProgressRoom int " + std::to_string(progress) +
-                              "\n4 press MenuCanvas/MainScreen/ScrollButton/Face\n"))
+        // From room progress 4 the wheel of fortune opens by itself first: it is closed.
+        ASSERT_TRUE(run.Start(std::string(kReturning) + "0 pref SpinningWheelUnlocked int 1\n0 pref ProgressRoom int " +
+                              std::to_string(progress) + "\n3.6 press MenuCanvas/SpinningWheel/CloseButton\n" +
+                              "4.2 press MenuCanvas/MainScreen/ScrollButton/Face\n"))
             << run.Error();
-        run.RunUntil(5.0);
+        run.RunUntil(5.2);
         const ScrollRect* scroll = run.GetRuntime().FindFirst<ScrollRect>();
         ASSERT_NE(scroll, nullptr);
         const float at = scroll->NormalizedPosition().y;

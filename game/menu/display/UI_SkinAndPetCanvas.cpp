@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/InGameEvents.h"
 #include "game/core/PlayerData.h"
+#include "game/core/Utility.h"
 #include "game/ingame_ui/CanvasAndCamera.h"
 #include "game/ingame_ui/InGameUICharacter.h"
 #include "game/menu/rewards/RewardManager.h"
@@ -17,11 +18,6 @@
 #include "platform/Transcript.h"
 
 namespace {
-void PutOnLayer(vz::SceneObject& o, int layer) {
-    o.SetLayer(layer);
-    for (vz::SceneObject* child : o.Children()) PutOnLayer(*child, layer);
-}
-
 // Removes every model from the slot at once (switched off and taken out, so a model put in
 // within the same frame is the only one there); they go at the end of the frame.
 void EmptySlot(vz::SceneObject& spawn) {
@@ -157,7 +153,7 @@ void UI_SkinAndPetCanvas::PutUnderSpawnPoint(vz::SceneObject& model) {
     vz::SceneObject* spawn = _petSpawnPosition.Get();
     if (!spawn) return;
     // Drawn by the effect camera with the rest of the display, every part of it.
-    PutOnLayer(model, spawn->Layer());
+    Utility::SetLayerInChildren(model, spawn->Layer());
     model.SetParent(spawn, false);
     model.SetLocalPosition(vz::Vec3(0.f));
     model.SetLocalRotation(vz::kIdentity);
@@ -218,6 +214,13 @@ void UI_SkinAndPetCanvas::SetAndShowPet(vz::SceneObject* pet) {
 
 void UI_SkinAndPetCanvas::PetZoom() {
     if (InGameUICharacter* group = PetUI()) group->MovePetToPosition(Place(_endPetMarker, _endPetPosition));
+}
+
+void UI_SkinAndPetCanvas::MenuPetShown(bool shown) {
+    UI_SkinAndPetCanvas* display = Instance.Get();
+    if (!display) return;
+    if (!shown) display->HidePet();
+    else if (display->Started()) display->ShowPetInMenuScreen();
 }
 
 void UI_SkinAndPetCanvas::HidePet() {

@@ -40,6 +40,9 @@ public:
     void ShowPetInMenuScreen();
     // Empties the pet slot and hides it.
     void HidePet();
+    // The chosen pet beside the menu, or not (a screen opening over the menu), on the scene's
+    // display; nothing without one. Shown again only once the display has started.
+    static void MenuPetShown(bool shown);
     void PetZoom();
     void StartVictoryAnimCharacter();
     float CalcuclateAspectRatio();
