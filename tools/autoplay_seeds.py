@@ -17,7 +17,7 @@ by tools/plot_curve.py from the JSON), and checks that the curve keeps its rules
 
 The rules: each chapter begins with fewer hits a room than the chapter before ends with; after
 room 3 no room the human skill wins without a hit on most seeds; no room where it dies four
-times in one scene on most seeds; the perfect skill never killed.
+times in one scene on most seeds; the perfect skill never killed nor hit.
 
 Exits 1 when a run did not win every room it was asked for, or (with --curve) when the
 curve breaks a rule.
@@ -148,6 +148,8 @@ def broken_rules(table, seeds, perfect_seeds):
             broken.append("room %d: the human skill won it on %d of %d seeds" % (row["room"], row["won"], seeds))
         if row["perfect_deaths"]:
             broken.append("room %d: the perfect skill was killed %d times" % (row["room"], row["perfect_deaths"]))
+        if row["perfect_hits"]:
+            broken.append("room %d: the perfect skill was hit %d times" % (row["room"], row["perfect_hits"]))
         if row["perfect_won"] < perfect_seeds:
             broken.append("room %d: the perfect skill won it on %d of %d seeds" % (row["room"], row["perfect_won"], perfect_seeds))
     return broken
@@ -167,17 +169,20 @@ def curve_table(table, seeds):
 def page(table, seeds, broken, plot_name):
     text = ["# The difficulty curve", "",
             "Made by `make curve` (`tools/autoplay_seeds.py --curve`, the plot by `tools/plot_curve.py` from",
-            "`curve.json`); change a room in `tools/make_rooms.py` (its level in `ROOMS`), regenerate and run it",
+            "`curve.json`); change a room in `tools/make_rooms.py` (its level or its layout in `ROOMS`), regenerate and run it",
             "again to see the curve move. The bot plays every room of the list from a fresh profile, as a",
             "person (`--autoplay-skill human`) and as the perfect player, over seeds 1 to %d each. The hits and" % seeds,
             "deaths are the human skill's means over the seeds, room by room; a room's worst scene is the",
             "most deaths it took in one scene on any seed.", ""]
     if plot_name:
         text += ["![Hits and deaths a room, human skill, over %d seeds](%s)" % (seeds, plot_name), ""]
-    text += ["The rules the curve keeps: the rooms grow harder along the list and each chapter begins a",
-             "little easier than the last room of the one before; after room %d no room is won without a hit" % FREE_ROOMS,
-             "on most seeds; in none does the human skill die %d times in one scene on most seeds (that would" % TOO_MANY_DEATHS,
-             "push a person to the skip an ad pays for); the perfect skill is never killed.", ""]
+    text += ["The rules the tool checks (it exits with 1 when one breaks): each chapter begins with fewer hits",
+             "a room than the chapter before ends with; after room %d no room is won without a hit on most" % FREE_ROOMS,
+             "seeds; in none does the human skill die %d times in one scene on most seeds (that would push a" % TOO_MANY_DEATHS,
+             "person to the skip an ad pays for); the perfect skill is never killed, nor even hit. The rooms'",
+             "levels climb along each chapter (longer paths, more traps, shorter safe moments), and the hits",
+             "rise from chapter to chapter; room by room they follow the trend with some rooms a little above",
+             "or below it (a room's layout, more than its level, decides how often a person is caught).", ""]
     text += [curve_table(table, seeds)]
     text += ["Every rule holds." if not broken else "Broken:\n\n" + "\n".join("- " + b for b in broken), ""]
     return "\n".join(text)
