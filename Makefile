@@ -10,13 +10,14 @@ PRESET ?= release
 # and groff to read the man page.
 PACKAGING_PACKAGES := dpkg-dev file desktop-file-utils groff-base
 
-# Debian packages the build, the tests and the window need (python3 makes the man page).
+# Debian packages the build, the tests and the window need (python3 makes the man page;
+# python3-matplotlib draws the difficulty curve's plot, docs/curve.md).
 PACKAGES := cmake ninja-build g++ pkg-config ccache \
             libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev \
             libsqlite3-dev libspdlog-dev libfmt-dev libglm-dev libcli11-dev \
             libcurl4-openssl-dev \
             libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev \
-            fonts-dejavu-core python3 \
+            fonts-dejavu-core python3 python3-matplotlib \
             $(PACKAGING_PACKAGES)
 
 # The page in a browser (docs/web.md): Debian's emscripten builds it (with the game's header-only
@@ -44,11 +45,16 @@ FUZZ_PARALLEL ?= 1
 CRASH_RUNS ?= 20
 SOAK_ROOMS ?= 2000
 
+# `make curve` measures the difficulty curve (docs/curve.md): both skills of the bot over
+# CURVE_SEEDS seeds, the table, the page and the plot, with Debian's python3 (its matplotlib).
+CURVE_SEEDS ?= 1-20
+CURVE_PYTHON ?= /usr/bin/python3
+
 # `make install` puts the game under PREFIX (docs/packaging.md tells the layout).
 PREFIX ?= /usr/local
 
 .PHONY: deps fuzz-deps web-deps configure build run test bench asan-test fuzz-build fuzz fuzz-long fuzz-ci sounds clean \
-        crash tsan-test asan-autoplay soak install deb deb-check web web-serve web-test
+        crash tsan-test asan-autoplay soak curve install deb deb-check web web-serve web-test
 
 deps: NEED = $(PACKAGES)
 fuzz-deps: NEED = $(PACKAGES) $(FUZZ_PACKAGES)
@@ -147,6 +153,10 @@ crash: build
 
 soak: build
 	@tools/soak.py --vezer build/bin/vezer --rooms $(SOAK_ROOMS)
+
+curve: build
+	@$(CURVE_PYTHON) tools/autoplay_seeds.py --curve --vezer build/bin/vezer --seeds $(CURVE_SEEDS) --jobs $(JOBS) \
+	  --json docs/curve.json --page docs/curve.md --plot docs/curve.png
 
 fuzz-build: fuzz-deps
 	@cmake --preset fuzz $(if $(CI),-DVZ_WERROR=ON,) >/dev/null

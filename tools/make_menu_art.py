@@ -30,6 +30,8 @@ import os
 import struct
 import zlib
 
+from relic_models import RELICS as MODELS
+
 SIZE = 256
 
 
@@ -423,10 +425,63 @@ def northern_crown():
                  (jewel, [("circle", 44, 120, 7), ("circle", 116, 120, 7)], False), (ruby, [("ellipse", 80, 120, 12, 9)], False)])
 
 
-RELICS = {
+# The picture of a relic drawn after its model seen from the front (tools/relic_models.py):
+# the parts from the farthest to the nearest, a box as its face, a sphere as an ellipse with a
+# glint, a cylinder as its side and its top (or its face, turned towards the viewer), a
+# capsule as a rounded stroke; the model's units at MODEL_PIXELS pixels.
+MODEL_PIXELS = 95
+
+
+def model_picture(parts):
+    def at(x, y):
+        return ICON / 2 + x * MODEL_PIXELS, ICON / 2 - y * MODEL_PIXELS
+
+    def turned(u, v, rz):
+        a = math.radians(rz)
+        return u * math.cos(a) - v * math.sin(a), u * math.sin(a) + v * math.cos(a)
+
+    layers = []
+    for p in sorted(parts, key=lambda p: -p[1][2]):
+        primitive, (x, y, _), (sx, sy, sz), colour = p[:4]
+        rx, _, rz = p[4] if len(p) > 4 else (0, 0, 0)
+        colour = rgb(colour)
+        if rx == 90:
+            sy = sz
+        if primitive == "Box" or (primitive == "Cylinder" and rx != 90):
+            corners = [turned(u, v, rz) for u, v in ((-sx / 2, -sy / 2), (sx / 2, -sy / 2), (sx / 2, sy / 2), (-sx / 2, sy / 2))]
+            layers.append((colour, [("poly", [at(x + u, y + v) for u, v in corners])], False))
+            if primitive == "Cylinder":
+                tx, ty = turned(0, sy / 2, rz)
+                cx, cy = at(x + tx, y + ty)
+                layers.append((shade(colour, 1.25), [("ellipse", cx, cy, sx / 2 * MODEL_PIXELS, sx / 7 * MODEL_PIXELS, -rz)], False))
+            else:
+                top = [turned(u, v, rz) for u, v in ((-sx / 2, sy / 2 - min(sy, sx) * 0.12), (sx / 2, sy / 2 - min(sy, sx) * 0.12),
+                                                     (sx / 2, sy / 2), (-sx / 2, sy / 2))]
+                layers.append((shade(colour, 1.2), [("poly", [at(x + u, y + v) for u, v in top])], False))
+        elif primitive == "Cylinder":
+            cx, cy = at(x, y)
+            layers.append((shade(colour, 0.75), [("circle", cx, cy, sx / 2 * MODEL_PIXELS)], False))
+            layers.append((colour, [("circle", cx, cy, sx / 2 * MODEL_PIXELS * 0.86)], False))
+        elif primitive == "Capsule":
+            half = max(sy - sx, 0.0) / 2
+            ax, ay = turned(0, -half, rz)
+            bx, by = turned(0, half, rz)
+            layers.append((colour, [("line", *at(x + ax, y + ay), *at(x + bx, y + by), sx * MODEL_PIXELS)], False))
+        else:   # a sphere
+            cx, cy = at(x, y)
+            layers.append((colour, [("ellipse", cx, cy, sx / 2 * MODEL_PIXELS, sy / 2 * MODEL_PIXELS, -rz)], False))
+            if sx > 0.15:
+                gx, gy = at(x - sx * 0.18, y + sy * 0.2)
+                layers.append((shade(colour, 1.45), [("ellipse", gx, gy, sx * 0.12 * MODEL_PIXELS, sy * 0.08 * MODEL_PIXELS, -30)], False))
+    return icon(layers)
+
+
+# The first relics have pictures drawn by hand; the others are drawn after their models.
+DRAWN = {
     "JUNGLE_TRAP": jungle_trap, "FLUTE_RELIC": flute, "GLOBE_RELIC": globe, "TOTEM_RELIC": totem, "DESERT_TRAP": desert_trap,
     "POTION_RELIC": potion, "SKULL_RELIC": skull, "SNOW_TRAP": snow_trap, "NORTHERN_CROWN_RELIC": northern_crown,
 }
+RELICS = {kind: DRAWN.get(kind, lambda parts=parts: model_picture(parts)) for kind, (_, _, parts) in MODELS.items()}
 LOCKED = (74, 79, 90)
 PIECES = 3
 

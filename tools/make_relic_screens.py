@@ -18,12 +18,10 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_rooms import ROOMS, dump_object, write_outputs  # noqa: E402
+from make_relics import relic_kinds  # noqa: E402
+from relic_models import RELICS  # noqa: E402
 
-NAMES = {
-    "JUNGLE_TRAP": "Jungle Trap", "FLUTE_RELIC": "Flute", "GLOBE_RELIC": "Globe", "TOTEM_RELIC": "Totem",
-    "DESERT_TRAP": "Desert Trap", "POTION_RELIC": "Potion", "SKULL_RELIC": "Skull", "SNOW_TRAP": "Snow Trap",
-    "NORTHERN_CROWN_RELIC": "Northern Crown",
-}
+NAMES = {kind: name for kind, (_, name, _) in RELICS.items()}
 SLOTS_PER_PAGE = 6
 BROWN = "#4a2708"
 # Counter colours by completed passes: 1, 2, 3 and more.
@@ -72,14 +70,6 @@ def button(path, component, method, color="#f2a33a", size=(150, 120), pos=(0, 0)
     if label:
         obj["children"] = [{"name": "Label", "components": [stretch(), text(label, 56)]}]
     return obj
-
-
-def relic_kinds():
-    kinds = []
-    for _, relic in ROOMS:
-        if relic not in kinds:
-            kinds.append(relic)
-    return kinds
 
 
 def book():
@@ -149,7 +139,7 @@ def book():
 
 def scroll():
     groups = []
-    for r, (chapter, kind) in enumerate(ROOMS):
+    for r, (chapter, kind, _, _) in enumerate(ROOMS):
         path = "scroll/View/Content/Room%d" % r
         groups.append({"name": "Room%d" % r, "components": [
             rect((860, 240)), {"type": "CanvasGroup", "alpha": 0.3, "blocksRaycasts": False, "interactable": False},

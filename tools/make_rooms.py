@@ -6,6 +6,7 @@ Deterministic: the same script writes the same files, byte for byte. Run it from
 
     python3 tools/make_rooms.py            # writes the files
     python3 tools/make_rooms.py --check    # exits 1 when the files on disk differ
+    python3 tools/make_rooms.py --table    # prints the rooms as a table (docs/heroine-and-traps.md)
 
 Every scene follows the rules the movement and the coin placement rely on:
   * the start marker and the first path point stand at the world origin, so the
@@ -160,22 +161,55 @@ CHAPTERS = {
              "trunk": "#6b4a2e", "pine": "#2f5d50", "cap": "#ffffff", "ice": "#bfe6ff"},
 }
 
-# The room list: room 0 in the jungle, then three jungle, three desert and two snow rooms,
-# so the shuffled replay's jungle–desert–snow pattern has two whole passes.
+# The room list, one room a relic: room 0 in the jungle (the tutorial), then eleven jungle,
+# eleven desert and ten snow rooms, so the shuffled replay's jungle–desert–snow pattern has
+# ten whole passes (thirty rooms). Each room's level sets how hard it is (its first scene
+# plays at that level, the next two one and two above it): the levels climb along the list,
+# and each chapter begins a few levels below the last room of the chapter before.
 ROOMS = [
-    ("JUNGLE", "JUNGLE_TRAP"),
-    ("JUNGLE", "FLUTE_RELIC"),
-    ("JUNGLE", "GLOBE_RELIC"),
-    ("JUNGLE", "TOTEM_RELIC"),
-    ("DESERT", "DESERT_TRAP"),
-    ("DESERT", "POTION_RELIC"),
-    ("DESERT", "SKULL_RELIC"),
-    ("SNOW", "SNOW_TRAP"),
-    ("SNOW", "NORTHERN_CROWN_RELIC"),
+    ("JUNGLE", "JUNGLE_TRAP", 0, 0),
+    ("JUNGLE", "FLUTE_RELIC", 3, 0),
+    ("JUNGLE", "GLOBE_RELIC", 6, 0),
+    ("JUNGLE", "TOTEM_RELIC", 9, 0),
+    ("JUNGLE", "MASK_RELIC", 13, 7),
+    ("JUNGLE", "DRUM_RELIC", 14, 0),
+    ("JUNGLE", "IDOL_RELIC", 15, 2),
+    ("JUNGLE", "HORN_RELIC", 16, 5),
+    ("JUNGLE", "BRACELET_RELIC", 17, 3),
+    ("JUNGLE", "NECKLACE_RELIC", 18, 9),
+    ("JUNGLE", "SHIELD_RELIC", 19, 1),
+    ("JUNGLE", "DAGGER_RELIC", 20, 9),
+    ("DESERT", "DESERT_TRAP", 19, 9),
+    ("DESERT", "POTION_RELIC", 20, 11),
+    ("DESERT", "SKULL_RELIC", 21, 10),
+    ("DESERT", "EMERALD_TABLET_RELIC", 22, 11),
+    ("DESERT", "GLODEN_IDOL_RELIC", 23, 7),
+    ("DESERT", "POT_RELIC", 24, 5),
+    ("DESERT", "SCROLL_RELIC", 25, 6),
+    ("DESERT", "COINS_RELIC", 26, 9),
+    ("DESERT", "STATUE_RELIC", 27, 2),
+    ("DESERT", "BOX_RELIC", 28, 10),
+    ("DESERT", "POISON_RING_RELIC", 29, 0),
+    ("SNOW", "SNOW_TRAP", 26, 9),
+    ("SNOW", "NORTHERN_CROWN_RELIC", 27, 4),
+    ("SNOW", "TELESCOPE_RELIC", 28, 4),
+    ("SNOW", "NAUTILS_CUP_RELIC", 29, 11),
+    ("SNOW", "DIVING_HELMET_RELIC", 30, 4),
+    ("SNOW", "HELMET_RELIC", 31, 11),
+    ("SNOW", "SWORD_RELIC", 32, 6),
+    ("SNOW", "UNICORN_RELIC", 33, 7),
+    ("SNOW", "BOOK_RELIC", 34, 5),
+    ("SNOW", "GEMS_RELIC", 35, 0),
 ]
 SCENES_PER_ROOM = 3
 # The last room plays a second layout of its scenes.
-VARIANT_ROOMS = {8: "PATH_1"}
+VARIANT_ROOMS = {len(ROOMS) - 1: "PATH_1"}
+
+
+def room_seed(text, room):
+    """The seed of a room's draws: its layout number picks another of its possible layouts."""
+    layout = ROOMS[room][3]
+    return text if layout == 0 else "%s-%d" % (text, layout)
 
 
 def scene_name(room, scene):
@@ -347,12 +381,31 @@ def fits(kind, points, i):
 
 
 def difficulty(room, scene):
-    return room * SCENES_PER_ROOM + scene
+    return ROOMS[room][2] + scene
+
+
+# From this level on the points of two traps keep one safe point between them, not two.
+SPACED_LEVEL = 14
+
+
+def scene_size(d):
+    """A scene's path points and the traps it asks for at difficulty d: up to the first
+    rooms' 12 the path grows by two points and a trap every three levels; after it by a
+    point and a half and a trap every two levels, so a person meets more traps in a row."""
+    if d < 12:
+        return min(24 + (d * 2) // 3, 42), 1 + d // 3
+    return min(30 + (d * 3) // 2, 80), 2 + (d * 2) // 3
+
+
+def kind_weight(kind, d):
+    """How many of a kind a scene takes against one of each other kind: from level 12 on,
+    twice as many spears and spike beds, the traps a person must time step by step."""
+    return 2 if d >= 12 and kind in ("spear", "spike") else 1
 
 
 def plan_scene(rng, room, scene, harder=0, missing=()):
     d = difficulty(room, scene) + harder
-    count = min(24 + (d * 2) // 3, 42)
+    count, trap_count = scene_size(d)
     for _ in range(200):
         # After room 0 the straight stretches are longer: the creatures and the shooting
         # traps need them.
@@ -362,18 +415,21 @@ def plan_scene(rng, room, scene, harder=0, missing=()):
     else:
         raise SystemExit("no path found for %s" % scene_name(room, scene))
     last = len(points) - 1
-    checkpoint_count = 3 if count < 34 else 4
+    checkpoint_count = 3 if count < 34 else 4 if count < 48 else count // 12
     checkpoints = [round(last * (k + 1) / (checkpoint_count + 1)) for k in range(checkpoint_count)]
     # Traps stand between checkpoints, never on a checkpoint, the start or near the exit.
-    trap_count = 1 + d // 3
     if room == 0:
         trap_count = [1, 1, 2][scene]
     forbidden = set()
+    # From level 12 on, where the traps stand close, the points after each checkpoint and at
+    # the start stay free a little longer: a breather, and a run of coins (the coins keep off a
+    # trap's points and their neighbours, and a gap begun in the scene before goes on).
+    after = 3 if d >= 12 else 1
     for c in checkpoints:
-        forbidden.update({c - 1, c, c + 1})
+        forbidden.update(range(c - 1, c + after + 1))
     # The first points are free of traps (after room 0, one more, so the first coins have
     # a run of three before the first trap's neighbour).
-    forbidden.update(range(0, 4 if room == 0 else 5))
+    forbidden.update(range(0, 4 if room == 0 else 7 if d >= 12 else 5))
     forbidden.update(range(last - 2, last + 1))
     candidates = [i for i in range(len(points)) if i not in forbidden]
     traps = []
@@ -393,17 +449,19 @@ def plan_scene(rng, room, scene, harder=0, missing=()):
         # with (so the room shows each; those its earlier scenes left out first), each on the first free spot of the shuffled
         # candidates where it fits; a trap's points keep two safe points from every other
         # trap's (one in the last room, the hardest), and off the points around the checkpoints.
-        spacing = 2 if room == len(ROOMS) - 1 else 3
+        spacing = 3 if d < SPACED_LEVEL else 2
         kinds = list(CHAPTER_KINDS[ROOMS[room][0]])
-        random.Random("vezer-kinds-%d" % room).shuffle(kinds)
+        random.Random(room_seed("vezer-kinds-%d" % room, room)).shuffle(kinds)
         rng.shuffle(candidates)
         taken = set()
         used = {kind: 0 for kind in kinds}
         for n in range(trap_count):
             placed = False
-            order = sorted(range(len(kinds)), key=lambda k: (kinds[k] not in missing, used[kinds[k]],
+            order = sorted(range(len(kinds)), key=lambda k: (kinds[k] not in missing, used[kinds[k]] / kind_weight(kinds[k], d),
                                                              (k - n - scene * trap_count) % len(kinds)))
             for kind in (kinds[k] for k in order):
+                if kind in SHOOTERS and sum(k in SHOOTERS for k, _ in traps) >= EFFECT_POOL_SIZE // 2:
+                    continue
                 for i in candidates:
                     if not fits(kind, points, i):
                         continue
@@ -634,8 +692,13 @@ def camera_entry(scene):
     return entry
 
 
-def make_scene(room, scene, placed):
-    rng = random.Random("vezer-room-%d-%d" % (room, scene))
+def path_shape(points):
+    """The path's turns as a word: N forward, E and W sideways."""
+    return "".join("N" if b[2] > a[2] else "E" if b[0] > a[0] else "W" for a, b in zip(points, points[1:]))
+
+
+def make_scene(room, scene, placed, shapes):
+    rng = random.Random(room_seed("vezer-room-%d-%d" % (room, scene), room))
     chapter = CHAPTERS[ROOMS[room][0]]
     low = 6 + difficulty(room, scene) // 3
     coins = {"name": "Coins", "components": [{"type": "CoinsOnScene", "_minCoinsOnScene": low, "_maxCoinsOnScene": low + 4}]}
@@ -654,6 +717,10 @@ def make_scene(room, scene, placed):
         if variant in (None, VARIANT_ROOMS.get(room)):   # the layout the room plays
             placed.setdefault((room, scene), []).extend(kind for kind, _ in traps)
         all_points += points
+        shape = path_shape(points)
+        if shape in shapes:
+            raise SystemExit("%s walks the path of %s" % (scene_name(room, scene), shapes[shape]))
+        shapes[shape] = scene_name(room, scene) + ("" if variant is None else " (%s)" % variant)
         layout = layout_objects(rng, chapter, points, checkpoints, traps, d, "" if variant is None else "/Layout_" + variant)
         if variant is None:
             objects += layout
@@ -682,7 +749,7 @@ def dump_sequencing(rooms, pattern):
 
 
 def check_kinds(placed):
-    """Every kind stands in two rooms at least; no scene holds more shooters than half a pool."""
+    """Every kind stands in three rooms at least; no scene holds more shooters than half a pool."""
     rooms_of = {}
     for (room, scene), kinds in placed.items():
         for kind in kinds:
@@ -690,21 +757,23 @@ def check_kinds(placed):
         if sum(kind in SHOOTERS for kind in kinds) > EFFECT_POOL_SIZE // 2:
             raise SystemExit("%s holds more shooters than its pooled effects serve" % scene_name(room, scene))
     for kind in set(CHAPTER_KINDS["JUNGLE"] + CHAPTER_KINDS["DESERT"] + CHAPTER_KINDS["SNOW"]):
-        if len(rooms_of.get(kind, ())) < 2:
-            raise SystemExit("the %s stands in fewer than two rooms" % kind)
+        if len(rooms_of.get(kind, ())) < 3:
+            raise SystemExit("the %s stands in fewer than three rooms" % kind)
 
 
-def outputs():
+def outputs(placed=None):
+    """The files; `placed` gathers the kinds of trap each scene holds in the layout it plays."""
     files = {}
     names = []
     rooms = []
-    placed = {}
-    for room, (chapter, relic) in enumerate(ROOMS):
+    placed = {} if placed is None else placed
+    shapes = {}   # no two scenes (nor two layouts) walk the same path
+    for room, (chapter, relic, _, _) in enumerate(ROOMS):
         scenes = []
         for scene in range(SCENES_PER_ROOM):
             name = scene_name(room, scene)
             scenes.append(name)
-            files[os.path.join("scenes", "rooms", name + ".json")] = dump(make_scene(room, scene, placed))
+            files[os.path.join("scenes", "rooms", name + ".json")] = dump(make_scene(room, scene, placed, shapes))
         names += scenes
         rooms.append({"ProgresBarImage": relic, "Chapter": chapter,
                       "ConfigurationPathType": VARIANT_ROOMS.get(room, "PATH_0"), "SceneNames": scenes})
@@ -719,8 +788,46 @@ def outputs():
     return files
 
 
+def stale_rooms(files):
+    """Room scenes on disk that the room list no longer holds."""
+    folder = os.path.join(CONTENT, "scenes", "rooms")
+    return [os.path.join("scenes", "rooms", f) for f in sorted(os.listdir(folder))
+            if f.endswith(".json") and os.path.join("scenes", "rooms", f) not in files]
+
+
+KIND_NAMES = {"popup": "pop-up burrower", "spike": "spike bed", "rock": "rock stalker", "arrow": "arrow trap", "ball": "ball trap",
+              "hunter": "hunter", "sting": "sting trap", "fire": "fire trap"}
+
+
+def room_table(placed):
+    """The rooms as a Markdown table (docs/heroine-and-traps.md): chapter, relic, level, the
+    traps each scene holds and the kinds over the room."""
+    lines = ["| Room | Chapter | Relic | Level | Traps a scene | Kinds (how many over the room) |", "|---:|---|---|---:|---|---|"]
+    for room, (chapter, relic, level, _) in enumerate(ROOMS):
+        scenes = [placed.get((room, s), []) for s in range(SCENES_PER_ROOM)]
+        count = {}
+        for kinds in scenes:
+            for kind in kinds:
+                count[kind] = count.get(kind, 0) + 1
+        kinds = ", ".join("%s %d" % (KIND_NAMES.get(k, k), n) for k, n in sorted(count.items(), key=lambda kv: (-kv[1], kv[0])))
+        lines.append("| %d | %s | %s | %d | %s | %s |" % (room, chapter.lower(), relic, level, " + ".join(str(len(k)) for k in scenes), kinds))
+    return "\n".join(lines) + "\n"
+
+
 def main():
-    return write_outputs(CONTENT, outputs(), "--check" in sys.argv[1:])
+    check = "--check" in sys.argv[1:]
+    placed = {}
+    files = outputs(placed)
+    if "--table" in sys.argv[1:]:
+        print(room_table(placed), end="")
+        return 0
+    stale = stale_rooms(files)
+    if check and stale:
+        print("no longer in the room list: " + ", ".join(stale))
+        return 1
+    for rel in stale:
+        os.remove(os.path.join(CONTENT, rel))
+    return write_outputs(CONTENT, files, check)
 
 
 if __name__ == "__main__":

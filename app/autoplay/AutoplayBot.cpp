@@ -63,6 +63,7 @@ void AutoplayBot::NoteRoom(double now) {
     }
     _summary.RoomStarted(rooms->CurrentRoomIndex(), ChapterName(record->Chapter), rooms->ShuffledScenesOn(),
                          now, PlayerData::Coins());
+    _reflexes.NewRoom(static_cast<int>(_summary.Rooms().size()));
 }
 
 void AutoplayBot::Step() {

@@ -2,8 +2,11 @@
 
 #include "game/core/GameConfiguration.h"
 #include "game/core/InGameEvents.h"
+#include "game/core/SceneLoader.h"
 #include "game/village/BuildingGameEvents.h"
 #include "game/player/PlayerController.h"
+
+#include <algorithm>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -86,8 +89,14 @@ void AutoplaySummary::OnHit(int) {
 
 void AutoplaySummary::OnDie() {
     if (_rooms.empty() || !_open) return;
-    ++_rooms.back().deaths;
-    ++_rooms.back().deathsBy[DealerKind()];
+    RoomRecord& r = _rooms.back();
+    ++r.deaths;
+    ++r.deathsBy[DealerKind()];
+    const SceneLoader* loader = SceneLoader::Instance.Get();
+    // The scene being played: the loader counts on past it as it loads it.
+    const auto scene = static_cast<std::size_t>(std::max(loader ? loader->SceneNumberToTryAgain() : 0, 0));
+    if (r.deathsByScene.size() <= scene) r.deathsByScene.resize(scene + 1, 0);
+    ++r.deathsByScene[scene];
 }
 
 std::map<std::string, int> AutoplaySummary::HitsBy() const { return Total(_rooms, &RoomRecord::hitsBy); }
@@ -159,6 +168,7 @@ std::string AutoplaySummary::Json() const {
     for (const RoomRecord& r : _rooms)
         rooms.push_back({{"index", r.index}, {"chapter", r.chapter}, {"shuffled", r.shuffled}, {"won", r.won}, {"saved", r.saved},
                          {"deaths", r.deaths}, {"hits", r.hits}, {"deaths_by", r.deathsBy}, {"hits_by", r.hitsBy},
+                         {"deaths_by_scene", r.deathsByScene},
                          {"coins", r.coins}, {"seconds", r.seconds}});
     j["rooms"] = std::move(rooms);
     j["hits_by_trap"] = HitsBy();

@@ -26,6 +26,7 @@ struct RoomRecord {
     int hits = 0;
     std::map<std::string, int> deathsBy;   // by the kind of trap that dealt the last hit
     std::map<std::string, int> hitsBy;     // by the kind of trap that dealt it
+    std::vector<int> deathsByScene;        // by the room's scene she died in (0 the first)
     int coins = 0;
     double seconds = 0;
 };

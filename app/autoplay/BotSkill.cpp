@@ -19,7 +19,11 @@ std::optional<BotSkill> ParseBotSkill(std::string_view name) {
 std::string_view BotSkillName(BotSkill skill) { return skill == BotSkill::Human ? "human" : "perfect"; }
 
 // The bot's own generator (splitmix64), so that its timing never changes the game's draws.
-BotReflexes::BotReflexes(BotSkill skill, std::uint64_t seed) : _skill(skill), _state(seed ^ 0x6a09e667f3bcc909ull) {}
+BotReflexes::BotReflexes(BotSkill skill, std::uint64_t seed) : _skill(skill), _seed(seed), _state(seed ^ 0x6a09e667f3bcc909ull) {}
+
+void BotReflexes::NewRoom(int nth) {
+    _state = (_seed ^ 0x6a09e667f3bcc909ull) + static_cast<std::uint64_t>(nth) * 0xbb67ae8584caa73bull;
+}
 
 double BotReflexes::Uniform() {
     _state += 0x9e3779b97f4a7c15ull;

@@ -36,10 +36,16 @@ public:
     // The delay the bot counts on when it plans (a person knows roughly how quick they are).
     double ExpectedDelay() const { return _skill == BotSkill::Human ? kHumanReaction : 0.0; }
 
+    // A new room begins, the run's nth: the draws start afresh from the seed and n, so what
+    // catches a person in a room does not hang on how many draws the rooms before it took
+    // (a designer who changes one room sees the others keep their figures).
+    void NewRoom(int nth);
+
 private:
     double Uniform();   // (0, 1)
 
     BotSkill _skill;
+    std::uint64_t _seed;
     std::uint64_t _state;
 };
 

@@ -48,6 +48,23 @@ TEST(BotSkill, AHumanReactsInAboutAQuarterOfASecondAsTheSeedDraws) {
     EXPECT_GT(differ, n - 5);
 }
 
+// Each room's draws start afresh from the seed and the room's place in the run: a room
+// before it that took more or fewer draws changes nothing in it; another place, other draws.
+TEST(BotSkill, ARoomsDrawsHangOnTheSeedAndItsPlaceNotOnTheRoomsBefore) {
+    BotReflexes busy(BotSkill::Human, 7), idle(BotSkill::Human, 7), later(BotSkill::Human, 7);
+    for (int i = 0; i < 57; ++i) busy.NextDelay();
+    busy.NewRoom(3);
+    idle.NewRoom(3);
+    later.NewRoom(4);
+    int differ = 0;
+    for (int i = 0; i < 200; ++i) {
+        const double d = busy.NextDelay();
+        EXPECT_EQ(d, idle.NextDelay()) << i;
+        differ += d != later.NextDelay();
+    }
+    EXPECT_GT(differ, 195);
+}
+
 class Finger : public RuntimeFixture {};
 
 // A human finger's decisions reach the screen in order, each after its delay; dropping

@@ -25,17 +25,11 @@ std::vector<std::string> Lines(const ValidationReport& report) {
     return lines;
 }
 
-// The shipped content keeps every rule but one: the progress bar's five slots divide neither
-// the nine rooms nor the shuffled order of six. A bar of three slots holds (see the table);
-// the content of 33 rooms (30 in the shuffle) needs one too. When the content mends it,
-// this test expects no finding at all.
-TEST(Validate, TheShippedContentKeepsEveryRuleButTheProgressBarsSlotCount) {
+// The shipped content keeps every rule: among them, the progress bar's three slots divide both
+// the 33 rooms and the shuffled order of 30.
+TEST(Validate, TheShippedContentKeepsEveryRule) {
     const ValidationReport report = ValidateContent(Content::FromFolder(VZ_TEST_CONTENT_DIR));
-    EXPECT_THAT(Lines(report),
-                ElementsAre("[progress-bar] ProgresBar: ProgresBar: 5 slots do not divide the room list of 9 rooms: its last group would "
-                            "show 1 empty slots",
-                            "[progress-bar] ProgresBar: ProgresBar: 5 slots do not divide the shuffled order of 6 rooms: its last group "
-                            "would show 4 empty slots"));
+    EXPECT_THAT(Lines(report), ElementsAre());
     // Every rule finds its objects in the shipped content: the wheel's rewards too.
     EXPECT_THAT(report.AbsentNotes(), IsEmpty());
 }
@@ -122,12 +116,12 @@ const Broken kBroken[] = {
      "tutorial", "[tutorial] InGameCanvas: TutorialScreen: its first entry names Room0_Jungle_9, not room 0's first scene Room0_Jungle_1"},
     {"ARoomOfTwoScenes", In::Template, "Sequencing", R"(["Room1_Jungle_1", "Room1_Jungle_2", "Room1_Jungle_3"])",
      R"(["Room1_Jungle_1", "Room1_Jungle_2"])", "relic-pieces", "[relic-pieces] Sequencing: room 1: has 2 scenes and the victory screen"},
-    {"TooFewSnowRoomsForTheSecondPass", In::Template, "Sequencing", R"("NORTHERN_CROWN_RELIC", "Chapter": "SNOW")",
+    {"TooFewSnowRoomsForTheTenthPass", In::Template, "Sequencing", R"("NORTHERN_CROWN_RELIC", "Chapter": "SNOW")",
      R"("NORTHERN_CROWN_RELIC", "Chapter": "JUNGLE")", "shuffle",
-     "[shuffle] Sequencing: ScenesInGames: pass 2 of the shuffled replay needs a SNOW room and none is left"},
-    {"ABarOfThreeSlots", In::Template, "ProgresBar", R"("icon2:Image",
-    "icon3:Image",
-    "icon4:Image")", R"("icon2:Image")", "progress-bar", ""},
+     "[shuffle] Sequencing: ScenesInGames: pass 10 of the shuffled replay needs a SNOW room and none is left: the order would end after 29 "
+     "rooms"},
+    {"ABarOfFiveSlots", In::Template, "ProgresBar", R"("icon2:Image")", R"("icon2:Image", "icon2:Image", "icon2:Image")", "progress-bar",
+     "[progress-bar] ProgresBar: ProgresBar: 5 slots do not divide the room list of 33 rooms: its last group would show 2 empty slots"},
     {"NoRoomList", In::Template, "Sequencing", R"("_scenesForSingleGame")", R"("_roomsMisspelt")", "room-list",
      "[room-list] LoadingScene: there is no room list"},
     {"AMissingTemplate", In::Scene, "Room1_Jungle_1", R"({"template": "RelicChest",)", R"({"template": "RelicChestGone",)", "references",
@@ -200,9 +194,8 @@ Command RunValidateCommand(const std::string& args) {
 
 TEST(ValidateCommand, PrintsEachBreakAndExitsWithOneOrTellsAFolderThatIsNoContent) {
     const Command shipped = RunValidateCommand(std::string("--content ") + VZ_TEST_CONTENT_DIR);
-    EXPECT_EQ(shipped.status, 1);   // the progress bar's slots (above)
-    EXPECT_THAT(shipped.out, HasSubstr("[progress-bar] ProgresBar: ProgresBar: 5 slots do not divide the room list of 9 rooms"));
-    EXPECT_THAT(shipped.out, HasSubstr(": 2 breaks of 1 rules"));
+    EXPECT_EQ(shipped.status, 0);
+    EXPECT_THAT(shipped.out, HasSubstr("every rule holds"));
     const Command missing = RunValidateCommand("--content /nonexistent-vezer-content");
     EXPECT_EQ(missing.status, 1);
     EXPECT_THAT(missing.out, HasSubstr("vezer: validate:"));

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <set>
 #include <fstream>
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
@@ -99,36 +100,58 @@ protected:
         EXPECT_EQ(summary["deaths_by_trap"].get<Counts>(), deaths);
     }
 
+    // The 33 rooms in the designed order, then one whole pass of the shuffled replay: a
+    // jungle, a desert and a snow room, none of them room 0.
+    static void ExpectEveryRoomAndAShuffledPass(const nlohmann::json& summary) {
+        const auto& rooms = summary["rooms"];
+        ASSERT_EQ(rooms.size(), kRooms + 3);
+        EXPECT_EQ(summary["rooms_won"], kRooms + 3);
+        for (std::size_t i = 0; i < rooms.size(); ++i) {
+            EXPECT_TRUE(rooms[i]["won"].get<bool>()) << "room " << i;
+            EXPECT_GT(rooms[i]["seconds"].get<double>(), 0.0);
+            EXPECT_EQ(rooms[i]["shuffled"].get<bool>(), i >= kRooms) << i;
+            if (i < kRooms) {
+                EXPECT_EQ(rooms[i]["index"], i) << "the rooms are played in the designed order";
+            }
+        }
+        std::vector<std::string> pass;
+        for (std::size_t i = kRooms; i < rooms.size(); ++i) {
+            pass.push_back(rooms[i]["chapter"].get<std::string>());
+            EXPECT_GT(rooms[i]["index"].get<int>(), 0) << "the tutorial room is not replayed";
+        }
+        EXPECT_EQ(pass, (std::vector<std::string>{"jungle", "desert", "snow"}));
+        EXPECT_TRUE(summary["shuffled_replay"].get<bool>());
+    }
+
+    static constexpr std::size_t kRooms = 33;
     fs::path dir;
 };
 
-// Every shipped room in order, won, and the game switched to the shuffled replay after the last.
-TEST_F(Autoplay, AFreshProfileWinsEveryShippedRoomAndTurnsOnTheShuffledReplay) {
-    Run run = Play("all", "--seed 3");
+// Every shipped room in order, won, and one whole pass of the shuffled replay after the last.
+TEST_F(Autoplay, AFreshProfileWinsEveryShippedRoomAndAPassOfTheShuffledReplay) {
+    Run run = Play("all", "--seed 3 --rooms 36");
     ASSERT_EQ(run.code, 0) << ReadAll(dir / "all.out");
     ASSERT_TRUE(run.summary.is_object());
-    const auto& rooms = run.summary["rooms"];
-    ASSERT_FALSE(rooms.empty());
-    EXPECT_EQ(run.summary["rooms_won"], rooms.size());
-    for (std::size_t i = 0; i < rooms.size(); ++i) {
-        EXPECT_EQ(rooms[i]["index"], i) << "the rooms are played in the designed order";
-        EXPECT_TRUE(rooms[i]["won"].get<bool>()) << "room " << i;
-        EXPECT_GT(rooms[i]["seconds"].get<double>(), 0.0);
-    }
-    EXPECT_TRUE(run.summary["shuffled_replay"].get<bool>());
+    ExpectEveryRoomAndAShuffledPass(run.summary);
     EXPECT_GT(run.summary["simulated_seconds"].get<double>(), run.summary["wall_seconds"].get<double>());
     EXPECT_EQ(run.summary["skill"], "perfect");
     ExpectHitsByTrapAddUp(run.summary);
     ExpectNoHitInAnyRoom(run.summary);
-    // On the way it bought a pet and a skin in the shop, and wears and takes along what it chose last.
+    // On the way it bought a pet and a skin in the shop, and wears and takes along what it chose
+    // last: the last of the catalogue bought, or (over 33 rooms) one the wheel gave on the way.
     const auto& collection = run.summary["collection"];
     std::set<std::string> kinds;
     for (const auto& b : collection["bought"]) kinds.insert(b["kind"].get<std::string>());
     EXPECT_EQ(kinds, (std::set<std::string>{"pet", "skin"}));
     EXPECT_GE(collection["pets"].size(), 2u);
     EXPECT_GE(collection["skins"].size(), 2u);
-    EXPECT_EQ(collection["pet"], collection["pets"].back());
-    EXPECT_EQ(collection["skin"], collection["skins"].back());
+    const auto owned = [](const nlohmann::json& list, const nlohmann::json& one) {
+        return std::find(list.begin(), list.end(), one) != list.end();
+    };
+    EXPECT_TRUE(owned(collection["pets"], collection["pet"])) << collection.dump();
+    EXPECT_TRUE(owned(collection["skins"], collection["skin"])) << collection.dump();
+    EXPECT_NE(collection["skin"], collection["skins"].front()) << "a skin of its own choice, not the first";
+    EXPECT_NE(collection["pet"], collection["pets"].front()) << "a pet of its own choice, not the first";
 }
 
 // From a fresh profile: the first pet comes in the gift box after the second room, the bot buys
@@ -228,12 +251,13 @@ TEST_F(Autoplay, ASeededRunRepeatsItsTranscriptByteForByte) {
     EXPECT_TRUE(a == b) << "the transcripts differ";
 }
 
-// Without ads the bot still gets through every shipped room (its defeats are tried again,
-// its double gold turned down): nothing it needs is behind an advertisement.
-TEST_F(Autoplay, WithoutAdsEveryShippedRoomIsStillWon) {
-    Run run = Play("noads", "--seed 5", "0 fill off\n");
+// Without ads the bot still gets through every shipped room and a pass of the replay (its
+// defeats are tried again, its double gold turned down): nothing it needs is behind an
+// advertisement.
+TEST_F(Autoplay, WithoutAdsEveryShippedRoomAndAPassOfTheShuffledReplayAreStillWon) {
+    Run run = Play("noads", "--seed 5 --rooms 36", "0 fill off\n");
     ASSERT_EQ(run.code, 0) << ReadAll(dir / "noads.out");
-    EXPECT_EQ(run.summary["rooms_won"], 9);
+    ExpectEveryRoomAndAShuffledPass(run.summary);
     EXPECT_EQ(run.summary["ads_watched"], 0);
     EXPECT_EQ(Count(ReadAll(run.transcript), "\"callback\":\"reward\""), 0);
     ExpectNoHitInAnyRoom(run.summary);
@@ -278,8 +302,8 @@ TEST_F(Autoplay, EachMovementSchemeFinishesRoomZero) {
 }
 
 // The human skill over every shipped room with a few seeds: a person's reaction time and its
-// spread catch her now and then; the summary says who played and which traps hit her. No
-// room is unfair: none takes four deaths.
+// spread catch her now and then; the summary says who played and which traps hit her, and in
+// which scene she died. No room is unfair: no scene takes four deaths.
 TEST_F(Autoplay, TheHumanSkillPlaysEveryShippedRoomAndIsHitNowAndThen) {
     int hits = 0;
     for (int seed : {1, 3, 4}) {
@@ -287,9 +311,17 @@ TEST_F(Autoplay, TheHumanSkillPlaysEveryShippedRoomAndIsHitNowAndThen) {
         Run run = Play(name, "--autoplay-skill human --seed " + std::to_string(seed));
         ASSERT_EQ(run.code, 0) << ReadAll(dir / (name + ".out"));
         EXPECT_EQ(run.summary["skill"], "human");
-        EXPECT_EQ(run.summary["rooms_won"], 9);
+        EXPECT_EQ(run.summary["rooms_won"], kRooms);
         ExpectHitsByTrapAddUp(run.summary);
-        for (const auto& room : run.summary["rooms"]) EXPECT_LT(room["deaths"].get<int>(), 4) << "seed " << seed << " room " << room["index"];
+        for (const auto& room : run.summary["rooms"]) {
+            int deaths = 0;
+            for (const auto& inScene : room["deaths_by_scene"]) {
+                EXPECT_LT(inScene.get<int>(), 4) << "seed " << seed << " room " << room["index"];
+                deaths += inScene.get<int>();
+            }
+            EXPECT_EQ(deaths, room["deaths"].get<int>()) << "every death in a scene of its room";
+            EXPECT_LE(room["deaths_by_scene"].size(), 3u);
+        }
         for (const auto& [kind, n] : run.summary["hits_by_trap"].items()) hits += n.get<int>();
         EXPECT_NE(ReadAll(dir / (name + ".out")).find("(skill human)"), std::string::npos);
     }

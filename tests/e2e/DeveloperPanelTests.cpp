@@ -15,7 +15,7 @@ constexpr const char* kPanel = "MenuCanvas/CheatsScreen/Panel/";
 
 std::string PanelScript() {
     // Screen pixels of a 1080 × 1920 screen, origin bottom-left: the opened list spans about
-    // y 700…1420; a drag of 600 up brings its last items into view.
+    // y 700…1420; six drags of 600 up bring the last of its 33 items into view.
     return fmt::format(
         "0 pref BenchmarkQualitySet int 2\n0 pref SinglePlayerCurrentRoom int 2\n0 pref ProgressRoom int 2\n0 pref SubscribeScreen int 1\n"
         "0 pref ShuffledRoomsOn int 1\n"
@@ -24,7 +24,12 @@ std::string PanelScript() {
         "6 press {0}GridMove\n6.5 press {0}FreeMove\n7 press {0}CheckpointMove\n"
         "8 press {0}Room/Chapters\n"
         "9 down 540 800\n9.05 move 540 1000\n9.1 move 540 1200\n9.15 move 540 1400\n9.2 up 540 1400\n"
-        "10 press {0}Room/Chapters/List/Content/Item8\n"
+        "9.3 down 540 800\n9.35 move 540 1000\n9.4 move 540 1200\n9.45 move 540 1400\n9.5 up 540 1400\n"
+        "9.6 down 540 800\n9.65 move 540 1000\n9.7 move 540 1200\n9.75 move 540 1400\n9.8 up 540 1400\n"
+        "9.9 down 540 800\n9.95 move 540 1000\n10 move 540 1200\n10.05 move 540 1400\n10.1 up 540 1400\n"
+        "10.2 down 540 800\n10.25 move 540 1000\n10.3 move 540 1200\n10.35 move 540 1400\n10.4 up 540 1400\n"
+        "10.5 down 540 800\n10.55 move 540 1000\n10.6 move 540 1200\n10.65 move 540 1400\n10.7 up 540 1400\n"
+        "10.8 press {0}Room/Chapters/List/Content/Item32\n"
         "11 press {0}Room/LoadButton\n",
         kPanel);
 }

@@ -21,8 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kShippedRooms = 9;
-constexpr int kShuffledRooms = 6;   // a pass of the replay: the rooms after the first three
+constexpr int kShippedRooms = 33;
+constexpr int kShuffledRooms = 30;   // a pass of the replay: the rooms after the first three
 
 struct Steps {
     bool terms = false, benchmark = false, tutorial = false, giftBox = false, greeting = false, wheelSpin = false;

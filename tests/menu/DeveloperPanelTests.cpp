@@ -185,7 +185,7 @@ TEST(DeveloperPanelShipped, TheRoomListNamesEveryShippedRoomByItsChapterNumber) 
     SceneObject* chapters = run.GetRuntime().FindByPath("MenuCanvas/CheatsScreen/Panel/Room/Chapters");
     ASSERT_NE(chapters, nullptr);
     const int rooms = ScenesInGames::Instance->RoomCount();
-    ASSERT_EQ(rooms, 9);
+    ASSERT_EQ(rooms, 33);
     std::vector<std::string> expected;
     for (int i = 1; i <= rooms; ++i) expected.push_back("Chapter " + std::to_string(i));
     EXPECT_EQ(chapters->GetComponent<Dropdown>()->Options(), expected);

@@ -93,8 +93,9 @@ TEST(ReturningPlayer, ThePlayButtonStartsTheCurrentRoom) {
 }
 
 TEST(ReturningPlayer, TheMenusProgressBarFillsTheRoomsPassed) {
-    // SinglePlayerCurrentRoom is the room to play: the rooms before it in its group are passed.
-    for (const int current : {1, 3}) {
+    // SinglePlayerCurrentRoom is the room to play: the rooms before it in its group of three
+    // are passed (room 4 is the second of the second group).
+    for (const int current : {1, 2, 4}) {
         SCOPED_TRACE(current);
         ShippedRun run;
         ASSERT_TRUE(run.Start("0 pref BenchmarkQualitySet int 2\n0 pref SubscribeScreen int 1\n0 pref SinglePlayerCurrentRoom int " +
@@ -102,11 +103,12 @@ TEST(ReturningPlayer, TheMenusProgressBarFillsTheRoomsPassed) {
             << run.Error();
         run.RunUntil(4.5);
         ASSERT_EQ(run.Scene(), "MenuScene");
-        for (int slot = 1; slot <= 5; ++slot) {
+        for (int slot = 1; slot <= 3; ++slot) {
             SceneObject* filled = run.GetRuntime().FindByPath("MenuCanvas/MainScreen/ProgresBar/Slot" + std::to_string(slot) + "/Filled");
             ASSERT_NE(filled, nullptr) << slot;
-            EXPECT_EQ(filled->GetComponent<Image>()->Enabled(), slot <= current) << slot;
+            EXPECT_EQ(filled->GetComponent<Image>()->Enabled(), slot <= current % 3) << slot;
         }
+        EXPECT_EQ(run.GetRuntime().FindByPath("MenuCanvas/MainScreen/ProgresBar/Slot4"), nullptr) << "a bar of three slots";
     }
 }
 

@@ -357,7 +357,7 @@ TEST(ShippedRelicBook, TheBubbleOpensAtOnceAndAnotherRelicSwapsIt) {
                           "0 pref ProgressRoom int 3\n4 press MenuCanvas/MainScreen/BookButton/Face\n"
                           "5 press MenuCanvas/RelicsBook/Pages/Page0/Slot_TOTEM_RELIC\n"   // a middle slot, the nearest
                           "6 press MenuCanvas/RelicsBook/Pages/Page0/Slot_JUNGLE_TRAP\n"   // the top row
-                          "7 press MenuCanvas/RelicsBook/Pages/Page0/Slot_POTION_RELIC\n"))  // the bottom row, the farthest
+                          "7 press MenuCanvas/RelicsBook/Pages/Page0/Slot_DRUM_RELIC\n"))  // the bottom row, the farthest
         << run.Error();
     auto name = [&] { return run.GetRuntime().FindByPath("MenuCanvas/RelicsBook/InfoBubble/Name")->GetComponent<Text>()->GetText(); };
     run.RunUntil(4.9);
@@ -375,7 +375,7 @@ TEST(ShippedRelicBook, TheBubbleOpensAtOnceAndAnotherRelicSwapsIt) {
         double at;
         const char* name;
     };
-    for (const Swap s : {Swap{6.0, "Jungle Trap"}, Swap{7.0, "Potion"}}) {
+    for (const Swap s : {Swap{6.0, "Jungle Trap"}, Swap{7.0, "Drum"}}) {
         SCOPED_TRACE(s.name);
         run.RunUntil(s.at + 0.1);
         EXPECT_TRUE(book.InfoButtonCliced()) << "the swap has begun";

@@ -29,13 +29,15 @@ struct Passed {
     void On() { ++count; }
 };
 
-TEST_F(ShippedRooms, TheRoomListHasNineRoomsOfThreeScenesAndAShuffleOfTwoWholePasses) {
+TEST_F(ShippedRooms, TheRoomListHas33RoomsOfThreeScenesOneARelicAndAShuffleOfTenWholePasses) {
     using Enumerations::Chapters;
     const auto& rooms = RoomList();
-    ASSERT_GE(rooms.size(), 9u);
+    ASSERT_EQ(rooms.size(), 33u);
     std::vector<Chapters> chapters;
+    std::set<Enumerations::RelicType> relics;
     for (const auto& r : rooms) {
         chapters.push_back(r.Chapter);
+        relics.insert(r.ProgresBarImage);
         EXPECT_EQ(r.SceneNames.size(), 3u);   // one relic piece per scene on the victory screen
         for (const auto& s : r.SceneNames) {
             EXPECT_TRUE(runtime->GetContent().HasScene(s)) << s;
@@ -43,12 +45,15 @@ TEST_F(ShippedRooms, TheRoomListHasNineRoomsOfThreeScenesAndAShuffleOfTwoWholePa
             EXPECT_NE(s, "Jungle01");
         }
     }
-    EXPECT_THAT(std::vector<Chapters>(chapters.begin(), chapters.begin() + 9),
-                ::testing::ElementsAre(Chapters::JUNGLE, Chapters::JUNGLE, Chapters::JUNGLE, Chapters::JUNGLE, Chapters::DESERT,
-                                       Chapters::DESERT, Chapters::DESERT, Chapters::SNOW, Chapters::SNOW));
+    EXPECT_EQ(relics.size(), 33u) << "each room its own relic";
+    // Room 0 and eleven more in the jungle, then eleven desert and ten snow rooms.
+    std::vector<Chapters> expected(12, Chapters::JUNGLE);
+    expected.insert(expected.end(), 11, Chapters::DESERT);
+    expected.insert(expected.end(), 10, Chapters::SNOW);
+    EXPECT_EQ(chapters, expected);
     EXPECT_NE(rooms.back().ConfigurationPathType, Enumerations::ConfigurationPathType::PATH_0);
-    // Rooms 1 to 8 in a jungle–desert–snow pattern: two passes of three.
-    EXPECT_EQ(ScenesInGames::Instance->ShuffledScenesToPlay().size(), 6u);
+    // Rooms 1 to 32 in a jungle–desert–snow pattern: ten passes of three.
+    EXPECT_EQ(ScenesInGames::Instance->ShuffledScenesToPlay().size(), 30u);
 }
 
 TEST_F(ShippedRooms, EverySceneKeepsTheSceneDataRulesInItsRoomsLayout) {
@@ -143,7 +148,17 @@ TEST_F(ShippedRooms, EverySceneKeepsTheSceneDataRulesInItsRoomsLayout) {
         }
         trapsPerRoom.push_back(traps);
     }
-    for (std::size_t r = 1; r < trapsPerRoom.size(); ++r) EXPECT_GE(trapsPerRoom[r], trapsPerRoom[r - 1]) << "room " << r;
+    // The rooms grow harder along the list (docs/curve.md measures it): every chapter ends with
+    // more traps than it begins with, and begins with fewer than the chapter before it ends.
+    std::size_t first = 0;
+    for (std::size_t r = 1; r <= trapsPerRoom.size(); ++r) {
+        if (r < trapsPerRoom.size() && rooms[r].Chapter == rooms[first].Chapter) continue;
+        EXPECT_GT(trapsPerRoom[r - 1], trapsPerRoom[first]) << "the chapter of rooms " << first << " to " << r - 1;
+        if (first > 0) {
+            EXPECT_LT(trapsPerRoom[first], trapsPerRoom[first - 1]) << "room " << first << " begins a chapter";
+        }
+        first = r;
+    }
     EXPECT_GT(trapsPerRoom.back(), trapsPerRoom.front());
 }
 
