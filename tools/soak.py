@@ -87,6 +87,11 @@ class TranscriptFollower:
                 self.errors.append(record.get("text", line))
 
 
+# Error lines a fresh profile's run gives by design: the village's first visit finds no house.txt
+# yet (it starts empty, and the first build makes the file).
+EXPECTED_ERRORS = [r"^File not found$"]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--vezer", default=os.path.join(ROOT, "build", "bin", "vezer"))
@@ -141,7 +146,8 @@ def main():
     failures = []
     if code != 0:
         failures.append("the run exited with %d:\n%s" % (code, summary[-3000:]))
-    unasked = [e for e in follower.errors if not any(re.search(a, e) for a in args.allow_error)]
+    allowed = EXPECTED_ERRORS + args.allow_error
+    unasked = [e for e in follower.errors if not any(re.search(a, e) for a in allowed)]
     failures += ["an error the run did not ask for: " + e for e in unasked[:20]]
     if follower.room_starts < rooms:
         failures.append("%d rooms started, %d asked for" % (follower.room_starts, rooms))
