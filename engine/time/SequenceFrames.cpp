@@ -35,7 +35,7 @@ struct FreeLists {
     ~FreeLists() {
         t_listsGone = true;
         for (std::size_t c = 0; c < kClasses; ++c)
-            for (void* frame : free[c]) ::operator delete(frame, (c + 1) * kClassBytes);
+            for (void* frame : free[c]) ::operator delete(frame);
     }
 };
 
@@ -59,22 +59,22 @@ void* SequenceFrames::Allocate(std::size_t size) {
 void SequenceFrames::Free(void* frame, std::size_t size) noexcept {
     const std::size_t c = ClassOf(size);
     if (!kPooled || c >= kClasses) {
-        ::operator delete(frame, size);
+        ::operator delete(frame);
         return;
     }
     if (t_listsGone) {
-        ::operator delete(frame, (c + 1) * kClassBytes);
+        ::operator delete(frame);
         return;
     }
     std::vector<void*>& free = t_lists.free[c];
     if (free.size() >= kKeptPerClass) {
-        ::operator delete(frame, (c + 1) * kClassBytes);
+        ::operator delete(frame);
         return;
     }
     try {
         free.push_back(frame);
     } catch (...) {
-        ::operator delete(frame, (c + 1) * kClassBytes);
+        ::operator delete(frame);
     }
 }
 
